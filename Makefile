@@ -1,0 +1,27 @@
+SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
+
+.PHONY: run build test setup format check-format lint
+
+run: build
+	build/release/bin/quorvane
+
+build: setup
+	cmake --preset release --log-level=WARNING
+	cmake --build --preset release
+
+test: setup
+	cmake --preset check --log-level=WARNING
+	cmake --build --preset check
+	ctest --preset check --parallel $$(nproc)
+
+setup:
+	@scripts/setup
+
+format: setup
+	@clang-format-19 -i $(SOURCES)
+
+check-format: setup
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+lint: build
+	run-clang-tidy-19 -quiet -p build/release '/(src|tools)/.*\.cpp$$'

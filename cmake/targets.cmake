@@ -1,0 +1,27 @@
+# Every .cpp below `folder`, apart from a program's main.cpp.
+function(quorvane_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+set(QUORVANE_STANDARD_HEADERS
+    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
+    <memory> <numeric> <optional> <ranges> <set> <span> <stop_token> <string> <unordered_map> <variant>
+    <vector> <fmt/format.h>)
+set(QUORVANE_MATH_HEADERS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# A static library of everything in `folder`, included as "<folder's name>/...".
+function(quorvane_library name folder)
+  quorvane_sources(sources ${folder})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC fmt::fmt Threads::Threads)
+  target_precompile_headers(${name} PRIVATE ${QUORVANE_STANDARD_HEADERS})
+endfunction()
+
+# Components register themselves and only templates name them, so the linker must keep every object file.
+function(quorvane_keep_components program)
+  list(JOIN ARGN "," libraries)
+  set_property(TARGET ${program} APPEND PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${libraries}")
+endfunction()
