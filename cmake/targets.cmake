@@ -22,6 +22,7 @@ endfunction()
 
 # Components register themselves and only templates name them, so the linker must keep every object file.
 function(quorvane_keep_components program)
-  list(JOIN ARGN "," libraries)
-  set_property(TARGET ${program} APPEND PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${libraries}")
+  foreach(library ${ARGN})
+    set_property(TARGET ${program} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+  endforeach()
 endfunction()

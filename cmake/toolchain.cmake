@@ -13,6 +13,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_definitions(GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # libstdc++ 12 builds std::stable_sort on a function that it has deprecated, and clang blames the caller.
+  add_compile_options(-Wno-deprecated-declarations)
   # Lets ccache reuse what was compiled against a precompiled header.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

@@ -1,0 +1,65 @@
+#include "engine/engine.h"
+
+#include "engine/async/background.h"
+#include "engine/async/waits.h"
+#include "engine/core/time.h"
+#include "engine/data/assets.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/screen.h"
+
+namespace engine {
+
+Engine::Engine() {
+  Time::Reset();
+  Input::Reset();
+  Assets::Mount(std::make_shared<FolderSource>(Assets::InstallFolder() / "assets"));
+}
+
+Engine::~Engine() {
+  Scenes::Shutdown();
+  Background::Shutdown();
+  Scheduler::Shutdown();
+  Updater::Clear();
+  Assets::UnmountAll();
+}
+
+void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
+  Time::BeginFrame(realSeconds);
+  Scenes::ApplyChanges();
+  Updater::StartNewcomers();
+
+  Input::BeginFrame(realSeconds, Screen::Viewport().Size().x);
+  ReportBackgroundChange();
+  RunFixedSteps();
+
+  Updater::Run(Updater::Update);
+  Background::DeliverResults();
+  Scheduler::Resume(FramePoint::Kind::NextFrame);
+  Updater::Run(Updater::Animate);
+  Updater::Run(Updater::LateUpdate);
+
+  if (draw) draw();
+
+  Scheduler::Resume(FramePoint::Kind::EndOfFrame);
+  Object::DestroyDoomed();
+  detail::Promise::ReleaseStopped();
+}
+
+void Engine::ReportBackgroundChange() {
+  if (std::exchange(inBackground, Input::InBackground()) == Input::InBackground()) return;
+  for (const Ref<Component>& component : Scenes::FindAll<Component>()) {
+    Guarded([&] { component->OnApplicationPause(inBackground); });
+  }
+}
+
+void Engine::RunFixedSteps() {
+  while (Time::NextFixedStep()) {
+    Input::BeginStep(Time::UnscaledDeltaTime());
+    Updater::Run(Updater::FixedUpdate);
+    Scheduler::Resume(FramePoint::Kind::FixedStep);
+  }
+  Input::EndSteps(/*paused=*/Time::TimeScale() == 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/scene/describe.h"
+
+namespace engine {
+
+DESCRIBE(Graphic) {
+  FIELDS(color, raycastTarget);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Painter;
+
+/// Something that is drawn in its object's rectangle, under a canvas.
+class Graphic : public Component {
+  COMPONENT(Graphic, Component)
+
+ public:
+  /// `rect` is the object's `LocalRect`; the painter's state holds its transform, clip and group alpha.
+  virtual void Draw(Painter& painter, const Rect& rect) = 0;
+
+  Color color = WHITE;
+  /// Stops the pointer, whether or not anything handles it.
+  bool raycastTarget = false;
+};
+
+/// For components that have a natural size, which layouts and fitters ask for every frame.
+class LayoutSource {
+ public:
+  virtual float PreferredWidth() = 0;
+  virtual float PreferredHeight(float width) = 0;
+
+ protected:
+  ~LayoutSource() = default;
+};
+
+}  // namespace engine
