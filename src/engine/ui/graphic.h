@@ -13,7 +13,11 @@ class Graphic : public Component {
 
  public:
   /// `rect` is the object's `LocalRect`; the painter's state holds its transform, clip and group alpha.
+  /// To draw with GL directly, call `Painter::Flush` first.
   virtual void Draw(Painter& painter, const Rect& rect) = 0;
+
+  /// Whether `Draw` would hide all of `rect`. What lies behind an opaque, full-screen graphic is not drawn.
+  virtual bool IsOpaque(Painter& /*painter*/, const Rect& /*rect*/) const { return false; }
 
   Color color = WHITE;
   /// Stops the pointer, whether or not anything handles it.

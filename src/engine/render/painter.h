@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/blur_pass.h"
+
+namespace engine {
+
+class PictureCache;
+class Sprite;
+
+/// A flat transform: the images of the two axes and of the origin.
+struct Affine {
+  Vec2 x{1, 0}, y{0, 1}, origin;
+
+  Vec2 operator()(Vec2 point) const { return origin + x * point.x + y * point.y; }
+  /// The box around a transformed rectangle.
+  Rect operator()(const Rect& rect) const;
+
+  Vec2 Scale() const { return {glm::length(x), glm::length(y)}; }
+  /// Neither turned nor mirrored.
+  bool IsUpright() const { return x.x > 0 && y.y > 0 && std::abs(x.y) + std::abs(y.x) < 1e-5f; }
+};
+
+struct PaintVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+};
+
+/// The colours that a rectangle's picture is multiplied with.
+struct Paint {
+  Color top;
+  Color bottom = top;
+  /// Adds light instead of covering.
+  bool additive = false;
+};
+
+/// Collects flat shapes and draws them in as few calls as their textures allow.
+///
+/// It is made for a software rasteriser, where every pixel costs. Colours are premultiplied, so additive
+/// shapes share a call with the others; clipping cuts the shapes themselves, so it shares one too; and large
+/// shapes do without blending or texturing where they can.
+class Painter {
+ public:
+  /// Applies to every shape that follows.
+  struct State {
+    /// From a shape's units to the target's pixels, y up.
+    Affine transform;
+    /// In pixels.
+    Rect clip;
+    float alpha = 1;
+  } state;
+
+  Painter();
+  ~Painter();
+
+  /// Starts a frame, with shapes in pixels and nothing clipped. The context must be current.
+  void Begin(PixelSize screen, float pixelsPerUnit);
+
+  PixelSize Screen() const { return screen; }
+  /// Pixels to a canvas unit, before any object's own scale.
+  float PixelsPerUnit() const { return pixelsPerUnit; }
+
+  PictureCache& Pictures() { return *pictures; }
+  /// The sprite, ready to be drawn at that many pixels to a unit of its size. Use it before asking for
+  /// another.
+  TextureRegion Find(const Sprite& sprite, float pixelsPerUnit, bool grayscale = false);
+
+  /// Everything drawn so far, blurred by `radius` pixels.
+  TextureRegion BlurredScreen(float radius);
+
+  /// A region with no texture is plain colour.
+  void Fill(const Rect& rect, const TextureRegion& region, const Paint& paint);
+
+  /// A convex shape of up to eight corners. Their texture coordinates come from `region.At`.
+  void Polygon(std::span<const PaintVertex> corners, const TextureRegion& region, bool additive = false);
+
+  bool IsVisible(const Rect& rect) const;
+
+  /// The nearest rectangle on whole pixels, for as long as the object is neither turned nor scaled.
+  Rect Snap(const Rect& rect) const;
+
+  /// Draws what has been collected to the bound target, which must be the size of the screen. Call it before
+  /// using GL directly; any GL state may be changed afterwards.
+  void Flush();
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Pixel color;
+  };
+  struct Batch {
+    const gl::Texture* texture;
+    bool blended;
+    size_t firstIndex, indexCount;
+  };
+
+  void CreateResources();
+  Batch& BatchFor(const gl::Texture* texture, bool blended);
+
+  PixelSize screen;
+  float pixelsPerUnit = 1;
+  std::unique_ptr<PictureCache> pictures;
+  gl::Shader texturedShader, plainShader;
+  gl::Buffer buffer;
+  BlurPass blur;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+};
+
+}  // namespace engine

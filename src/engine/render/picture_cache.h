@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "engine/render/atlas.h"
+#include "engine/render/sprite.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+struct GlyphRegion {
+  TextureRegion region;
+  /// Around the pen, in pixels.
+  Rect bounds;
+};
+
+/// Puts sprites and glyphs into textures, premultiplied and at about the size that they have on screen: that
+/// keeps them sharp with plain bilinear filtering and a small window cheap in memory. Small pictures share
+/// the atlas, and large ones get a texture each. A region is good until the next is asked for.
+class PictureCache {
+ public:
+  /// `beforeReuse` must draw whatever is still waiting to be drawn from the atlas.
+  PictureCache(PixelSize atlasSize, std::function<void()> beforeReuse);
+
+  /// Frees the large pictures that have gone unused longest, once there are too many.
+  void BeginFrame(PixelSize screen);
+
+  /// `pixelsPerUnit` is how large the sprite is drawn.
+  TextureRegion Find(const Sprite& sprite, float pixelsPerUnit, bool grayscale);
+  GlyphRegion Find(const Glyph& glyph, const GlyphRaster& raster);
+
+  const Atlas& SharedAtlas() const { return atlas; }
+
+ private:
+  /// Which picture, and which rendering of it.
+  struct Key {
+    size_t source;
+    uint64_t variant;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return key.source ^ (key.variant * 0x9e3779b97f4a7c15); }
+  };
+  struct LargePicture {
+    gl::Texture texture;
+    bool opaque = false;
+    int64_t lastFrame = 0;
+  };
+
+  TextureRegion AddToAtlas(const Bitmap& picture);
+
+  Atlas atlas;
+  std::function<void()> beforeReuse;
+  std::unordered_map<Key, TextureRegion, KeyHash> smallPictures;
+  std::unordered_map<Key, GlyphRegion, KeyHash> glyphs;
+  std::unordered_map<Key, LargePicture, KeyHash> largePictures;
+  int64_t frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// Covers its rectangle with its colour, apart from a round hole with a soft edge.
+class Spotlight : public Graphic {
+  COMPONENT(Spotlight, Graphic)
+
+ public:
+  /// The middle of the hole, in world space.
+  Vec2 center{0, 0};
+  /// In canvas units: clear within the inner radius, fully covered beyond the outer.
+  float innerRadius = 100;
+  float outerRadius = 140;
+
+  /// Whether a point of world space can be seen through the hole.
+  bool IsInHole(Vec2 point) const { return glm::distance(point, center) <= innerRadius; }
+
+  void Draw(Painter& painter, const Rect& rect) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/text/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/utf8.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using TextLayoutTest = EngineTest;
+
+TextLayout Lay(std::string_view markup, Vec2 box = Vec2(UNLIMITED), TextFormat format = {}) {
+  return TextLayout::Make(RichText::Parse(markup, format.size), format, box);
+}
+
+Vec2 RoomFor(std::string_view markup) {
+  return {Lay(markup).size.x, UNLIMITED};
+}
+
+std::vector<std::string> Lines(const TextLayout& layout) {
+  std::vector<std::string> lines;
+  for (const TextLine& line : layout.lines) {
+    std::u32string characters;
+    for (size_t i = line.begin; i < line.end; ++i) characters += layout.characters[i].character;
+    lines.push_back(Utf8::Encode(characters));
+  }
+  return lines;
+}
+
+TEST_F(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
+  EXPECT_THAT(Lines(Lay("one two three", RoomFor("one two"))), ElementsAre("one two ", "three"));
+  EXPECT_THAT(Lines(Lay("a\n\nb\n")), ElementsAre("a\n", "\n", "b\n", ""));
+  EXPECT_THAT(Lines(Lay("Super-G run", RoomFor("Super-"))), ElementsAre("Super-", "G run"));
+  EXPECT_THAT(Lines(Lay("on y va !", RoomFor("on y va"))), ElementsAre("on y ", "va !"));
+  EXPECT_THAT(Lines(Lay("00000", RoomFor("00"))), ElementsAre("00", "00", "0"));
+  EXPECT_THAT(Lines(Lay("ab", {1, 1})), ElementsAre("a", "b"));
+}
+
+TEST_F(TextLayoutTest, ShrinksBeforeItSplitsAWordAndSaysWhenThatIsNotEnough) {
+  const TextFormat format{.size = 72, .minSize = 28};
+  const TextLayout shrunk = Lay("Riesenslalom", RoomFor("Riesenslalom"), format);
+  EXPECT_EQ(shrunk.fontSize, TextFormat().size);
+  EXPECT_EQ(shrunk.lines.size(), 1u);
+  EXPECT_FALSE(shrunk.overflows);
+
+  const TextLayout crammed = Lay("Riesenslalom", {60, 40}, format);
+  EXPECT_EQ(crammed.fontSize, 28);
+  EXPECT_TRUE(crammed.overflows);
+}
+
+TEST_F(TextLayoutTest, CutsOffWithAnEllipsisOnlyWhatDoesNotFit) {
+  const TextFormat format{.wrap = false, .ellipsis = true};
+  const TextLayout cut = Lay("Powder Hounds", RoomFor("Powder…"), format);
+  EXPECT_THAT(Lines(cut), ElementsAre("Powder…"));
+  EXPECT_FALSE(cut.overflows);
+  EXPECT_THAT(Lines(Lay("Powder", {500, 10}, format)), ElementsAre("Powder"));
+}
+
+TEST_F(TextLayoutTest, FindsEveryCaretAgainFromItsPlace) {
+  const TextLayout layout = Lay("one two\n\nthree", RoomFor("three"), {.alignment = {0.5f, 0.5f}});
+  for (size_t index = 0; index <= layout.characters.size(); ++index) {
+    EXPECT_EQ(layout.CaretIndexAt(layout.Caret(index).Center()), index);
+  }
+  EXPECT_EQ(Lay("").CaretIndexAt({50, 0}), 0u);
+}
+
+}  // namespace
+}  // namespace engine
