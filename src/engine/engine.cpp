@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/data/assets.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen.h"
 
@@ -57,6 +58,7 @@ void Engine::RunFixedSteps() {
   while (Time::NextFixedStep()) {
     Input::BeginStep(Time::UnscaledDeltaTime());
     Updater::Run(Updater::FixedUpdate);
+    Physics::Step();
     Scheduler::Resume(FramePoint::Kind::FixedStep);
   }
   Input::EndSteps(/*paused=*/Time::TimeScale() == 0);
