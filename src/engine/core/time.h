@@ -43,6 +43,10 @@ using TimePoint = std::chrono::system_clock::time_point;
 
 TimePoint Now();
 int64_t UnixSeconds();
+/// Like `UnixSeconds`, with the fraction.
+inline double Seconds() {
+  return std::chrono::duration<double>(Now().time_since_epoch()).count();
+}
 
 /// Leaves the system's clock: from `start` on, the time moves only with frames and `Advance`.
 void UseVirtual(TimePoint start);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/core/event.h"
+#include "engine/core/record.h"
+#include "game/collection/chests/chest_reward.h"
+
+namespace game {
+
+enum class CooldownChestStatus { NO_CHEST, LOCKED_CHEST, PENDING_CHEST, OPENED_CHEST };
+
+/// The server's record of an occupied slot.
+struct ChestState {
+  int id_chests = 0;
+  std::optional<int> datetime;          ///< Seconds until it is unlocked; none while it is locked.
+  std::optional<int> ads_status;        ///< None or -1: ads cannot speed it up.
+  std::optional<int> ads_next_speedUp;  ///< Seconds from `timeChestOpened` until the next ad is allowed.
+  int tier = 0;
+  int slot = 0;  ///< 1 to 4.
+  RECORD(id_chests, datetime, ads_status, ads_next_speedUp, tier, slot)
+};
+
+/// One of the player's chest slots, which live in `Profile::EquippedChests`. The dialogs see to it that only
+/// one slot unlocks at a time.
+class CooldownChest final : public IChest {
+ public:
+  /// Seconds shown until the server has told the real countdown.
+  static constexpr float DEFAULT_CHEST_TIME = 120;
+
+  CooldownChest() { tier = 0; }
+
+  /// Seconds left of the countdown; it keeps falling below 0 until somebody calls `SetOpenChest`.
+  float currentChestTime() const;
+  int gemsToOpen() const;
+
+  /// Applies the server's record of the slot; none empties it.
+  void SetChestTime(std::optional<ChestState> chestState);
+  void SetNoChest();
+  void SetLockedChest();
+  void SetPendingChest(float seconds);
+  void SetOpenChest();
+
+  /// Starts the free countdown and reloads all slots.
+  engine::Task<> UnlockChest();
+  /// Pays to end a running countdown. False when the server refuses.
+  engine::Task<bool> UnlockChestWithGems();
+  /// Pays to open a locked chest without a countdown. False when the server refuses.
+  engine::Task<bool> UnlockChestWithGemsInstantly();
+  /// Takes the chest on the server. True when `rewards` then holds this chest's contents.
+  engine::Task<bool> FetchReward();
+
+  /// Empties the slot; `rewards` stays for the chest screen to deal.
+  void OpenChest() override { SetNoChest(); }
+
+  CooldownChestStatus status = CooldownChestStatus::NO_CHEST;
+  int id = 0;                           ///< The server's `id_chests`; 0 for an empty slot.
+  double timeChestOpened = 0;           ///< When the countdown started, in Unix seconds.
+  std::optional<ChestState> chestTime;  ///< The record applied last.
+  engine::Event<> OnChestStatusChanged;
+
+ private:
+  void ChangeStatus(CooldownChestStatus newStatus);
+  /// Drops contents and proof of purchase that belong to another chest.
+  void KeepOnlyContentsOf(int chestId);
+
+  float cooldownToOpenChest = 0;  ///< Seconds, from `timeChestOpened`.
+  std::string hash;               ///< Proves an instant opening until its contents have been fetched.
+  int contentsId = 0;             ///< The chest that `rewards` and `hash` belong to.
+};
+
+}  // namespace game

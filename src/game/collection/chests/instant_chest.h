@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/task.h"
+#include "game/collection/chests/chest_reward.h"
+
+namespace game {
+
+/// A chest that opens at once.
+class InstantChest final : public IChest {
+ public:
+  /// Fetches what the server granted under `hash`. A failed or cancelled fetch keeps the rewards it had.
+  engine::Task<> SetBasicInfo(int chestTier, std::string hash);
+
+  /// Takes a chest of `tier` on the server. True when the chest then has contents.
+  engine::Task<bool> FetchReward();
+
+  /// The server has granted the contents already.
+  void OpenChest() override {}
+};
+
+}  // namespace game

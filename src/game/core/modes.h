@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+enum class TrackMode { Tutorial, Alpine, Freeride };
+
+enum class GameMode { Normal, Event };
+
+}  // namespace game
