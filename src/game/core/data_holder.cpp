@@ -68,7 +68,8 @@ void ProcessSkillDefinitionData() {
 void ProcessResortsDefinition() {
   definitionResortsMap = {};
   for (const DefinitionResorts& row : definitionResorts) {
-    definitionResortsMap[row.id_resort].push_back({row.id_track, row.character_specialization, row.game_mode});
+    definitionResortsMap[row.id_resort].push_back(
+        {row.id_track, row.character_specialization, row.game_mode});
   }
 }
 

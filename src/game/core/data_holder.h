@@ -26,8 +26,8 @@ using Groups = engine::OrderedMap<Key, std::vector<Row>>;
 // The server's definition tables. Only start-up replaces them, while no screen exists, so a screen may keep a
 // pointer to a row.
 
-extern engine::OrderedMap<int, DefinitionCard> definitionCardsMap;  ///< By `id_card`.
-extern Groups<int, DefinitionCard> skierKeyToDefinitionMap;         ///< By skier, lowest level first.
+extern engine::OrderedMap<int, DefinitionCard> definitionCardsMap;    ///< By `id_card`.
+extern Groups<int, DefinitionCard> skierKeyToDefinitionMap;           ///< By skier, lowest level first.
 extern engine::OrderedMap<int, DefinitionSkill> definitionSkillsMap;  ///< By `id_skill`.
 extern Groups<SkillKey, DefinitionSkill> skillKeyToDefinitionMap;     ///< By family, lowest level first.
 extern std::vector<DefinitionResorts> definitionResorts;

@@ -48,8 +48,8 @@ struct SingleplayerOpponent final : Opponent {
   int num_task = 0;
   int id_head = 0;  ///< The portrait.
   std::string first_name;
-  RECORD(id_track, num_task, id_card, id_skill_1, id_skill_2, id_skill_3, finalTime, splitTime, first_name, name,
-         country, ghost, id_head)
+  RECORD(id_track, num_task, id_card, id_skill_1, id_skill_2, id_skill_3, finalTime, splitTime, first_name,
+         name, country, ghost, id_head)
 
   bool isBeaten() const;
   std::string GetChallengeText() const override;

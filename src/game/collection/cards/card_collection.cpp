@@ -6,12 +6,24 @@
 namespace game {
 namespace {
 
-int IdOf(const CardData& card) { return card.id_card; }
-int IdOf(const SkillData& skill) { return skill.id_skill; }
-int IdOf(const DefinitionCard& row) { return row.id_card; }
-int IdOf(const DefinitionSkill& row) { return row.id_skill; }
-int FamilyOf(const DefinitionCard& row) { return row.id_skier; }
-SkillKey FamilyOf(const DefinitionSkill& row) { return row; }
+int IdOf(const CardData& card) {
+  return card.id_card;
+}
+int IdOf(const SkillData& skill) {
+  return skill.id_skill;
+}
+int IdOf(const DefinitionCard& row) {
+  return row.id_card;
+}
+int IdOf(const DefinitionSkill& row) {
+  return row.id_skill;
+}
+int FamilyOf(const DefinitionCard& row) {
+  return row.id_skier;
+}
+SkillKey FamilyOf(const DefinitionSkill& row) {
+  return row;
+}
 
 template <class Item, class Row, class Family>
 std::vector<Item> Complete(std::vector<Item> reported, const OrderedMap<int, Row>& rows,

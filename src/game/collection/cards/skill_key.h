@@ -8,7 +8,7 @@ namespace game {
 
 /// Names a skill family: the rows of one kind, tier and discipline, one row per level.
 struct SkillKey {
-  int type = 0;        ///< The kind; the same number is `SkillInfo::skillId`.
+  int type = 0;  ///< The kind; the same number is `SkillInfo::skillId`.
   int tier = 0;
   int type_skier = 0;  ///< The discipline.
   RECORD(type, tier, type_skier)

@@ -79,10 +79,10 @@ struct ConfigDefinition {
   RECORD(definition_cards_new, definition_skill, definition_resort, definition_resort_reward,
          definition_resort_unlock, definition_track_opponent, definition_track_task_reward, definition_levels,
          definition_texts, definition_daily_deals, definition_ranking_reward, definition_lootbox_reward,
-         definition_lootbox_chests, definition_clubs_lounge, definition_clubs_chest, definition_unlock_element,
-         definition_adMob_speedUp_chest, definition_coins_for_gem, definition_upgrades, definition_events,
-         definition_event_modifier, definition_event_reward, definition_interstitial_ads,
-         definition_chest_unlock, definition_chat_settings)
+         definition_lootbox_chests, definition_clubs_lounge, definition_clubs_chest,
+         definition_unlock_element, definition_adMob_speedUp_chest, definition_coins_for_gem,
+         definition_upgrades, definition_events, definition_event_modifier, definition_event_reward,
+         definition_interstitial_ads, definition_chest_unlock, definition_chat_settings)
 
   /// Whether `name` names a section and that section did not arrive.
   bool Lacks(std::string_view name) const;

@@ -39,7 +39,7 @@ extern int Money;                   ///< Coins.
 extern int Gems;
 extern int Medals;
 extern int FreerideMedals;
-extern int clubId;  ///< 0 without a club. Screens ask `ClubData`, which keeps it fresh.
+extern int clubId;              ///< 0 without a club. Screens ask `ClubData`, which keeps it fresh.
 extern std::string ClubStatus;  ///< The player's role in the club.
 extern int ProgressGroup;
 extern std::string AdVariant;

@@ -114,7 +114,8 @@ Sprite GameDataHolder::GetRankIcon(int rank) {
 }
 
 Sprite GameDataHolder::GetEventModifierIcon(int type) {
-  const auto* modifier = Find(instance().eventModifiers, &EventModifier::type, static_cast<EventModifierTypes>(type));
+  const auto* modifier =
+      Find(instance().eventModifiers, &EventModifier::type, static_cast<EventModifierTypes>(type));
   return modifier ? modifier->icon : Sprite();
 }
 

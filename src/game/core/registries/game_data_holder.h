@@ -59,9 +59,9 @@ struct GameDataHolder {
   std::string coinsHeader, gemsHeader;                    ///< Text keys.
   engine::Sprite medalBig, medalMedium, medalSmall;
   engine::Sprite medalFrBig, medalFrMedium, medalFrSmall;  ///< Freeride's.
-  RECORD(divisions, trackTypes, ranks, rankMedals, eventModifiers, sprinter, endurance, technic, explorer, speeder,
-         acrobat, coinsGemsBackground, coinsGemsCardBack, coins, gems, exps, coin, gem, coinsHeader, gemsHeader,
-         medalBig, medalMedium, medalSmall, medalFrBig, medalFrMedium, medalFrSmall)
+  RECORD(divisions, trackTypes, ranks, rankMedals, eventModifiers, sprinter, endurance, technic, explorer,
+         speeder, acrobat, coinsGemsBackground, coinsGemsCardBack, coins, gems, exps, coin, gem, coinsHeader,
+         gemsHeader, medalBig, medalMedium, medalSmall, medalFrBig, medalFrMedium, medalFrSmall)
 };
 
 }  // namespace game

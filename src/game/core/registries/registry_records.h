@@ -26,7 +26,7 @@ struct TierData {
 
 /// The name and look of a kind of skill.
 struct SkillInfo {
-  int skillId = 0;  ///< A `SkillKey::type`.
+  int skillId = 0;        ///< A `SkillKey::type`.
   std::string skillName;  ///< Without its blanks it is the text key.
   engine::Sprite skillIcon;
   RECORD(skillId, skillName, skillIcon)
