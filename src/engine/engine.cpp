@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/screen.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ namespace engine {
 Engine::Engine() {
   Time::Reset();
   Input::Reset();
+  Pointer::Reset();
   Assets::Mount(std::make_shared<FolderSource>(Assets::InstallFolder() / "assets"));
 }
 
@@ -32,6 +35,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
 
   Input::BeginFrame(realSeconds, Screen::Viewport().Size().x);
   ReportBackgroundChange();
+  Pointer::Route();
   RunFixedSteps();
 
   Updater::Run(Updater::Update);
@@ -39,6 +43,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   Scheduler::Resume(FramePoint::Kind::NextFrame);
   Updater::Run(Updater::Animate);
   Updater::Run(Updater::LateUpdate);
+  RebuildAllLayouts();
 
   if (draw) draw();
 

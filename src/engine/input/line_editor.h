@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A line of UTF-8 text being edited. The caret is a byte offset that always stands between characters.
+/// A line of UTF-8 text being edited. The caret counts characters, not bytes.
 struct LineEditor {
   std::string& text;
   size_t& caret;
@@ -19,8 +19,5 @@ struct LineEditor {
   /// Moves the caret or erases beside it.
   void Press(Key key);
 };
-
-/// The offset of the character after the one at `offset`, or the text's length.
-size_t NextCharacter(std::string_view text, size_t offset);
 
 }  // namespace engine

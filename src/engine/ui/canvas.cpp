@@ -11,7 +11,7 @@ std::vector<Ref<Canvas>> enabledCanvases;
 }  // namespace
 
 DESCRIBE(Canvas) {
-  FIELDS(order, alwaysInteractive);
+  FIELDS(order, takesInput, alwaysInteractive);
 }
 
 DESCRIBE(CanvasGroup) {
@@ -34,9 +34,13 @@ void Canvas::OnDisable() {
   std::erase(enabledCanvases, this);
 }
 
-void Canvas::FitToScreen() {
+bool Canvas::IsOutermost() const {
   const Ref<Object> parent = Owner().Parent();
-  if (!parent || !parent->GetInParents<Canvas>()) Owner().SetSize(Screen::CanvasSize());
+  return !parent || !parent->GetInParents<Canvas>();
+}
+
+void Canvas::FitToScreen() {
+  if (IsOutermost()) Owner().SetSize(Screen::CanvasSize());
 }
 
 }  // namespace engine

@@ -18,7 +18,10 @@ class Canvas : public Component {
   void OnDisable() override;
   void LateUpdate() override { FitToScreen(); }
 
+  bool IsOutermost() const;
+
   int order = 0;
+  bool takesInput = true;
   /// Takes input even while the global switch is off.
   bool alwaysInteractive = false;
 

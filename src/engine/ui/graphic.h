@@ -19,6 +19,9 @@ class Graphic : public Component {
   /// Whether `Draw` would hide all of `rect`. What lies behind an opaque, full-screen graphic is not drawn.
   virtual bool IsOpaque(Painter& /*painter*/, const Rect& /*rect*/) const { return false; }
 
+  /// `point` is in canvas space.
+  virtual bool StopsPointerAt(Vec2 /*point*/) const { return raycastTarget; }
+
   Color color = WHITE;
   /// Stops the pointer, whether or not anything handles it.
   bool raycastTarget = false;
@@ -27,6 +30,7 @@ class Graphic : public Component {
 /// For components that have a natural size, which layouts and fitters ask for every frame.
 class LayoutSource {
  public:
+  virtual bool HasPreferredSize() const { return true; }
   virtual float PreferredWidth() = 0;
   virtual float PreferredHeight(float width) = 0;
 

@@ -42,6 +42,7 @@ class Image : public Graphic, public LayoutSource {
   bool IsOpaque(Painter& painter, const Rect& rect) const override;
 
   /// The sprite's own size; nothing for one that is made to stretch.
+  bool HasPreferredSize() const override { return NaturalSize().x > 0; }
   float PreferredWidth() override { return NaturalSize().x; }
   float PreferredHeight(float /*width*/) override { return NaturalSize().y; }
 

@@ -18,6 +18,7 @@ class Spotlight : public Graphic {
   /// Whether a point of world space can be seen through the hole.
   bool IsInHole(Vec2 point) const { return glm::distance(point, center) <= innerRadius; }
 
+  bool StopsPointerAt(Vec2 point) const override { return raycastTarget && !IsInHole(point); }
   void Draw(Painter& painter, const Rect& rect) override;
 };
 

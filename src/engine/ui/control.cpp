@@ -1,0 +1,50 @@
+#include "engine/ui/control.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/measure.h"
+
+namespace engine {
+namespace {
+
+constexpr float SINKING_RATE = 35;  // Per second.
+
+}  // namespace
+
+DESCRIBE(Control) {
+  FIELDS(interactable, pressedScale, dimmedAlpha);
+}
+
+bool Control::IsInteractable() const {
+  for (Ref<Object> object = Owner(); object; object = object->Parent()) {
+    const auto* group = Measure::Enabled<CanvasGroup>(*object);
+    if (group && !group->interactable) return false;
+  }
+  return interactable;
+}
+
+void Control::OnPointerDown(const PointerEvent&) {
+  if (pressedScale != 1 && IsInteractable()) restingScale = restingScale.value_or(Owner().scale);
+}
+
+void Control::LateUpdate() {
+  if (restingScale) {
+    Owner().scale =
+        Lerp(Owner().scale, *restingScale * pressedScale, SINKING_RATE * Time::UnscaledDeltaTime());
+  }
+  if (dimmed == interactable) ShowInteractable();
+}
+
+void Control::Rise() {
+  if (restingScale) Owner().scale = *std::exchange(restingScale, std::nullopt);
+}
+
+void Control::ShowInteractable() {
+  dimmed = !interactable;
+  if (dimmedAlpha == 1) return;
+  const Ref<CanvasGroup> group = Get<CanvasGroup>();
+  (group ? group : Owner().Add<CanvasGroup>())->alpha = dimmed ? dimmedAlpha : 1;
+}
+
+}  // namespace engine
