@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/animation/curve.h"
+#include "game/menu/bars/notification_data.h"
+#include "game/menu/shell/screen_name.h"
+
+namespace game {
+
+/// The tab bar along the bottom of the menu, with the badges and tool tips that the server asks for.
+class UIBottomPanel : public Component {
+  COMPONENT(UIBottomPanel, Component)
+
+ public:
+  /// The live bar, if there is one.
+  static Ref<UIBottomPanel> Singleton() { return singleton; }
+
+  void Awake() override { singleton = this; }
+  void OnEnable() override;
+
+  /// Slides in and marks the screen's tab. A screen without a tab leaves the mark where it is.
+  void Show(ScreenName selectedButton, bool animate);
+  void Hide(bool animate);
+  /// Asks the server for the badges again, and drops an earlier query that is still running.
+  Task<> RefreshNotification();
+  /// As of the last answer.
+  bool HasNotification(NotificationGroup group) const;
+
+ private:
+  struct NamedScreenButton {
+    ScreenName screen = ScreenName::None;
+    NotificationGroup group{};
+    Ref<Object> highlightedButton;
+    Ref<Object> notificationIcon;
+    Ref<Text> notificationText;
+    Ref<Animator> buttonAnimator;
+    RECORD(screen, group, highlightedButton, notificationIcon, notificationText, buttonAnimator)
+  };
+
+  void ProfileDeckButtonClick();
+  void ShopButtonClick();
+  void HomeButtonClick();
+  void ClubsButtonClick();
+  void EventsButtonClick();
+  static void ShowScreen(ScreenName screen);
+
+  void HighlightButton(ScreenName selectedButton);
+  void ShowNotifications();
+  void Toggle(bool hide, bool animate);
+  Routine Slide(bool hide, bool animate);
+
+  static inline Ref<UIBottomPanel> singleton;
+
+  NamedScreenButton profileDeck, shop, home, clubs, events;
+  Ref<Object> shopSpecialOfferTooltip, eventsUnlockTooltip, newEventTooltip;
+  Curve ToggleMotionCurve;
+
+  ScreenName currentScreen = ScreenName::None;
+  std::vector<NotificationData> notificationData;
+  std::stop_source notificationQuery;
+  RoutineHandle slide;
+  bool wasInShop = false;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ui/text/localisator.h"
+
+namespace game {
+
+/// Keeps the text on its object translated, through every change of language.
+class LocalizedTextMesh : public Component {
+  COMPONENT(LocalizedTextMesh, Component)
+
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void TranslateTextField();
+  void TranslateTextField(std::string newKey, bool upperCase = false, TagPairs tags = {},
+                          LinkPairs links = {});
+  void TranslateTextField(TagPairs tags, LinkPairs links = {});
+
+  /// Empty leaves the text alone.
+  const std::string& Key() const { return key; }
+
+  Ref<Text> textField;
+
+ private:
+  struct KeyTagPair {
+    std::string key;
+    std::string tag;
+    RECORD(key, tag)
+  };
+
+  std::string key;
+  bool isUpperCase = false;
+  std::string defaultText = "MISSING";
+  /// The authored tags, which count until code gives others.
+  std::vector<KeyTagPair> keyTagPairs;
+  TagPairs tagPairs;
+  LinkPairs linkPairs;
+};
+
+}  // namespace game
