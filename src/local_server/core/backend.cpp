@@ -1,0 +1,87 @@
+#include "local_server/core/backend.h"
+
+#include "local_server/features/accounts.h"
+
+namespace local_server {
+namespace {
+
+/// Empty if there is no data folder.
+std::filesystem::path DataFile(const Options& options, const char* name) {
+  if (options.dataDir.empty()) return {};
+  std::filesystem::create_directories(options.dataDir);
+  return options.dataDir / name;
+}
+
+Json Failure(std::string_view message) {
+  return {{"errors", ListOf({{"message", message}})}};
+}
+
+}  // namespace
+
+Backend::Backend(const Options& options)
+    : options(options),
+      settings(DataFile(options, "settings.yaml")),
+      store(DataFile(options, "server.db")),
+      random({options.seed.value_or(std::random_device()())}) {
+  store.Transact([&] {
+    for (const Sql statements : features.tables) store.CreateTables(statements);
+  });
+}
+
+std::string Backend::Answer(const graphql::Request& request, std::optional<int> trustedUser) {
+  Json response{{"data", Json::object()}};
+  try {
+    if (request.error) throw RequestError(*request.error);
+    Transact([&](Context& context) {
+      for (const graphql::Field& operation : request.operations) {
+        response["data"][operation.alias] = Resolve(context, operation, trustedUser);
+      }
+    });
+  } catch (const RequestError& error) {
+    response = Failure(error.what());
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "The local server failed: {}\n", failure.what());
+    response = Failure("Internal server error");
+  }
+  if (const std::string notice = MaintenanceNotice(request); !notice.empty())
+    response["maintenance"] = notice;
+  return response.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Backend::Resolve(Context& context, const graphql::Field& operation,
+                      std::optional<int> trustedUser) const {
+  const Features::Handler& handler = features.Find(operation.name, operation.arguments);
+  Call call{{context, 0}, operation.arguments};
+  if (handler.needsToken) call.user = trustedUser ? *trustedUser : Authenticate(call);
+  return graphql::Select(handler.resolve(call), operation);
+}
+
+std::string Backend::MaintenanceNotice(const graphql::Request& request) {
+  // The notice makes the game restart, and a starting game learns of the maintenance from `appInfo`'s rows.
+  if (!request.operations.empty() && request.operations.front().name == "appInfo") return {};
+  const std::scoped_lock lock(turn);
+  return settings.Current().maintenance;
+}
+
+void Backend::Transact(const std::function<void(Context&)>& work) {
+  const std::scoped_lock lock(turn);
+  if (!world) world.emplace(options.contentDir);
+  const auto now = std::chrono::floor<std::chrono::seconds>(options.wallClock().time_since_epoch());
+  Context context{store, *world, settings.Current(), features, random, now.count()};
+  store.Transact([&] { work(context); });
+}
+
+void Backend::LoadContent() {
+  World loaded(options.contentDir);
+  const std::scoped_lock lock(turn);
+  world = std::move(loaded);
+}
+
+void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
+  const std::scoped_lock lock(turn);
+  Settings changed = settings.Current();
+  change(changed);
+  settings.Save(changed);
+}
+
+}  // namespace local_server

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "local_server/core/json.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace local_server {
+
+/// SQL text. Only a literal converts to it, so values can get in through `?` alone.
+struct Sql {
+  consteval Sql(const char* text) : text(text) {}  // NOLINT(google-explicit-constructor)
+  const char* text;
+};
+
+/// The database. Rows come as JSON objects keyed by column name, so that a resolver can answer them as they
+/// are.
+class Store {
+ public:
+  /// An empty path keeps the database in memory.
+  explicit Store(const std::filesystem::path& file);
+  ~Store();
+
+  void CreateTables(Sql statements);
+  /// Keeps all that `work` changed or, if it throws, nothing.
+  void Transact(const std::function<void()>& work);
+
+  Json Rows(Sql sql, const auto&... values) { return Execute(sql, {Json(values)...}); }
+
+  /// The first row; null if there is none.
+  Json Row(Sql sql, const auto&... values) {
+    Json rows = Rows(sql, values...);
+    return rows.empty() ? Json() : std::move(rows.front());
+  }
+
+  /// The only column of the first row; nothing if there is no row or it holds NULL.
+  template <class Type = int>
+  std::optional<Type> Value(Sql sql, const auto&... values) {
+    const Json row = Row(sql, values...);
+    if (row.is_null() || row.front().is_null()) return std::nullopt;
+    return row.front().template get<Type>();
+  }
+
+  bool Exists(Sql sql, const auto&... values) { return !Rows(sql, values...).empty(); }
+
+  /// Returns how many rows it changed.
+  int Run(Sql sql, const auto&... values) {
+    Rows(sql, values...);
+    return ChangedRows();
+  }
+
+  /// Returns the new row's id.
+  int Insert(Sql sql, const auto&... values) {
+    Rows(sql, values...);
+    return InsertedId();
+  }
+
+ private:
+  Json Execute(Sql sql, const std::vector<Json>& values);
+  int ChangedRows() const;
+  int InsertedId() const;
+
+  std::unique_ptr<SQLite::Database> database;
+};
+
+}  // namespace local_server

@@ -1,0 +1,29 @@
+#include "local_server/core/features.h"
+
+/// Declares a feature's one entry point and calls it, so that a feature needs no header.
+#define FEATURE(Add)   \
+  void Add(Features&); \
+  Add(features)
+
+namespace local_server {
+
+Features AllFeatures() {
+  Features features;
+  FEATURE(AddAccounts);
+  FEATURE(AddAds);
+  FEATURE(AddBadges);
+  FEATURE(AddCareer);
+  FEATURE(AddChestSlots);
+  FEATURE(AddChests);
+  FEATURE(AddCollection);
+  FEATURE(AddConfiguration);
+  FEATURE(AddLeagues);
+  FEATURE(AddQuests);
+  FEATURE(AddRaces);
+  FEATURE(AddRemoteLogs);
+  FEATURE(AddTutorial);
+  FEATURE(AddWallet);
+  return features;
+}
+
+}  // namespace local_server

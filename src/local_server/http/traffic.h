@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace local_server {
+
+/// A request as it arrived.
+struct Exchange {
+  /// The operations of a document ("user_profile"), or the name of the file asked for ("glintpass.hash").
+  std::vector<std::string> subjects;
+  std::string path;
+  std::string body;
+  std::map<std::string, std::string> headers;
+};
+
+/// What goes wrong with an answer.
+struct Fault {
+  /// Real time to wait before answering.
+  std::chrono::milliseconds delay{};
+  /// Does the work, but answers only after `Traffic::Release`.
+  bool hold = false;
+  /// Closes the connection without doing the work.
+  bool drop = false;
+  /// Does the work, and closes the connection after this many bytes of the body.
+  std::optional<std::size_t> truncateAt;
+  /// With either of these, the work is not done and they are the answer.
+  std::optional<std::string> body;
+  std::optional<int> status;
+  /// Added to the answer.
+  std::map<std::string, std::string> headers;
+
+  /// A well-formed answer that holds one error and no data.
+  static Fault Error(const std::string& message = "Something went wrong");
+};
+
+/// Lets tests watch requests and spoil answers. The subject "" stands for every request.
+class Traffic {
+ public:
+  static constexpr int ALWAYS = std::numeric_limits<int>::max();
+
+  /// Applies to the next `times` requests about `subject`. Faults queue in the order given.
+  void Spoil(std::string subject, Fault fault, int times = 1);
+  /// Sends the answers that are being held.
+  void Release();
+  /// Releases, and forgets the faults that are still queued.
+  void Mend();
+
+  /// How many requests about `subject` have arrived.
+  int Count(const std::string& subject = "") const;
+  /// `observer` sees each request before it is answered, on the server's threads, one at a time.
+  void Observe(std::function<void(const Exchange&)> observer);
+
+ private:
+  friend class HttpServer;
+  friend class LocalServer;
+
+  struct Rule {
+    std::string subject;
+    Fault fault;
+    int times;
+  };
+
+  /// Counts the request and answers it by calling `work`, late if it has a fault that says so.
+  Fault Pass(const Exchange& exchange, const std::function<void(const Fault&)>& work);
+  Fault TakeFault(const Exchange& exchange);
+  /// While closed nothing is delayed or held, so that the server can stop at once.
+  void Close();
+  void Open();
+
+  mutable std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<Rule> rules;
+  std::map<std::string, int> counts{{"", 0}};
+  std::function<void(const Exchange&)> observer;
+  int releases = 0;
+  bool closed = false;
+};
+
+}  // namespace local_server

@@ -1,0 +1,65 @@
+#include "local_server/settings.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+namespace local_server {
+namespace {
+
+void ForEachSetting(auto& settings, auto visit) {
+  visit("maintenance", settings.maintenance);
+  visit("app_version", settings.appVersion);
+  visit("reset_app_data", settings.resetAppData);
+  visit("championship", settings.championship);
+  visit("country", settings.country);
+  visit("welcome_message", settings.welcomeMessage);
+  visit("developer_tools", settings.developerTools);
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(std::filesystem::path path) : path(std::move(path)) {
+  if (std::filesystem::exists(this->path)) {
+    Load();
+  } else {
+    Save({});
+  }
+}
+
+const Settings& SettingsFile::Current() {
+  std::error_code missing;
+  if (std::filesystem::last_write_time(path, missing) == lastWrite || missing) return settings;
+  try {
+    Load();
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "Keeping the previous settings. {}\n", failure.what());
+  }
+  return settings;
+}
+
+void SettingsFile::Save(const Settings& changed) {
+  settings = changed;
+  if (path.empty()) return;
+  YAML::Node file;
+  ForEachSetting(settings, [&](const char* key, const auto& value) { file[key] = value; });
+  if (!(std::ofstream(path) << file << std::endl)) throw std::runtime_error("Cannot write " + path.string());
+  lastWrite = std::filesystem::last_write_time(path);
+}
+
+void SettingsFile::Load() {
+  lastWrite = std::filesystem::last_write_time(path);
+  try {
+    const YAML::Node file = YAML::LoadFile(path.string());
+    Settings loaded;
+    ForEachSetting(loaded, [&]<class Value>(const char* key, Value& value) {
+      if (file[key] && !file[key].IsNull()) value = file[key].as<Value>();
+    });
+    settings = loaded;
+  } catch (const YAML::Exception& failure) {
+    throw std::runtime_error(fmt::format("{}: {}", path.string(), failure.what()));
+  }
+}
+
+}  // namespace local_server

@@ -1,0 +1,157 @@
+#include <future>
+
+#include <httplib.h>
+
+#include "local_server/server_fixture.h"
+
+namespace local_server {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string BUNDLES = "/images/Quorvane/AssetBundle15/Android/";
+const std::string REGISTER =
+    R"(mutation { createUser(duid: "phone-1", username: " Zoë ", country: "SVK") { id_user errors sec_token } })";
+const std::string LOOK_UP = R"({ user(duid: "phone-1") { id_user sec_token consent } })";
+
+httplib::Result Post(const LocalServer& server, const std::string& document) {
+  return httplib::Client(server.Url()).Post("/graphql", Json{{"query", document}}.dump(), "application/json");
+}
+
+Json Send(const LocalServer& server, const std::string& document) {
+  const httplib::Result result = Post(server, document);
+  if (!result || result->status != 200) throw std::runtime_error("No answer with status 200");
+  return Json::parse(result->body);
+}
+
+std::string ProfileQuery(const Json& account) {
+  return fmt::format("{{ user_profile(id_user: {}, sec_token: {}) {{ username money }} }}",
+                     account.at("id_user").dump(), account.at("sec_token").dump());
+}
+
+TEST(Http, AnAccountOutlivesTheServerAndItsSecretsAreNotStored) {
+  const ScratchFolder data;
+  Json registered;
+  {
+    LocalServer server({.dataDir = data.path});
+    EXPECT_EQ(Send(server, LOOK_UP), R"({"data": {"user": null}})"_json);
+    registered = Send(server, REGISTER)["data"]["createUser"];
+  }
+  std::stringstream database;
+  database << std::ifstream(data.path / "server.db").rdbuf();
+  EXPECT_TRUE(database.str().find("Zoë") != std::string::npos);
+  EXPECT_TRUE(database.str().find(registered["sec_token"].get<std::string>()) == std::string::npos);
+  EXPECT_TRUE(database.str().find("phone-1") == std::string::npos);
+
+  const LocalServer server({.dataDir = data.path});
+  EXPECT_EQ(Send(server, ProfileQuery(registered)),
+            R"({"data": {"user_profile": [{"username": "Zoë", "money": 200}]}})"_json);
+  EXPECT_EQ(Send(server, LOOK_UP)["data"]["user"][0]["id_user"], registered["id_user"]);
+  EXPECT_EQ(Send(server, REGISTER)["data"]["createUser"]["id_user"], registered["id_user"]);
+}
+
+TEST(Http, OnlyAWrongPairOfIdAndTokenIsUnauthorized) {
+  LocalServer server;
+  const int other = CreatePlayer(server, "phone-2");
+  const Json account = Send(server, REGISTER)["data"]["createUser"];
+  const auto error = [&](const Json& id, const Json& token) {
+    return Send(server, ProfileQuery({{"id_user", id}, {"sec_token", token}}))["errors"][0]["message"];
+  };
+  EXPECT_EQ(error(account["id_user"], account["sec_token"]), nullptr);
+  EXPECT_EQ(error(other, account["sec_token"]), "Unauthorized");
+  EXPECT_EQ(error(other, nullptr), "Unauthorized");
+  EXPECT_EQ(error(-1, nullptr), "Not registered");
+  ReplaceToken(server, account["id_user"]);
+  EXPECT_EQ(error(account["id_user"], account["sec_token"]), "Unauthorized");
+}
+
+TEST(Http, ARequestThatFailsHalfWayChangesNothing) {
+  const LocalServer server;
+  const Json response = Send(
+      server,
+      R"(mutation { createUser(duid: "phone-1", username: "Zoe", country: "SVK") { id_user } oops { a } })");
+  EXPECT_EQ(response, R"({"errors": [{"message": "Unknown operation oops"}]})"_json);
+  EXPECT_EQ(Send(server, LOOK_UP)["data"]["user"], nullptr);
+}
+
+TEST(Http, MaintenanceFollowsTheSettingsFile) {
+  const ScratchFolder data;
+  const LocalServer server({.dataDir = data.path});
+  auto edit = [&, time = std::filesystem::file_time_type::clock::now()](const char* text) mutable {
+    data.Write("settings.yaml", text);
+    std::filesystem::last_write_time(data.path / "settings.yaml", time += std::chrono::seconds(1));
+  };
+  EXPECT_FALSE(Send(server, LOOK_UP).contains("maintenance"));
+  edit("maintenance: Back at two");
+  EXPECT_EQ(Send(server, R"({ appInfo(name: "maintenance") { value } })"),
+            R"({"data": {"appInfo": [{"value": "Back at two"}]}})"_json);
+  edit("maintenance: [half written");
+  EXPECT_EQ(Send(server, LOOK_UP)["maintenance"], "Back at two");
+}
+
+TEST(Http, ComesBackOnItsPortAndSharesItWithNobody) {
+  LocalServer server;
+  const std::string url = server.Url();
+  EXPECT_THROW(LocalServer({.port = std::stoi(url.substr(url.rfind(':') + 1))}), std::runtime_error);
+  server.Stop();
+  EXPECT_EQ(Post(server, LOOK_UP).error(), httplib::Error::Connection);
+  server.Start();
+  EXPECT_EQ(server.Url(), url);
+  EXPECT_TRUE(Post(server, LOOK_UP));
+}
+
+TEST(Http, ServesBundlesInRangesAndNothingOutsideTheContent) {
+  const ScratchFolder content;
+  for (const char* file :
+       {"bundles/Android", "bundles/Android.hash", "pictures/shop/gems.png", "tables/secret"}) {
+    content.Write(file, "x");
+  }
+  content.Write("bundles/peak", "0123456789");
+  content.Write("bundles/peak.hash", "abc");
+  const LocalServer server({.contentDir = content.path});
+  httplib::Client client(server.Url());
+
+  EXPECT_EQ(Json::parse(client.Get(BUNDLES + "bundleinfo.php?17")->body),
+            R"({"bundleInfo": [{"name": "peak", "hash": "abc", "size": 10, "dependencies": []}]})"_json);
+  const std::vector<std::tuple<std::string, std::string, int, std::string>> cases{
+      {BUNDLES + "peak?17", "", 200, "0123456789"},
+      {BUNDLES + "peak", "bytes=7-", 206, "789"},
+      {BUNDLES + "peak", "bytes=8-99", 206, "89"},
+      {BUNDLES + "peak", "bytes=10-", 416, ""},
+      {BUNDLES + "valley", "bytes=1-", 404, ""},
+      {"/images/Quorvane/shop/gems.png", "", 200, "x"},
+      {"/images/Quorvane/%2e%2e/tables/secret", "", 404, ""},
+      {"/images/Quorvane/" + (content.path / "tables/secret").string(), "", 404, ""},
+      {BUNDLES + "peak%00.hash", "", 404, ""},
+      {BUNDLES + std::string(5000, 'a'), "", 404, ""},
+  };
+  for (const auto& [path, range, status, body] : cases) {
+    const auto result =
+        client.Get(path, range.empty() ? httplib::Headers() : httplib::Headers{{"Range", range}});
+    ASSERT_TRUE(result) << path;
+    EXPECT_EQ(std::pair(result->status, result->body), std::pair(status, body)) << path << ' ' << range;
+  }
+}
+
+TEST(Http, SpoilsAnswersAsATestAsks) {
+  LocalServer server;
+  Traffic& traffic = server.traffic();
+  traffic.Spoil("createUser", {.drop = true});
+  traffic.Spoil("createUser", Fault::Error("No"));
+  traffic.Spoil("createUser", {.truncateAt = 5});
+  EXPECT_FALSE(Post(server, REGISTER));
+  EXPECT_EQ(Send(server, REGISTER)["errors"][0]["message"], "No");
+  EXPECT_EQ(Send(server, LOOK_UP)["data"]["user"], nullptr);
+  EXPECT_FALSE(Post(server, REGISTER));
+  EXPECT_EQ(traffic.Count("createUser"), 3);
+
+  traffic.Spoil("", {.hold = true});
+  auto held = std::async(std::launch::async, [&] { return Send(server, LOOK_UP); });
+  while (traffic.Count("user") < 2) std::this_thread::yield();
+  EXPECT_EQ(held.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  traffic.Release();
+  EXPECT_THAT(held.get().dump(), HasSubstr("sec_token"));
+}
+
+}  // namespace
+}  // namespace local_server
