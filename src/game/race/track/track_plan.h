@@ -34,7 +34,6 @@ struct TrackPlan {
   /// See `CourseLine`.
   std::vector<float> bends;
   std::vector<Placement> run;
-  RECORD(theme, seed, snow, fog, width, gateWidth, bends, run)
 };
 
 /// Gives every feature its place. Throws `std::invalid_argument` unless the plan has exactly one finish.
