@@ -49,6 +49,7 @@ void Renderer::Draw(Window& window) {
   const auto backdrop =
       std::find_if(items.rbegin(), items.rend(), [&](const Item& item) { return HidesAllBehind(item); });
   const bool worldShows = backdrop == items.rend();
+  if (worldShows) world.Draw(painter);
   for (const Item& item :
        std::ranges::subrange(worldShows ? items.begin() : backdrop.base() - 1, items.end())) {
     painter.state = item.state;

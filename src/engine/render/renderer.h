@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/painter.h"
+#include "engine/render/world/world_renderer.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ class Renderer {
   bool HidesAllBehind(const Item& item);
 
   Painter painter;
+  WorldRenderer world;
   std::vector<Item> items;
 };
 

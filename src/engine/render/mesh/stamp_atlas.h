@@ -1,0 +1,32 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/mesh/figure_sheet.h"
+
+namespace engine {
+
+/// Pictures of figures that stand still. Under an orthographic camera such a picture looks the same wherever
+/// it is put, so a forest is a few stamps and one quad a tree.
+class StampAtlas {
+ public:
+  explicit StampAtlas(PixelSize size);
+
+  explicit operator bool() const { return static_cast<bool>(target); }
+
+  /// A figure found no room. The owner starts a new atlas, to be filled with what is still in view.
+  bool HasOverflowed() const { return overflowed; }
+
+  const Stamp* Find(size_t key) const;
+
+  /// Null for an empty figure and when the atlas is full.
+  const Stamp* Add(size_t key, const Figure& figure, float pixelsPerUnit);
+
+ private:
+  gl::RenderTarget target;
+  ShelfPacker packer;
+  std::unordered_map<size_t, Stamp> stamps;
+  bool overflowed = false;
+};
+
+}  // namespace engine

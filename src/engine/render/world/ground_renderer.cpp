@@ -1,0 +1,55 @@
+#include "engine/render/world/ground_renderer.h"
+
+#include "engine/render/world/world_canvas.h"
+#include "engine/scene/describe.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t TILES_PER_CHUNK = 64;
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+}  // namespace
+
+DESCRIBE(GroundRenderer) {
+  FIELDS(sprite);
+}
+
+void GroundRenderer::AddQuad(const std::array<Corner, 4>& corners) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Corner& corner : corners) bounds = Union(bounds, {corner.position, corner.position});
+  if (chunks.empty() || chunks.back().tiles.size() == TILES_PER_CHUNK) chunks.push_back({{}, bounds});
+  chunks.back().tiles.push_back({corners, bounds});
+  chunks.back().bounds = Union(chunks.back().bounds, bounds);
+}
+
+void GroundRenderer::LoadTexture() {
+  Bitmap picture = sprite.Decode();
+  picture.Premultiply();
+  opaque = picture.IsOpaque();
+  texture = gl::Texture(picture, {.repeat = true});
+}
+
+void GroundRenderer::Draw(WorldCanvas& canvas) {
+  if (sprite && !texture) LoadTexture();
+  const WorldView& view = canvas.View();
+  const Vec2 origin = Owner().WorldPosition();
+  const Rect seen{view.Ground().min - origin, view.Ground().max - origin};
+  const auto project = [&](const Corner& corner) {
+    return PaintVertex{view.ToPixels({origin + corner.position, 0}), corner.uv, corner.color};
+  };
+
+  canvas.Open({.region = {.texture = sprite ? &texture : nullptr, .opaque = opaque}}, order, view.focus);
+  for (const Chunk& chunk : chunks) {
+    if (chunk.bounds.Intersection(seen).IsEmpty()) continue;
+    for (const auto& [corners, bounds] : chunk.tiles) {
+      if (bounds.Intersection(seen).IsEmpty()) continue;
+      canvas.Add({project(corners[0]), project(corners[1]), project(corners[2]), project(corners[3])});
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gl.h"
+#include "engine/render/sprite.h"
+#include "engine/render/world/world_drawable.h"
+
+namespace engine {
+
+/// Shaded quads on the ground, for things that are laid out by code: a slope, its lines and its patches.
+/// They follow their object's position, but not its rotation or scale.
+class GroundRenderer : public WorldComponent {
+  COMPONENT(GroundRenderer, WorldComponent)
+
+ public:
+  struct Corner {
+    Vec2 position;
+    Color color;
+    /// In repeats of the picture.
+    Vec2 uv{0};
+  };
+
+  /// Repeats without end. With none, the corners' colours are all there is.
+  Sprite sprite;
+
+  /// Convex, with its corners in order. Quads are painted in the order added.
+  void AddQuad(const std::array<Corner, 4>& corners);
+
+  void Draw(WorldCanvas& canvas) override;
+
+ private:
+  struct Tile {
+    std::array<Corner, 4> corners;
+    Rect bounds;
+  };
+  /// A run of tiles that is culled as one.
+  struct Chunk {
+    std::vector<Tile> tiles;
+    Rect bounds;
+  };
+
+  void LoadTexture();
+
+  std::vector<Chunk> chunks;
+  gl::Texture texture;
+  bool opaque = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/world/mesh_scatter.h"
+
+#include "engine/core/time.h"
+#include "engine/render/world/world_canvas.h"
+#include "engine/scene/describe.h"
+
+namespace engine {
+namespace {
+
+constexpr float SHADOW_REACH = 1.5f;
+/// Radians a second; a hop is half a turn.
+constexpr double HOP_RATE = 7;
+
+float HopHeight(const MeshScatter::Copy& copy) {
+  if (copy.hop == 0) return 0;
+  const double phase = copy.position.x * 12.9 + copy.position.y * 7.3;
+  return copy.hop * static_cast<float>(std::abs(std::sin(Time::GameTime() * HOP_RATE + phase)));
+}
+
+}  // namespace
+
+DESCRIBE(MeshScatter) {}
+
+size_t MeshScatter::AddKind(Kind kind) {
+  kinds.push_back(std::move(kind));
+  return kinds.size() - 1;
+}
+
+void MeshScatter::Add(const Copy& copy) {
+  const Kind& kind = kinds.at(copy.kind);
+  reach = std::max(reach, kind.mesh.Radius() * glm::length(Vec3(kind.shape[0])) * copy.scale * SHADOW_REACH);
+  copies.push_back(copy);
+  sorted = false;
+}
+
+void MeshScatter::Draw(WorldCanvas& canvas) {
+  const auto yOf = [](const Copy& copy) { return copy.position.y; };
+  if (!std::exchange(sorted, true)) std::ranges::stable_sort(copies, {}, yOf);
+
+  const Vec2 origin = Owner().WorldPosition();
+  const Rect ground = canvas.View().Ground();
+  const Rect near{ground.min - origin - reach, ground.max - origin + reach};
+  std::vector<std::optional<WorldCanvas::Still>> stills(kinds.size());
+  for (auto copy = std::ranges::lower_bound(copies, near.min.y, {}, yOf);
+       copy != copies.end() && copy->position.y <= near.max.y; ++copy) {
+    if (!near.Contains(copy->position)) continue;
+    const Kind& kind = kinds[copy->kind];
+    std::optional<WorldCanvas::Still>& still = stills[copy->kind];
+    if (!still) still = canvas.FindStill({kind.mesh.Get(), kind.shape, &kind.palette}, kind.castsShadow);
+    canvas.AddStill(*still, {origin + copy->position, -HopHeight(*copy)}, copy->scale, copy->tint, order);
+  }
+}
+
+}  // namespace engine

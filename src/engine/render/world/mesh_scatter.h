@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/mesh/mesh_asset.h"
+#include "engine/render/world/world_drawable.h"
+
+namespace engine {
+
+/// Thousands of copies of a few meshes that stand still, for the price of one object and a quad for each in
+/// view. They follow their object's position, but not its rotation or scale.
+class MeshScatter : public WorldComponent {
+  COMPONENT(MeshScatter, WorldComponent)
+
+ public:
+  /// A mesh in one set of colours, turned one way. Each kind takes room in the atlas of stills.
+  struct Kind {
+    MeshAsset mesh;
+    Palette palette;
+    Mat4 shape{1};
+    bool castsShadow = true;
+  };
+
+  struct Copy {
+    size_t kind = 0;
+    Vec2 position;
+    float scale = 1;
+    Color tint;
+    /// How high it jumps on the spot, in world units.
+    float hop = 0;
+  };
+
+  size_t AddKind(Kind kind);
+  void Add(const Copy& copy);
+  const std::vector<Copy>& Copies() const { return copies; }
+
+  void Draw(WorldCanvas& canvas) override;
+
+ private:
+  std::vector<Kind> kinds;
+  /// By rising y once drawn.
+  std::vector<Copy> copies;
+  bool sorted = true;
+  /// No copy or shadow reaches farther from its position.
+  float reach = 0;
+};
+
+}  // namespace engine

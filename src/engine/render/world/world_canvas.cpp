@@ -1,0 +1,142 @@
+#include "engine/render/world/world_canvas.h"
+
+namespace engine {
+namespace {
+
+/// Stills are drawn this much finer than the view, and serve until it has zoomed outside these factors of
+/// that.
+constexpr float STILL_RESERVE = 1.25f, COARSEST_VIEW = 0.45f, FINEST_VIEW = 1.25f;
+/// Shadows are drawn coarser, which softens them.
+constexpr float STILL_SHADOW_DETAIL = 0.25f, MOVING_SHADOW_DETAIL = 0.5f;
+
+/// The sheets' sizes serve a screen of this height, and are multiplied for a taller one.
+constexpr int SHEET_SCREEN_HEIGHT = 1100;
+constexpr PixelSize STILL_ATLAS{1024, 1536}, MOVING_SHEET{1024, 512};
+
+PixelSize ForScreen(PixelSize size, Vec2 screen) {
+  const int factor = screen.y > SHEET_SCREEN_HEIGHT ? 2 : 1;
+  return {size.width * factor, size.height * factor};
+}
+
+void Mix(size_t& hash, size_t value) {
+  hash = (hash ^ value) * 0x9e3779b97f4a7c15 + (hash >> 29);
+}
+
+void Mix(size_t& hash, Vec3 value) {
+  for (int axis = 0; axis < 3; ++axis) Mix(hash, static_cast<size_t>(RoundToInt(value[axis] * 256)));
+}
+
+size_t ShapeKey(const MeshPiece& piece) {
+  size_t hash = piece.mesh->id;
+  for (int column = 0; column < 3; ++column) Mix(hash, Vec3(piece.placement[column]));
+  return hash;
+}
+
+size_t ColoredKey(const MeshPiece& piece) {
+  size_t hash = ShapeKey(piece);
+  Mix(hash, Vec3(piece.tint.ToVec4()));
+  for (const MeshPaint& paint : piece.mesh->paints) Mix(hash, Vec3(piece.ColorOf(paint).ToVec4()));
+  return hash;
+}
+
+}  // namespace
+
+void WorldCanvas::Begin(const WorldView& newView, const WorldLight& newLighting) {
+  view = newView;
+  PrepareSheets(newLighting);
+  lighting = newLighting;
+  groups.clear();
+  quads.clear();
+}
+
+void WorldCanvas::PrepareSheets(const WorldLight& newLighting) {
+  const PixelSize sheetSize = ForScreen(MOVING_SHEET, view->screen);
+  const bool resized = !moving || !*moving || moving->Target().Size() != sheetSize;
+  if (resized) moving.emplace(sheetSize);
+
+  const float zoom = view->pixelsPerUnit / stillPixelsPerUnit;
+  if (resized || stills->HasOverflowed() || zoom < COARSEST_VIEW || zoom > FINEST_VIEW ||
+      newLighting.light != lighting.light || view->axes != stillAxes) {
+    stills.emplace(ForScreen(STILL_ATLAS, view->screen));
+    stillPixelsPerUnit = view->pixelsPerUnit * STILL_RESERVE;
+    stillAxes = view->axes;
+  }
+}
+
+void WorldCanvas::Open(const Surface& surface, int order, Vec3 anchor) {
+  if (!groups.empty()) groups.back().endQuad = quads.size();
+  groups.push_back({surface, order, view->Depth(anchor), quads.size(), quads.size()});
+}
+
+WorldCanvas::Still WorldCanvas::FindStill(const MeshPiece& piece, bool withShadow) {
+  const size_t bodyKey = ColoredKey(piece), shadowKey = ShapeKey(piece);
+  Still still{stills->Find(bodyKey), withShadow ? stills->Find(shadowKey) : nullptr};
+  if (!still.body) {
+    still.body =
+        stills->Add(bodyKey, Figure::Lit({&piece, 1}, {view->axes, lighting.light}), stillPixelsPerUnit);
+  }
+  if (withShadow && !still.shadow) {
+    still.shadow = stills->Add(shadowKey, ShadowOf({&piece, 1}), stillPixelsPerUnit * STILL_SHADOW_DETAIL);
+  }
+  return still;
+}
+
+void WorldCanvas::AddStill(const Still& still, Vec3 position, float scale, Color tint, int order) {
+  if (still.shadow) AddShadow(*still.shadow, position, scale, tint.a);
+  if (still.body) AddStamp(*still.body, position, scale, tint, order);
+}
+
+void WorldCanvas::AddMoving(std::span<const MeshPiece> pieces, Vec3 position, Color tint, int order) {
+  const Figure figure = Figure::Lit(pieces, {view->axes, lighting.light});
+  if (const auto stamp = moving->Add(figure, view->pixelsPerUnit)) AddStamp(*stamp, position, 1, tint, order);
+}
+
+void WorldCanvas::AddMovingShadow(std::span<const MeshPiece> pieces, Vec3 position, float strength) {
+  if (const auto stamp = moving->Add(ShadowOf(pieces), view->pixelsPerUnit * MOVING_SHADOW_DETAIL)) {
+    AddShadow(*stamp, position, 1, strength);
+  }
+}
+
+Figure WorldCanvas::ShadowOf(std::span<const MeshPiece> pieces) const {
+  return Figure::Silhouette(pieces, view->axes * PlanarShadow(lighting.light.direction));
+}
+
+void WorldCanvas::AddShadow(const Stamp& stamp, Vec3 position, float scale, float strength) {
+  AddStamp(stamp, PlanarShadow(lighting.light.direction) * position, scale,
+           lighting.shadow.WithAlpha(lighting.shadow.a * strength), WorldOrder::SHADOWS);
+}
+
+void WorldCanvas::AddStamp(const Stamp& stamp, Vec3 position, float scale, Color tint, int order) {
+  const Vec2 origin = view->ToPixels(position);
+  const float pixels = view->pixelsPerUnit * scale;
+  const Rect area{origin + stamp.area.min * pixels, origin + stamp.area.max * pixels};
+  if (area.Intersection({{}, view->screen}).IsEmpty()) return;
+  Open({.region = {stamp.texture, stamp.uv}}, order, position);
+  Add({{{area.min, {0, 0}, tint},
+        {{area.max.x, area.min.y}, {1, 0}, tint},
+        {area.max, {1, 1}, tint},
+        {{area.min.x, area.max.y}, {0, 1}, tint}}});
+}
+
+void WorldCanvas::PaintTo(Painter& painter) {
+  moving->Render();
+  if (groups.empty()) return;
+  groups.back().endQuad = quads.size();
+  std::ranges::stable_sort(groups, {},
+                           [](const Group& group) { return std::pair(group.order, -group.depth); });
+
+  for (const Group& group : groups) {
+    const Surface& surface = group.surface;
+    TextureRegion region = surface.region;
+    if (surface.sprite && *surface.sprite) {
+      region = painter.Find(*surface.sprite,
+                            stillPixelsPerUnit * surface.spriteWidth / surface.sprite->FullSize().x);
+    }
+    for (size_t i = group.firstQuad; i < group.endQuad; ++i) {
+      for (PaintVertex& corner : quads[i]) corner.uv = region.At(corner.uv);
+      painter.Polygon(quads[i], region, surface.additive);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class WorldCanvas;
+
+/// Something that the camera sees, from `EnterWorld` until `LeaveWorld`.
+class WorldDrawable {
+ public:
+  virtual ~WorldDrawable() { LeaveWorld(); }
+
+  /// Called only on frames that are shown, so it must change nothing that the game depends on.
+  virtual void Draw(WorldCanvas& canvas) = 0;
+
+  /// In the order in which they entered.
+  static const std::vector<WorldDrawable*>& All();
+
+ protected:
+  void EnterWorld();
+  void LeaveWorld();
+
+ private:
+  bool inWorld = false;
+};
+
+/// A component that is seen for as long as it is active and enabled.
+class WorldComponent : public Component, public WorldDrawable {
+  COMPONENT(WorldComponent, Component)
+
+ public:
+  /// See `WorldOrder`.
+  int order = 0;
+
+  void OnEnable() override { EnterWorld(); }
+  void OnDisable() override { LeaveWorld(); }
+};
+
+}  // namespace engine
