@@ -7,7 +7,7 @@ endfunction()
 
 set(QUORVANE_STANDARD_HEADERS
     <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
-    <memory> <numeric> <optional> <ranges> <set> <span> <stop_token> <string> <unordered_map> <variant>
+    <memory> <numeric> <optional> <ranges> <set> <span> <stop_token> <string> <unordered_map> <utility> <variant>
     <vector> <fmt/format.h>)
 set(QUORVANE_MATH_HEADERS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// The machine that the game runs on.
+namespace engine::Device {
+
+struct Options {
+  /// The application's private folder.
+  std::filesystem::path dataFolder;
+  /// Nobody is watching: addresses are recorded, not opened.
+  bool headless = true;
+  /// Overrides the user's language when not empty.
+  std::string language;
+};
+
+struct Description {
+  std::string model;
+  std::string name;
+  std::string operatingSystem;
+  int memoryMegabytes = 0;
+  int processorCount = 0;
+  int processorMegahertz = 0;
+  std::string graphicsName;
+};
+
+enum class Reachability { None, MobileData, LocalNetwork };
+
+/// Call once at launch, before anything is stored.
+void Configure(Options options);
+
+/// The application's private folder, which outlives the process.
+const std::filesystem::path& PersistentDataPath();
+
+/// Random, the same at every launch and readable by the user alone. It is a credential: never log it.
+std::string UniqueIdentifier();
+
+Description Describe();
+
+/// For the renderer, which alone knows the name of its graphics device.
+void SetGraphicsName(std::string name);
+
+/// The user's language as a lower-case ISO 639 code such as "de"; "en" when none is set.
+std::string SystemLanguage();
+
+Reachability NetworkReachability();
+
+/// Shows a web or mail address in the user's own program. Any other kind of address is refused and logged.
+void OpenUrl(const std::string& url);
+
+/// What `OpenUrl` was asked for while headless.
+const std::vector<std::string>& OpenedUrls();
+
+/// A desktop has no motor, so this only adds to `VibratedMilliseconds`.
+void Vibrate(int milliseconds);
+int VibratedMilliseconds();
+
+}  // namespace engine::Device

@@ -1,0 +1,131 @@
+#include "game/core/game_manager.h"
+
+#include "engine/scene/describe.h"
+#include "engine/scene/scene.h"
+#include "game/content/asset_bundle_manager.h"
+#include "game/core/data_holder.h"
+#include "game/core/profile/profile.h"
+#include "game/core/profile/resort_completed_task.h"
+#include "game/platform/remote_logger.h"
+#include "game/server/server_api.h"
+
+namespace game {
+namespace {
+
+constexpr const char* RESTART_SCENE = "RestartScreen";
+constexpr const char* SPLASH_SCENE = "SplashScreen";
+
+constexpr int NO_OPEN_TASK = std::numeric_limits<int>::max();
+
+int LowestOpenTask(int trackId) {
+  int lowest = NO_OPEN_TASK;
+  if (const auto* opponents = DataHolder::definitionOpponentsMap.Find(trackId)) {
+    for (const SingleplayerOpponent& opponent : *opponents) {
+      if (!ResortCompletedTask::IsTaskCompleted(trackId, opponent.num_task)) lowest = std::min(lowest, opponent.num_task);
+    }
+  }
+  return lowest;
+}
+
+const char* TruthText(bool value) {
+  return value ? "True" : "False";
+}
+
+}  // namespace
+
+DESCRIBE(GameManager) {
+  FIELDS(restartTime);
+}
+
+void GameManager::Awake() {
+  if (instance) return DestroyObject();
+  instance = this;
+  Owner().KeepAcrossScenes();
+  pausedAt = WallClock::Now();
+}
+
+int GameManager::GetLastTrackInCurrentResort() const {
+  return lastTrackInResorts.contains(CurrentResortID) ? lastTrackInResorts.at(CurrentResortID) : 0;
+}
+
+int GameManager::GetBestTrackInCurrentResort() const {
+  int best = GetLastTrackInCurrentResort();
+  int lowestTask = NO_OPEN_TASK;
+  for (int index = 0; const DefinitionResort& track : DataHolder::GetResortTracks(CurrentResortID)) {
+    if (const int task = LowestOpenTask(track.id_track); task < lowestTask) {
+      lowestTask = task;
+      best = index;
+    }
+    ++index;
+  }
+  return best;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  Log::Info("OnApplicationPause({})", TruthText(paused));
+  if (paused) {
+    pausedAt = WallClock::Now();
+  } else {
+    CheckAndRestart();
+  }
+}
+
+void GameManager::CheckAndRestart() {
+  if (WallClock::Now() - pausedAt < std::chrono::duration<float>(restartTime)) return;
+  RestartApp();
+}
+
+void GameManager::RestartApp() {
+  if (canRestart) return ForceRestart();
+  Log::Info("Scheduling restart");
+  SetRestartScheduled(true);
+  Scenes::Load(RESTART_SCENE, LoadMode::Additive);
+}
+
+void GameManager::SetCanRestart(bool allowed) {
+  Log::Info("Setting canRestart = {}", TruthText(allowed));
+  canRestart = allowed;
+  if (!allowed || !restartScheduled || !instance) return;
+  SetRestartScheduled(false);
+  RestartApp();
+}
+
+void GameManager::CancelScheduling() {
+  SetRestartScheduled(false);
+}
+
+void GameManager::SetRestartScheduled(bool scheduled) {
+  Log::Info("Setting restartScheduled = {}", TruthText(scheduled));
+  restartScheduled = scheduled;
+}
+
+void GameManager::ForceRestart() {
+  SetCanRestart(false);
+  Log::Info("Forcing restart");
+  if (instance) instance->OnBeforeRestartScreen.Raise();
+
+  RemoteLogger::sendEnabled = false;
+  try {
+    Scenes::Load(RESTART_SCENE, LoadMode::Additive);
+    TearDown();
+  } catch (const std::exception& failure) {
+    Log::Error("Could not delete objects: {}\n", failure.what());
+  }
+  RemoteLogger::sendEnabled = true;
+  Log::Info("RestartApp() done");
+  Scenes::Load(SPLASH_SCENE);
+}
+
+void GameManager::TearDown() {
+  // First, so that the next splash screen gets its own manager even if a reset fails.
+  if (const Ref<GameManager> manager = std::exchange(instance, nullptr)) {
+    if (manager->MainMenuRoot) manager->MainMenuRoot->Destroy();
+    manager->DestroyObject();
+  }
+  ServerApi::Reset();
+  Profile::Reset();
+  AssetBundleManager::Reset();
+  Scenes::Active()->Root().DestroyChildren();
+}
+
+}  // namespace game

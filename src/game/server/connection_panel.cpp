@@ -1,0 +1,77 @@
+#include "game/server/connection_panel.h"
+
+#include "engine/animation/animator.h"
+#include "engine/io/device.h"
+#include "engine/scene/describe.h"
+#include "game/core/data_manipulator.h"
+#include "game/platform/error_log_handler.h"
+
+namespace game {
+namespace {
+
+using DataManipulator::Storage;
+using Device::Reachability;
+
+/// Places in the stored list.
+enum Counter { SHOWN, RETRIED, SHOWN_OFFLINE, SHOWN_ON_MOBILE, COUNTER_COUNT };
+
+std::vector<int> LoadCounters() {
+  std::vector<int> counters;
+  Guarded([&] { counters = DataManipulator::Load<std::vector<int>>(Storage::DEBUG).value_or(counters); });
+  if (counters.size() < COUNTER_COUNT) counters.resize(COUNTER_COUNT);
+  return counters;
+}
+
+/// A full disk must not keep the player from trying again.
+void SaveCounters(const std::vector<int>& counters) {
+  Guarded([&] { DataManipulator::Save(counters, Storage::DEBUG); });
+}
+
+void Count(Counter counter) {
+  std::vector<int> counters = LoadCounters();
+  if (counters[counter] < std::numeric_limits<int>::max()) ++counters[counter];
+  SaveCounters(counters);
+}
+
+Ref<ConnectionPanel> Appear() {
+  const auto panel = Instantiate<ConnectionPanel>("UI/ConnectionPanel");
+  const Reachability network = Device::NetworkReachability();
+  Count(SHOWN);
+  if (network == Reachability::None) Count(SHOWN_OFFLINE);
+  if (network == Reachability::MobileData) Count(SHOWN_ON_MOBILE);
+  return panel;
+}
+
+}  // namespace
+
+DESCRIBE(ConnectionPanel) {
+  FIELDS(animator);
+  HANDLERS(OnRetryPressed);
+}
+
+Task<> ConnectionPanel::Hold::WaitForRetry() {
+  return Acquire(Appear)->WaitAgain();
+}
+
+void ConnectionPanel::SendConnectionErrors() {
+  const std::vector<int> counters = LoadCounters();
+  ErrorLogHandler::ErrorLogUnity(
+      fmt::format("Connection failed panel shown: {}\nRetry button pushed: {}\nShown with no internet: {}\n"
+                  "Shown on mobile network: {}",
+                  counters[SHOWN], counters[RETRIED], counters[SHOWN_OFFLINE], counters[SHOWN_ON_MOBILE]),
+      ErrorLogHandler::CONNECTION_ERRORS);
+  SaveCounters(std::vector<int>(COUNTER_COUNT));
+}
+
+void ConnectionPanel::OnRetryPressed() {
+  Count(RETRIED);
+  animator->SetBool("IsConnecting", true);
+  ++retryPresses;
+}
+
+Task<> ConnectionPanel::WaitAgain() {
+  animator->SetBool("IsConnecting", false);
+  co_await WaitUntil([this, presses = retryPresses] { return retryPresses != presses || !IsAlive(); });
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "game/server/panel_hold.h"
+
+namespace game {
+
+/// Tells the player that the server is out of reach, and holds every failed operation until Retry.
+class ConnectionPanel : public Component {
+  COMPONENT(ConnectionPanel, Component)
+
+ public:
+  /// Keeps the panel up from the first `WaitForRetry` until it goes out of scope.
+  class Hold : public PanelHold<ConnectionPanel> {
+   public:
+    /// Ends at the next press of Retry, or when the panel goes with its scene.
+    Task<> WaitForRetry();
+  };
+
+  /// Reports how often the panel was needed since the last report.
+  static void SendConnectionErrors();
+
+  void OnRetryPressed();
+
+ private:
+  Task<> WaitAgain();
+
+  Ref<Animator> animator;
+  int retryPresses = 0;
+};
+
+}  // namespace game

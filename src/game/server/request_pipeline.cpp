@@ -1,0 +1,140 @@
+#include <cmath>
+#include <limits>
+
+#include "engine/core/type_name.h"
+#include "game/core/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/platform/attribution_callbacks.h"
+#include "game/server/connection_panel.h"
+#include "game/server/graphql_client.h"
+#include "game/server/server_api.h"
+#include "game/server/waiting_for_server_panel.h"
+#include "game/prelude.h"
+
+namespace game::ServerApi {
+namespace {
+
+
+/// Silent attempts after a connection failure, in a row.
+constexpr int REQUEST_RETRIES = 3;
+/// Between the starts of any two exchanges.
+constexpr float SPACING_SECONDS = 0.4f;
+
+double lastRequestTime = -std::numeric_limits<double>::infinity();
+std::stop_source cancellation;
+bool logoutShown = false;
+int runningRequests = 0;
+
+/// One request from its first attempt to its answer.
+class RunningRequest {
+ public:
+  RunningRequest(GraphQLRequest request, RequestOptions options, std::string callerName)
+      : request(std::move(request)), options(std::move(options)), callerName(std::move(callerName)) {
+    runningRequests += this->options.showRetryWindow;
+  }
+  ~RunningRequest() { runningRequests -= options.showRetryWindow; }
+  RunningRequest(const RunningRequest&) = delete;
+  RunningRequest& operator=(const RunningRequest&) = delete;
+
+  Task<GraphQLResponse> Run() {
+    while (true) {
+      try {
+        co_return co_await ExchangeWithSilentRetries();
+      } catch (const RequestCanceledException&) {
+        throw;
+      } catch (const std::exception& failure) {
+        LogFailure(failure);
+      }
+      if (!options.showRetryWindow) co_return {};
+      co_await connectionPanel.WaitForRetry();
+    }
+  }
+
+ private:
+  Task<GraphQLResponse> ExchangeWithSilentRetries() {
+    for (int retries = 0;; ++retries) {
+      try {
+        co_return co_await Exchange();
+      } catch (const InternetConnectionException& error) {
+        if (error.failure == HttpFailure::Aborted) throw RequestCanceledException();
+        const bool neverArrived = error.failure == HttpFailure::Connect || error.failure == HttpFailure::Send;
+        if (!neverArrived || retries == REQUEST_RETRIES) throw;
+      }
+    }
+  }
+
+  Task<GraphQLResponse> Exchange() {
+    co_await TakeTurn();
+    std::optional<WaitingForServerPanel::Hold> waitingPanel;
+    if (options.showRetryWindow && !connectionPanel.IsOpen()) waitingPanel.emplace();
+    co_return co_await GraphQLClient::AsyncQuery(Config().GraphQLEndpoint(), request, token, options.timeout,
+                                                 options.soloCt);
+  }
+
+  /// A cancelled request takes no turn, so it holds no other back.
+  Task<> TakeTurn() {
+    while (!token.stop_requested() && !options.soloCt.stop_requested()) {
+      // The clock starts again from zero with each new engine.
+      if (std::abs(Time::RealTime() - lastRequestTime) > SPACING_SECONDS) {
+        lastRequestTime = Time::RealTime();
+        co_return;
+      }
+      co_await WaitForRealSeconds(SPACING_SECONDS);
+    }
+    throw RequestCanceledException();
+  }
+
+  void LogFailure(const std::exception& failure) const {
+    if (!options.logErrors) return;
+    Log::Error("FAILED QUERY {}() - [{}] {} ", callerName, TypeName(typeid(failure)), failure.what());
+  }
+
+  const GraphQLRequest request;
+  const RequestOptions options;
+  const std::string callerName;
+  const std::stop_token token = cancellation.get_token();
+  ConnectionPanel::Hold connectionPanel;
+};
+
+bool IsUnauthorized(const GraphQLResponse& response) {
+  return response.errors && std::ranges::count(*response.errors, "Unauthorized", &GraphQLError::message) > 0;
+}
+
+Task<> LogOut() {
+  if (std::exchange(logoutShown, true)) co_return;
+  cancellation.request_stop();
+  Log::Info("Received UNAUTHORIZED from server");
+  co_await NextFrame();
+  GameManager::RestartApp();
+}
+
+}  // namespace
+
+Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions options, std::string callerName) {
+  const GraphQLResponse response =
+      co_await RunningRequest(std::move(request), std::move(options), std::move(callerName)).Run();
+
+  if (IsUnauthorized(response)) {
+    co_await LogOut();
+    co_return response;
+  }
+  if (!response.apps_flayer_name.empty()) {
+    AttributionCallbacks::TrackEvent(response.apps_flayer_name, response.apps_flayer_value);
+  }
+  if (!response.maintenance.empty()) {
+    co_await NextFrame();
+    GameManager::RestartApp();
+  }
+  co_return response;
+}
+
+void Reset() {
+  std::exchange(cancellation, {}).request_stop();
+  logoutShown = false;
+}
+
+int RunningRequests() {
+  return runningRequests;
+}
+
+}  // namespace game::ServerApi

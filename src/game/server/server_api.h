@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "game/server/graphql_request.h"
+#include "game/server/graphql_response.h"
+#include "game/server/query_sub_section.h"
+#include "game/server/request_canceled_exception.h"
+
+/// The pipeline that every server operation goes through, and the pieces that operations are made of.
+/// Each feature adds its own operations to this namespace:
+///
+///     Task<bool> JoinEvent(int eventId) {
+///       const QuerySubSection join{"join_event", {{"id_event", eventId}, User(), Token()}, {"result"}};
+///       co_return ReadResult(co_await MakeRequestAsync(Mutation(join)), "join_event");
+///     }
+namespace game::ServerApi {
+
+int UserId();
+/// Nothing until the server has issued one.
+std::optional<std::string> SecToken();
+
+/// `id_user` and `sec_token`, as arguments or as variables.
+Argument User();
+Argument Token();
+
+GraphQLRequest Query(const QuerySubSection& section);
+GraphQLRequest Mutation(const QuerySubSection& section);
+/// One query of several sections, which need aliases where they name the same field.
+GraphQLRequest CreateMultiquery(const std::vector<QuerySubSection>& sections);
+/// A document written out, with the values of its variables.
+GraphQLRequest Document(std::string text, const Arguments& variables = {});
+
+struct RequestOptions {
+  /// Milliseconds for connecting, and as many again for the answer to begin.
+  int timeout = 15000;
+  /// Keeps trying behind the connection panel. Without it a failed request gives the empty response.
+  bool showRetryWindow = true;
+  bool logErrors = true;
+  /// Cancels this request alone.
+  std::stop_token soloCt;
+};
+
+/// Sends a request, spaced from all others, and handles retries, logout and maintenance. Fails only with
+/// RequestCanceledException.
+engine::Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions options = {},
+                                               std::string callerName = __builtin_FUNCTION());
+
+/// Cancels every request made so far.
+void Reset();
+
+/// How many requests that may show the retry window have not ended yet.
+int RunningRequests();
+
+/// Writes the response's errors to the log and to the server's error log.
+void LogErrors(const GraphQLResponse& response);
+
+/// Whether the response is usable; logs its errors when it is not.
+bool Check(const GraphQLResponse& response);
+
+// The readers give their fallback when `Check` fails or the value cannot be read, and log either. Ask for a
+// std::optional to tell that from an empty value.
+
+/// `data.field` as a whole.
+template <class T>
+T Read(const GraphQLResponse& response, std::string_view field, T fallback = {}) {
+  return Check(response) ? response.GetDataAs<T>(field, std::move(fallback)) : std::move(fallback);
+}
+
+/// `data.field[0]`.
+template <class T>
+T ReadFirst(const GraphQLResponse& response, std::string_view field, T fallback = {}) {
+  return Check(response) ? response.GetDataFieldAs<T>(field, std::move(fallback)) : std::move(fallback);
+}
+
+/// `data.field.member`.
+template <class T>
+T ReadMember(const GraphQLResponse& response, std::string_view field, std::string_view member, T fallback = {}) {
+  return Check(response) ? response.GetDataMemberAs<T>(field, member, std::move(fallback)) : std::move(fallback);
+}
+
+template <class T>
+std::vector<T> ReadList(const GraphQLResponse& response, std::string_view field) {
+  return Read<std::vector<T>>(response, field);
+}
+
+/// `data.field.result`, or false.
+bool ReadResult(const GraphQLResponse& response, std::string_view field);
+
+}  // namespace game::ServerApi

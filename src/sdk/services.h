@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk/attribution.h"
+#include "sdk/push.h"
+#include "sdk/sign_in.h"
+#include "sdk/social.h"
+
+namespace sdk {
+
+struct Services {
+  std::shared_ptr<SignIn> signIn;
+  std::shared_ptr<CloudAuth> cloudAuth;
+  std::shared_ptr<Push> push;
+  std::shared_ptr<Social> social;
+  std::shared_ptr<Attribution> attribution;
+};
+
+/// The platform's own services, until a test puts another in the place of one.
+Services& Installed();
+
+}  // namespace sdk
