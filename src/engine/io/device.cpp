@@ -98,7 +98,8 @@ Description Describe() {
       .model = product.empty() ? fmt::format("{} desktop", system.machine) : product,
       .name = system.nodename,
       .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
-      .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / BYTES_PER_MEGABYTE),
+      .memoryMegabytes =
+          static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / BYTES_PER_MEGABYTE),
       .processorCount = static_cast<int>(std::thread::hardware_concurrency()),
       .processorMegahertz = ProcessorMegahertz(),
       .graphicsName = state.graphicsName,

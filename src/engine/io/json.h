@@ -29,7 +29,8 @@ T IntegerFromJson(const JsonValue& json) {
 
 template <class T>
 T EnumFromJson(const JsonValue& json) {
-  if (const std::optional<T> named = json.IsString() ? ParseEnum<T>(json.ToText()) : std::nullopt) return *named;
+  if (const std::optional<T> named = json.IsString() ? ParseEnum<T>(json.ToText()) : std::nullopt)
+    return *named;
   return static_cast<T>(IntegerFromJson<std::underlying_type_t<T>>(json));
 }
 
@@ -39,7 +40,8 @@ T RecordFromJson(const JsonValue& json) {
   T record{};
   T::VisitFields(record, [&]<class Field>(std::string_view name, Field& field) {
     try {
-      if (const JsonValue member = json.FindIgnoringCase(name); !member.IsNull()) field = FromJson<Field>(member);
+      if (const JsonValue member = json.FindIgnoringCase(name); !member.IsNull())
+        field = FromJson<Field>(member);
     } catch (const JsonError& error) {
       throw JsonError(std::string(name) + ": " + error.what());
     }
@@ -73,7 +75,8 @@ T FromJson(const JsonValue& json) {
     return map;
   } else if constexpr (kinds::List<T>) {
     T list;
-    for (const JsonValue& item : json.Elements()) list.insert(list.end(), FromJson<typename T::value_type>(item));
+    for (const JsonValue& item : json.Elements())
+      list.insert(list.end(), FromJson<typename T::value_type>(item));
     return list;
   } else {
     static_assert(Record<T>, "Give the type a RECORD(...) line.");

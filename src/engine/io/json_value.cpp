@@ -124,7 +124,8 @@ std::vector<JsonValue> JsonValue::Elements() const {
 std::vector<JsonMember> JsonValue::Members() const {
   if (!IsObject()) FailAs("an object");
   std::vector<JsonMember> members;
-  for (const auto& [key, value] : json->get_ref<const Json::object_t&>()) members.push_back({key, Part(value)});
+  for (const auto& [key, value] : json->get_ref<const Json::object_t&>())
+    members.push_back({key, Part(value)});
   return members;
 }
 

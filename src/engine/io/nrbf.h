@@ -27,7 +27,8 @@ template <class T>
 concept Duration = IS_A<T, std::chrono::duration>;
 
 template <class T>
-using StoredInteger = std::conditional_t<sizeof(T) < 4 || std::same_as<T, std::int32_t>, std::int32_t, std::int64_t>;
+using StoredInteger =
+    std::conditional_t<sizeof(T) < 4 || std::same_as<T, std::int32_t>, std::int32_t, std::int64_t>;
 
 /// A type's name in the stream, the same whichever standard library the game is built with.
 template <class T>
@@ -111,7 +112,8 @@ T FromMembers(const Array& members) {
     }
   } else {
     auto member = members.begin();
-    T::VisitFields(value, [&]<class Field>(std::string_view, Field& field) { field = FromValue<Field>(*member++); });
+    T::VisitFields(value,
+                   [&]<class Field>(std::string_view, Field& field) { field = FromValue<Field>(*member++); });
   }
   return value;
 }
@@ -154,7 +156,8 @@ T FromValue(const Value& value) {
   } else if constexpr (detail::Duration<T>) {
     return T(FromValue<typename T::rep>(value));
   } else if constexpr (kinds::Nullable<T>) {
-    return std::holds_alternative<Null>(value.data) ? T() : kinds::Holding<T>(FromValue<kinds::Pointee<T>>(value));
+    return std::holds_alternative<Null>(value.data) ? T()
+                                                    : kinds::Holding<T>(FromValue<kinds::Pointee<T>>(value));
   } else {
     const Instance& instance = detail::As<Instance>(value);
     if (*instance.type != *detail::ClassOf<T>()) throw FormatError("An object is of another class.");

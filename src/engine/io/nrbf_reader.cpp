@@ -174,7 +174,8 @@ class Reader {
   Object ReadObjectArray(int depth) {
     Array elements;
     std::vector<Link> links;
-    for (size_t i = 0, count = in.TakeCount(); i < count; ++i) elements.push_back(ReadMember(i, links, depth));
+    for (size_t i = 0, count = in.TakeCount(); i < count; ++i)
+      elements.push_back(ReadMember(i, links, depth));
     return {{std::move(elements)}, std::move(links)};
   }
 
@@ -195,7 +196,8 @@ class Reader {
     const RecordType type = NextRecord();
     if (type == RecordType::MemberPrimitiveTyped) return ReadPrimitive(in.Take<PrimitiveType>());
     if (type != RecordType::ObjectNull) {
-      links.push_back({position, type == RecordType::MemberReference ? in.TakeId() : ReadObject(type, depth + 1)});
+      links.push_back(
+          {position, type == RecordType::MemberReference ? in.TakeId() : ReadObject(type, depth + 1)});
     }
     return {};
   }

@@ -37,7 +37,8 @@ using Bytes = std::vector<std::uint8_t>;
 using Array = std::vector<Value>;
 
 struct Value {
-  std::variant<Null, bool, std::int32_t, std::int64_t, float, double, std::string, Bytes, Array, Instance> data;
+  std::variant<Null, bool, std::int32_t, std::int64_t, float, double, std::string, Bytes, Array, Instance>
+      data;
 };
 
 /// A whole stream with `root`, which must not be null, as its root object.

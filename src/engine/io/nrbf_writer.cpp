@@ -23,7 +23,8 @@ PrimitiveType PrimitiveTypeOf(const Value& value) {
 PrimitiveType ElementTypeOf(const Array& array) {
   if (array.empty()) return PrimitiveType::None;
   const PrimitiveType first = PrimitiveTypeOf(array.front());
-  const bool uniform = std::ranges::all_of(array, [&](const Value& v) { return PrimitiveTypeOf(v) == first; });
+  const bool uniform =
+      std::ranges::all_of(array, [&](const Value& v) { return PrimitiveTypeOf(v) == first; });
   return uniform ? first : PrimitiveType::None;
 }
 

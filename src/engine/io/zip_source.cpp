@@ -20,7 +20,8 @@ std::shared_ptr<ZipSource> ZipSource::Open(std::string bytes) {
 }
 
 bool ZipSource::ReadDirectory() {
-  zip_source_t* buffer = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  zip_source_t* buffer =
+      bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
   zip_t* opened = buffer ? zip_open_from_source(buffer, ZIP_RDONLY, nullptr) : nullptr;
   if (!opened) {
     zip_source_free(buffer);

@@ -225,7 +225,8 @@ void Transfer::OnHeaderLine(std::string_view line) {
   if (line.starts_with("HTTP/")) {
     response.headers.clear();
   } else if (const size_t colon = line.find(':'); colon != line.npos) {
-    response.headers.push_back({std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1)))});
+    response.headers.push_back(
+        {std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1)))});
   } else if (Trim(line).empty()) {
     long status = 0;
     curl_easy_getinfo(handle->easy, CURLINFO_RESPONSE_CODE, &status);
@@ -254,7 +255,8 @@ void Transfer::Finish(HttpFailure failure, std::string error) {
   handle.reset();
   response.failure = failure;
   response.error = std::move(error);
-  if (!response.Succeeded() && response.error.empty()) response.error = fmt::format("HTTP {}", response.status);
+  if (!response.Succeeded() && response.error.empty())
+    response.error = fmt::format("HTTP {}", response.status);
   const std::scoped_lock lock(mutex);
   done = true;
   finished.notify_all();

@@ -6,12 +6,11 @@
 #include <fmt/ranges.h>
 
 #include "game/content/bundle_cache.h"
-#include "game/server/connection_panel.h"
 #include "game/prelude.h"
+#include "game/server/connection_panel.h"
 
 namespace game::AssetBundleManager {
 namespace {
-
 
 /// The first attempt and three silent retries.
 constexpr int ATTEMPTS_PER_RETRY = 4;
@@ -155,7 +154,8 @@ Task<> DownloadBundles(std::vector<std::string> names) {
 
 Task<> DownloadBundleAndDependencies(std::string bundle) {
   const std::vector<std::string> dependencies = co_await DependenciesOf(bundle);
-  Log::Info("Ensuring bundle '{}' and dependencies are downloaded: [{}]", bundle, fmt::join(dependencies, ", "));
+  Log::Info("Ensuring bundle '{}' and dependencies are downloaded: [{}]", bundle,
+            fmt::join(dependencies, ", "));
   co_await DownloadBundles(dependencies);
   co_await DownloadBundle(bundle);
 }

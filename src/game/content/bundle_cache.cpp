@@ -18,7 +18,8 @@ fs::path HashPathOf(const std::string& name) {
 }  // namespace
 
 void RequireValidName(const std::string& name) {
-  if (!engine::File::IsPlainName(name)) throw std::invalid_argument(fmt::format("'{}' is no bundle name", name));
+  if (!engine::File::IsPlainName(name))
+    throw std::invalid_argument(fmt::format("'{}' is no bundle name", name));
 }
 
 fs::path PathOf(const std::string& name) {

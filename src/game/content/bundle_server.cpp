@@ -14,7 +14,6 @@
 namespace game::BundleServer {
 namespace {
 
-
 constexpr const char* GLOBAL_BUNDLE_NAME = "Android";
 constexpr const char* MANIFEST_FILE = "manifest.json";
 constexpr int OK = 200;
@@ -76,7 +75,8 @@ Task<std::optional<BundleIndex>> FetchIndex() {
 
 Task<BundleManifest> FetchManifest() {
   const HttpResponse response = co_await Http::Get(UrlOf(GLOBAL_BUNDLE_NAME));
-  if (!response.Succeeded()) throw std::runtime_error("Getting the bundle manifest failed: " + response.error);
+  if (!response.Succeeded())
+    throw std::runtime_error("Getting the bundle manifest failed: " + response.error);
   BundleCache::SaveAssetBundle(GLOBAL_BUNDLE_NAME, response.body);
   co_return ReadManifest(AssetBundle::LoadFromFile(BundleCache::PathOf(GLOBAL_BUNDLE_NAME)));
 }
@@ -86,7 +86,8 @@ Task<std::optional<std::string>> FetchBundle(std::string name, std::shared_ptr<M
   const std::string query = CacheBreaker();
   ResumableFileDownload::Options options;
   if (progress) options.onProgress = std::bind_front(&MyProgress::Report, progress);
-  if (!co_await ResumableFileDownload::DownloadFile(UrlOf(name) + query, file, options)) co_return std::nullopt;
+  if (!co_await ResumableFileDownload::DownloadFile(UrlOf(name) + query, file, options))
+    co_return std::nullopt;
 
   const std::string hash = co_await ComputeHash(file);
   const HttpResponse published = co_await Http::Get(UrlOf(name + BundleCache::HASH_SUFFIX) + query);

@@ -75,7 +75,7 @@ Task<bool> DownloadFile(std::string url, fs::path file, Options options) {
   if (response.status == RANGE_NOT_SATISFIABLE) {
     const std::optional<std::uintmax_t> remoteSize = RemoteSize(response);
     if (remoteSize && *remoteSize < startLength) fs::remove(file);
-    co_return remoteSize == startLength && fs::exists(file);
+    co_return remoteSize == startLength&& fs::exists(file);
   }
   if (response.Succeeded()) receiver->Finish(response);
   co_return response.Succeeded();

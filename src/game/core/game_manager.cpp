@@ -21,7 +21,8 @@ int LowestOpenTask(int trackId) {
   int lowest = NO_OPEN_TASK;
   if (const auto* opponents = DataHolder::definitionOpponentsMap.Find(trackId)) {
     for (const SingleplayerOpponent& opponent : *opponents) {
-      if (!ResortCompletedTask::IsTaskCompleted(trackId, opponent.num_task)) lowest = std::min(lowest, opponent.num_task);
+      if (!ResortCompletedTask::IsTaskCompleted(trackId, opponent.num_task))
+        lowest = std::min(lowest, opponent.num_task);
     }
   }
   return lowest;

@@ -6,9 +6,9 @@
 #include "game/platform/log_api.h"
 #include "game/platform/log_time.h"
 #include "game/platform/player_identification.h"
+#include "game/prelude.h"
 #include "game/server/request_canceled_exception.h"
 #include "sdk/services.h"
-#include "game/prelude.h"
 
 namespace game::AttributionCallbacks {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/platform/fbsdk.h"
 
-#include "sdk/services.h"
 #include "game/prelude.h"
+#include "sdk/services.h"
 
 namespace game::FBSDK {
 namespace {

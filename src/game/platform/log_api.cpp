@@ -1,8 +1,8 @@
 #include "game/platform/log_api.h"
 
 #include "engine/io/device.h"
-#include "game/server/server_api.h"
 #include "game/prelude.h"
+#include "game/server/server_api.h"
 
 namespace game {
 
@@ -26,7 +26,8 @@ constexpr const char* SIGNED_RECORD =
   }
 })";
 
-constexpr const char* ANONYMOUS_RECORD = R"(mutation AddKeyPerformanceIndicator($table: String, $json_data: String) {
+constexpr const char* ANONYMOUS_RECORD =
+    R"(mutation AddKeyPerformanceIndicator($table: String, $json_data: String) {
   addKeyPerformanceIndicator(table: $table, json_data: $json_data) {
     result
   }

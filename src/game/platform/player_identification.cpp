@@ -2,12 +2,11 @@
 
 #include "engine/io/device.h"
 #include "game/core/game_config.h"
-#include "sdk/services.h"
 #include "game/prelude.h"
+#include "sdk/services.h"
 
 namespace game::PlayerIdentification {
 namespace {
-
 
 constexpr int SOCIAL_LOGIN_TIMEOUT = 15;
 
@@ -15,11 +14,12 @@ Task<> socialLoginTask;
 
 Task<> Authenticate() {
   const TaskSource<> done;
-  sdk::Installed().signIn->Authenticate({.requestEmail = true, .requestServerAuthCode = true, .requestIdToken = true},
-                                        [done](std::optional<std::string> idToken) {
-                                          if (idToken) socialID = std::move(idToken);
-                                          done.Complete();
-                                        });
+  sdk::Installed().signIn->Authenticate(
+      {.requestEmail = true, .requestServerAuthCode = true, .requestIdToken = true},
+      [done](std::optional<std::string> idToken) {
+        if (idToken) socialID = std::move(idToken);
+        done.Complete();
+      });
   return done.GetTask();
 }
 

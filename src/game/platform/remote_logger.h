@@ -37,7 +37,8 @@ class RemoteLogger {
   explicit RemoteLogger(Settings settings) : settings(std::move(settings)) {}
 
   /// Takes a line written `now` seconds after launch, and gives the report that is due with it, if any.
-  std::optional<std::string> OnLogMessage(engine::LogType type, std::string_view text, double now, bool maySend);
+  std::optional<std::string> OnLogMessage(engine::LogType type, std::string_view text, double now,
+                                          bool maySend);
 
   size_t RecordedLineCount() const { return log.size(); }
 

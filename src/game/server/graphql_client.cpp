@@ -1,6 +1,6 @@
 #include "game/server/graphql_client.h"
-#include "game/prelude.h"
 
+#include "game/prelude.h"
 
 namespace game::GraphQLClient {
 namespace {
@@ -25,7 +25,7 @@ void KeepCookie(const HttpResponse& answer) {
 }  // namespace
 
 Task<GraphQLResponse> AsyncQuery(std::string endPoint, GraphQLRequest request, std::stop_token ct,
-                                         int timeout, std::stop_token soloCt) {
+                                 int timeout, std::stop_token soloCt) {
   const HttpResponse answer = co_await Http::Send({
       .url = std::move(endPoint),
       .headers = Headers(),

@@ -50,7 +50,8 @@ struct GraphQLResponse {
   /// `data.field.member`.
   template <class T>
   T GetDataMemberAs(std::string_view field, std::string_view member, T fallback = {}) const {
-    return Convert(field, std::move(fallback), [member](const engine::JsonValue& value) { return value[member]; });
+    return Convert(field, std::move(fallback),
+                   [member](const engine::JsonValue& value) { return value[member]; });
   }
 
   /// All elements of `data.field`, or none at all.

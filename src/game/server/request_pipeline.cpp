@@ -5,15 +5,14 @@
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/platform/attribution_callbacks.h"
+#include "game/prelude.h"
 #include "game/server/connection_panel.h"
 #include "game/server/graphql_client.h"
 #include "game/server/server_api.h"
 #include "game/server/waiting_for_server_panel.h"
-#include "game/prelude.h"
 
 namespace game::ServerApi {
 namespace {
-
 
 /// Silent attempts after a connection failure, in a row.
 constexpr int REQUEST_RETRIES = 3;
@@ -110,7 +109,8 @@ Task<> LogOut() {
 
 }  // namespace
 
-Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions options, std::string callerName) {
+Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions options,
+                                       std::string callerName) {
   const GraphQLResponse response =
       co_await RunningRequest(std::move(request), std::move(options), std::move(callerName)).Run();
 

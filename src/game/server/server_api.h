@@ -79,8 +79,10 @@ T ReadFirst(const GraphQLResponse& response, std::string_view field, T fallback 
 
 /// `data.field.member`.
 template <class T>
-T ReadMember(const GraphQLResponse& response, std::string_view field, std::string_view member, T fallback = {}) {
-  return Check(response) ? response.GetDataMemberAs<T>(field, member, std::move(fallback)) : std::move(fallback);
+T ReadMember(const GraphQLResponse& response, std::string_view field, std::string_view member,
+             T fallback = {}) {
+  return Check(response) ? response.GetDataMemberAs<T>(field, member, std::move(fallback))
+                         : std::move(fallback);
 }
 
 template <class T>

@@ -34,7 +34,8 @@ struct Whole {
   bool operator==(const Whole&) const = default;
 };
 
-const Whole SAMPLE{std::string(200, 'x'), 0.1f, true, Grade::High, {Part{1, 2}, {}, Part{3}, Part{4}}, {{9, {1, 2}}, {3, {}}}};
+const Whole SAMPLE{std::string(200, 'x'), 0.1f, true, Grade::High, {Part{1, 2}, {}, Part{3}, Part{4}},
+                   {{9, {1, 2}}, {3, {}}}};
 
 template <class T>
 T FromText(std::string_view text) {
@@ -52,8 +53,9 @@ T Decoded(std::string_view bytes) {
 }
 
 TEST(Json, WritesFieldsInOrderAndReadsThemBack) {
-  EXPECT_EQ(ToJson(Whole{.weight = 0.1f, .parts = {Part{7}}}).Dump(),
-            R"({"name":"unnamed","weight":0.1,"shiny":false,"grade":0,"parts":[{"id":7,"level":null}],"groups":{}})");
+  EXPECT_EQ(
+      ToJson(Whole{.weight = 0.1f, .parts = {Part{7}}}).Dump(),
+      R"({"name":"unnamed","weight":0.1,"shiny":false,"grade":0,"parts":[{"id":7,"level":null}],"groups":{}})");
   EXPECT_EQ(FromText<Whole>(ToJson(SAMPLE).Dump()), SAMPLE);
 }
 
