@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/modes.h"
+#include "game/menu/shell/screen_params.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -52,6 +53,8 @@ class GameManager : public Component {
   Ref<Object> MainMenuRoot;
   Ref<TutorialStateHandler> Tutorial;
   Event<> OnMainMenuLoaded;
+  /// The screen to show after a race, recorded by the screens that lead to one.
+  MenuState MenuStateToRestore;
   /// Set by every race start.
   bool RestoreMenuStateOnReturn = false;
   bool RegistrationNeeded = false;
