@@ -1,0 +1,20 @@
+#include "game/ui/dialogs/locked_screen.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/text.h"
+#include "game/core/data_holder.h"
+#include "game/ui/text/localisator.h"
+#include "game/ui/text/tmp_icons.h"
+
+namespace game {
+
+DESCRIBE(LockedScreen) {
+  FIELDS(description, elemntToUnlock, translationKey);
+}
+
+void LockedScreen::OnEnable() {
+  const int* level = DataHolder::unlockElements.Find(elemntToUnlock);
+  description->text = Translate(translationKey, {{"%s", level ? TmpIcons::GetRankIcon(*level) : "?"}});
+}
+
+}  // namespace game
