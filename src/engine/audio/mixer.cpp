@@ -1,0 +1,68 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float FADE_SECONDS = 0.06f;
+constexpr float FADE_PER_SAMPLE = 1 / (FADE_SECONDS * Sound::SAMPLE_RATE);
+constexpr float FULL_SCALE = 32768;
+/// Up to this level the mix is left as it is.
+constexpr float LIMITER_KNEE = 0.7f;
+
+float Limit(float sample) {
+  const float excess = std::abs(sample) - LIMITER_KNEE;
+  if (excess <= 0) return sample;
+  constexpr float HEADROOM = 1 - LIMITER_KNEE;
+  return std::copysign(LIMITER_KNEE + HEADROOM * excess / (HEADROOM + excess), sample);
+}
+
+}  // namespace
+
+std::weak_ptr<Mixer::Voice> Mixer::Play(std::shared_ptr<const Sound::Samples> samples, bool loop, float volume, float pitch) {
+  if (samples->empty()) return {};
+  const auto voice = std::make_shared<Voice>();
+  voice->volume = volume;
+  voice->pitch = pitch;
+  // A one-shot keeps its own attack; a loop has none, so it fades in.
+  const float level = loop ? 0 : volume;
+  const std::lock_guard lock(mutex);
+  playbacks.push_back({voice, std::move(samples), loop, level});
+  return voice;
+}
+
+void Mixer::Render(std::span<float> output) {
+  std::ranges::fill(output, 0.f);
+  const std::lock_guard lock(mutex);
+  for (auto playback = playbacks.begin(); playback != playbacks.end();) {
+    playback = playback->AddTo(output) ? playback + 1 : playbacks.erase(playback);
+  }
+  std::ranges::transform(output, output.begin(), Limit);
+}
+
+bool Mixer::Playback::AddTo(std::span<float> output) {
+  const bool stopped = voice->stopped;
+  const bool halting = stopped || voice->paused;
+  const float target = halting ? 0 : voice->volume.load();
+  const double step = std::max(voice->pitch.load(), 0.f);
+  const Sound::Samples& wave = *samples;
+  const auto length = static_cast<double>(wave.size());
+
+  for (float& sample : output) {
+    level += std::clamp(target - level, -FADE_PER_SAMPLE, FADE_PER_SAMPLE);
+    if (halting && level == 0) return !stopped;
+    const auto index = static_cast<size_t>(position);
+    const float here = wave[index];
+    const float next = wave[(index + 1) % wave.size()];
+    sample += (here + (next - here) * static_cast<float>(position - static_cast<double>(index))) * level / FULL_SCALE;
+    position += step;
+    if (position < length) continue;
+    if (!loop) return false;
+    position = std::fmod(position, length);
+  }
+  return true;
+}
+
+}  // namespace engine

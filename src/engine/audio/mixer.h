@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <span>
+
+#include "engine/audio/sound.h"
+
+namespace engine {
+
+/// Adds up the sounds that are playing. The main thread starts and steers them while another thread renders.
+class Mixer {
+ public:
+  /// The controls of one playing sound. Every change of level is faded in, so none clicks.
+  struct Voice {
+    std::atomic<float> volume = 1;
+    /// Playback speed: 2 is an octave up.
+    std::atomic<float> pitch = 1;
+    std::atomic<bool> paused = false;
+    std::atomic<bool> stopped = false;
+  };
+
+  Mixer() = default;
+  Mixer(const Mixer&) = delete;
+
+  /// The voice expires when its sound has ended, or has been stopped and has faded out.
+  std::weak_ptr<Voice> Play(std::shared_ptr<const Sound::Samples> samples, bool loop, float volume, float pitch);
+
+  /// Fills `output` with the next mono samples. However many sounds play, they stay within -1..1.
+  void Render(std::span<float> output);
+
+ private:
+  struct Playback {
+    std::shared_ptr<Voice> voice;
+    std::shared_ptr<const Sound::Samples> samples;
+    bool loop = false;
+    float level = 0;
+    double position = 0;
+
+    /// False once there is nothing more to hear.
+    bool AddTo(std::span<float> output);
+  };
+
+  std::mutex mutex;
+  std::vector<Playback> playbacks;
+};
+
+}  // namespace engine
