@@ -15,7 +15,8 @@ class AudioSource : public Component {
   /// Raised for each sound that any source starts, heard or not.
   static inline Event<Sound> OnAnyPlay;
 
-  /// Loops `newClip`, or else the current clip. A paused clip goes on from where it was; any other starts over.
+  /// Loops `newClip`, or else the current clip. A paused clip goes on from where it was; any other starts
+  /// over.
   void Play(const Sound& newClip = {});
   void Pause();
   /// Ends the loop and the one-shots.

@@ -21,7 +21,8 @@ float Limit(float sample) {
 
 }  // namespace
 
-std::weak_ptr<Mixer::Voice> Mixer::Play(std::shared_ptr<const Sound::Samples> samples, bool loop, float volume, float pitch) {
+std::weak_ptr<Mixer::Voice> Mixer::Play(std::shared_ptr<const Sound::Samples> samples, bool loop,
+                                        float volume, float pitch) {
   if (samples->empty()) return {};
   const auto voice = std::make_shared<Voice>();
   voice->volume = volume;
@@ -56,7 +57,8 @@ bool Mixer::Playback::AddTo(std::span<float> output) {
     const auto index = static_cast<size_t>(position);
     const float here = wave[index];
     const float next = wave[(index + 1) % wave.size()];
-    sample += (here + (next - here) * static_cast<float>(position - static_cast<double>(index))) * level / FULL_SCALE;
+    sample += (here + (next - here) * static_cast<float>(position - static_cast<double>(index))) * level /
+              FULL_SCALE;
     position += step;
     if (position < length) continue;
     if (!loop) return false;

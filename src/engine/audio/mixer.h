@@ -24,7 +24,8 @@ class Mixer {
   Mixer(const Mixer&) = delete;
 
   /// The voice expires when its sound has ended, or has been stopped and has faded out.
-  std::weak_ptr<Voice> Play(std::shared_ptr<const Sound::Samples> samples, bool loop, float volume, float pitch);
+  std::weak_ptr<Voice> Play(std::shared_ptr<const Sound::Samples> samples, bool loop, float volume,
+                            float pitch);
 
   /// Fills `output` with the next mono samples. However many sounds play, they stay within -1..1.
   void Render(std::span<float> output);

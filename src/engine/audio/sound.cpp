@@ -10,13 +10,16 @@
 namespace engine {
 namespace {
 
-std::string PathOf(std::string_view name) { return fmt::format("sounds/{}.wav", name); }
+std::string PathOf(std::string_view name) {
+  return fmt::format("sounds/{}.wav", name);
+}
 
 Sound::Samples DecodeWav(const std::string& file, std::string_view name) {
   SDL_AudioSpec format{};
   Uint8* bytes = nullptr;
   Uint32 size = 0;
-  SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE, &format, &bytes, &size);
+  SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE, &format, &bytes,
+                 &size);
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
   if (!bytes || format.format != AUDIO_S16SYS || format.channels != 1 || format.freq != Sound::SAMPLE_RATE) {
     throw std::runtime_error(fmt::format("The sound \"{}\" is damaged", name));
@@ -53,7 +56,9 @@ Sound Sound::FromNode(const Node& node) {
   return Load(name);
 }
 
-std::string_view Sound::Name() const { return data ? data->name : std::string_view(); }
+std::string_view Sound::Name() const {
+  return data ? data->name : std::string_view();
+}
 
 std::shared_ptr<const Sound::Samples> Sound::LoadSamples() const {
   if (!data) return std::make_shared<const Samples>();
@@ -68,6 +73,8 @@ void Sound::UnloadSamples() const {
   if (data) data->samples.reset();
 }
 
-bool Sound::HasSamples() const { return data && data->samples; }
+bool Sound::HasSamples() const {
+  return data && data->samples;
+}
 
 }  // namespace engine

@@ -13,7 +13,8 @@ constexpr Uint16 BUFFER_SAMPLES = 1024;
 Mixer* output = nullptr;
 
 void FillBuffer(void* mixer, Uint8* bytes, int size) {
-  static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), static_cast<size_t>(size) / sizeof(float)});
+  static_cast<Mixer*>(mixer)->Render(
+      {reinterpret_cast<float*>(bytes), static_cast<size_t>(size) / sizeof(float)});
 }
 
 }  // namespace
@@ -40,6 +41,8 @@ Speakers::~Speakers() {
   if (driverStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mixer* Speakers::Output() { return output; }
+Mixer* Speakers::Output() {
+  return output;
+}
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// The sound device, for as long as this object lives. Without one the game runs silently and reads no samples.
+/// The sound device, for as long as this object lives. Without one the game runs silently and reads no
+/// samples.
 class Speakers {
  public:
   /// Does not fail: a missing device is only logged.

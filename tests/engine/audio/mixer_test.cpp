@@ -10,7 +10,9 @@ namespace {
 
 constexpr int TENTH = Sound::SAMPLE_RATE / 10;
 
-auto Steady(int length) { return std::make_shared<const Sound::Samples>(length, int16_t{16384}); }
+auto Steady(int length) {
+  return std::make_shared<const Sound::Samples>(length, int16_t{16384});
+}
 
 std::vector<float> Render(Mixer& mixer, int length) {
   std::vector<float> output(length);
@@ -21,7 +23,8 @@ std::vector<float> Render(Mixer& mixer, int length) {
 template <class Samples>
 float LargestStep(const Samples& samples) {
   float largest = 0;
-  for (size_t i = 1; i < samples.size(); ++i) largest = std::max<float>(largest, std::abs(samples[i] - samples[i - 1]));
+  for (size_t i = 1; i < samples.size(); ++i)
+    largest = std::max<float>(largest, std::abs(samples[i] - samples[i - 1]));
   return largest;
 }
 
@@ -69,7 +72,8 @@ TEST_F(Audio, NoPackedSoundClipsOrClicksWhereItsEndsMeet) {
     const auto [lowest, highest] = std::ranges::minmax(*samples);
     EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(3000), testing::Lt(30000)));
     constexpr int NEARBY = 200;
-    const float usualStep = std::max(LargestStep(std::span(*samples).first(NEARBY)), LargestStep(std::span(*samples).last(NEARBY)));
+    const float usualStep = std::max(LargestStep(std::span(*samples).first(NEARBY)),
+                                     LargestStep(std::span(*samples).last(NEARBY)));
     EXPECT_LE(std::abs(samples->front() - samples->back()), usualStep + 40);
   }
 }

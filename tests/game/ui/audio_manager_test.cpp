@@ -1,8 +1,8 @@
 #include "game/ui/audio/audio_manager.h"
 
-#include <unistd.h>
-
 #include <set>
+
+#include <unistd.h>
 
 #include "engine/io/device.h"
 #include "engine/ui/button.h"
@@ -20,7 +20,8 @@ class AudioManagerTest : public EngineTest {
  protected:
   AudioManagerTest() {
     Device::Configure({.dataFolder = folder});
-    AudioSource::OnAnyPlay.Add(audio.Get(), [this](const Sound& sound) { started.emplace_back(sound.Name()); });
+    AudioSource::OnAnyPlay.Add(audio.Get(),
+                               [this](const Sound& sound) { started.emplace_back(sound.Name()); });
   }
   ~AudioManagerTest() override { std::filesystem::remove_all(folder); }
 

@@ -30,7 +30,13 @@ struct AudioLibrary {
   Sound chest_drop, chest_jumping, chest_open, chest_close, chest_idle, card_turn, card_show;
   Sound result_ExpBarLoop, result_levelUp;
 
-  RECORD(buttonClick, fanfare, wasted, slotMachine, game_AmbientWind, game_skiingLoop, game_deepSnowLoop, game_iceLoop, game_failedBranka, game_skok, game_failZvuk1, game_failZvuk2, game_cezBranku, game_DoublePolehit, game_jumpImpact, game_barrierHit, game_hardHit, game_treeHit, menu_resortAmbient, menu_profileDeck, menu_shop, menu_home, menu_events, menu_club, menu_coinsButton, menu_gemsButton, profile_cardClick, profile_upgradeBuy, profile_windowsSwtich, profile_skill, profile_skillBuy, profile_coinsClick, profile_coinsBuy, profile_gemsClick, profile_gemsBuy, chest_drop, chest_jumping, chest_open, chest_close, chest_idle, card_turn, card_show, result_ExpBarLoop, result_levelUp)
+  RECORD(buttonClick, fanfare, wasted, slotMachine, game_AmbientWind, game_skiingLoop, game_deepSnowLoop,
+         game_iceLoop, game_failedBranka, game_skok, game_failZvuk1, game_failZvuk2, game_cezBranku,
+         game_DoublePolehit, game_jumpImpact, game_barrierHit, game_hardHit, game_treeHit, menu_resortAmbient,
+         menu_profileDeck, menu_shop, menu_home, menu_events, menu_club, menu_coinsButton, menu_gemsButton,
+         profile_cardClick, profile_upgradeBuy, profile_windowsSwtich, profile_skill, profile_skillBuy,
+         profile_coinsClick, profile_coinsBuy, profile_gemsClick, profile_gemsBuy, chest_drop, chest_jumping,
+         chest_open, chest_close, chest_idle, card_turn, card_show, result_ExpBarLoop, result_levelUp)
 };
 
 }  // namespace game

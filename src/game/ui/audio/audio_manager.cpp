@@ -57,7 +57,9 @@ void AudioManager::PlaySfx(const Sound& clip) {
   if (sfxEnabled) sfxAS->PlayOneShot(clip);
 }
 
-void AudioManager::PlayButtonClick() { PlaySfx(AudioLibrary::Instance().buttonClick); }
+void AudioManager::PlayButtonClick() {
+  PlaySfx(AudioLibrary::Instance().buttonClick);
+}
 
 void AudioManager::PlayLoopingSfX(const Sound& clip, float duration) {
   if (!sfxEnabled) return;

@@ -7,7 +7,8 @@
 namespace game {
 
 /// Plays all the game's sound, behind the player's two switches: a request whose switch is off is dropped.
-/// It outlives scenes, and gives every button its click. Where a clip is left out, the source's last one plays.
+/// It outlives scenes, and gives every button its click. Where a clip is left out, the source's last one
+/// plays.
 class AudioManager : public Singleton<AudioManager> {
   COMPONENT(AudioManager, Component)
 
@@ -25,8 +26,8 @@ class AudioManager : public Singleton<AudioManager> {
   void PlayMusic(bool play, const Sound& clip = {});
   void PlayAmbient(const Sound& clip = {});
   void PlaySfx(const Sound& clip);
-  /// Leaves `clip` undisturbed if it is already looping. With a `duration`, stops it after that many seconds of
-  /// game time, unless another clip has taken its place.
+  /// Leaves `clip` undisturbed if it is already looping. With a `duration`, stops it after that many seconds
+  /// of game time, unless another clip has taken its place.
   void PlayLoopingSfX(const Sound& clip = {}, float duration = 0);
   /// `delay` is in seconds of game time.
   void PlayOneShotDelayed(const Sound& clip, float delay);

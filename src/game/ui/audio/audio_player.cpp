@@ -13,6 +13,8 @@ void AudioPlayer::PlayClip(const Sound& clip) {
   if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySfx(clip);
 }
 
-void AudioPlayer::PlayButtonClick() { PlayClip(AudioLibrary::Instance().buttonClick); }
+void AudioPlayer::PlayButtonClick() {
+  PlayClip(AudioLibrary::Instance().buttonClick);
+}
 
 }  // namespace game
