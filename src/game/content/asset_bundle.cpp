@@ -10,9 +10,21 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
   return source ? std::make_shared<AssetBundle>(std::move(source)) : nullptr;
 }
 
-std::optional<std::string> AssetBundle::Find(const std::string& fileName) const {
+engine::Sprite AssetBundle::LoadSprite(const std::string& name) const {
+  const std::optional<std::string> fullName = FullName("art/", name, ".png");
+  return fullName ? engine::Sprite::Load(*fullName) : engine::Sprite();
+}
+
+engine::Template AssetBundle::LoadTemplate(const std::string& name) const {
+  const std::optional<std::string> fullName = FullName("templates/", name, ".yaml");
+  return fullName ? engine::Template::Load(*fullName) : engine::Template();
+}
+
+std::optional<std::string> AssetBundle::FullName(const std::string& folder, const std::string& name,
+                                                 const std::string& extension) const {
   for (const std::string& path : source->Paths()) {
-    if (path == fileName || path.ends_with("/" + fileName)) return path;
+    if (!path.starts_with(folder) || !path.ends_with("/" + name + extension)) continue;
+    return path.substr(folder.size(), path.size() - folder.size() - extension.size());
   }
   return std::nullopt;
 }

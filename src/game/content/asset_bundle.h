@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/data/assets.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
 
 namespace game {
 
@@ -20,10 +22,16 @@ class AssetBundle {
 
   const std::shared_ptr<const engine::AssetSource>& Source() const { return source; }
 
-  /// The path of the first asset whose path ends in `fileName`, in whichever folder.
-  std::optional<std::string> Find(const std::string& fileName) const;
+  // Both take the end of an asset's path, without its extension: "flag", or "larchmere/flag". They give an
+  // empty asset when the bundle has no such.
+  engine::Sprite LoadSprite(const std::string& name) const;
+  engine::Template LoadTemplate(const std::string& name) const;
 
  private:
+  /// The name by which the engine knows the first matching asset below `folder`.
+  std::optional<std::string> FullName(const std::string& folder, const std::string& name,
+                                      const std::string& extension) const;
+
   std::shared_ptr<const engine::AssetSource> source;
 };
 

@@ -180,9 +180,9 @@ Task<Template> LoadPrefab(std::string bundle, std::string prefabName) {
 
   const std::shared_ptr<AssetBundle> loaded = co_await GetBundle(bundle);
   if (!loaded) throw std::runtime_error("Could not load asset bundle " + bundle);
-  const std::optional<std::string> path = loaded->Find(prefabName + ".yaml");
-  if (!path) Log::Error("Bundle {} does not contain prefab {}", bundle, prefabName);
-  co_return path ? Template::LoadFile(*path) : Template();
+  const Template prefab = loaded->LoadTemplate(prefabName);
+  if (!prefab) Log::Error("Bundle {} does not contain prefab {}", bundle, prefabName);
+  co_return prefab;
 }
 
 void UnloadBundle(const std::string& name, bool includeDependencies) {

@@ -8,6 +8,7 @@
 #include "game/core/profile/resort_completed_task.h"
 #include "game/platform/remote_logger.h"
 #include "game/server/server_api.h"
+#include "game/shop/ui_shop_screen.h"
 
 namespace game {
 namespace {
@@ -114,6 +115,7 @@ void GameManager::ForceRestart() {
   }
   RemoteLogger::sendEnabled = true;
   Log::Info("RestartApp() done");
+  UIShopScreen::forceRefresh = true;
   Scenes::Load(SPLASH_SCENE);
 }
 
