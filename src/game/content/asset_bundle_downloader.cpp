@@ -14,7 +14,8 @@ constexpr int NO_RESORT = 0;
 
 int NextResortToUnlock() {
   for (const DefinitionResortUnlock& resort : DataHolder::definitionResortUnlock) {
-    const bool playable = resort.id_resort != NO_RESORT && resort.amount < DefinitionResortUnlock::COMING_SOON;
+    const bool playable =
+        resort.id_resort != NO_RESORT && resort.amount < DefinitionResortUnlock::COMING_SOON;
     if (playable && !DataHolder::unlockedResorts.contains(resort.id_resort)) return resort.id_resort;
   }
   return NO_RESORT;

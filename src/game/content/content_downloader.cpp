@@ -40,7 +40,8 @@ Task<Sprite> GetTextureAsSprite(std::string relPath) {
 
   const std::optional<std::string> stored = File::ReadIfExists(file);
   Sprite picture = stored ? Sprite::FromBytes(*stored) : Sprite();
-  if (!picture) picture = co_await DownloadTextureFromUrl(Config().PictureFolderUrl() + Http::EscapePath(relPath), file);
+  if (!picture)
+    picture = co_await DownloadTextureFromUrl(Config().PictureFolderUrl() + Http::EscapePath(relPath), file);
   if (picture) loadedTextures.emplace(file, picture);
   co_return picture;
 }
