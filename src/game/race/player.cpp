@@ -5,6 +5,7 @@
 #include "game/core/profile/resort_completed_task.h"
 #include "game/prelude.h"
 #include "game/race/game_timer.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ const DefinitionSkill* Player::IdSkillToDefinition(std::optional<int> id) {
 }
 
 std::string Opponent::GetChallengeTime() const {
-  return fmt::format("{}: {}", "Time", GameTimer::ConvertDBTime(finalTime));
+  return fmt::format("{}: {}", Localisator::Translate("Time"), GameTimer::ConvertDBTime(finalTime));
 }
 
 bool SingleplayerOpponent::isBeaten() const {
@@ -29,7 +30,7 @@ bool SingleplayerOpponent::isBeaten() const {
 }
 
 std::string SingleplayerOpponent::GetChallengeText() const {
-  return fmt::format("{} {}", "Challenge", num_task);
+  return fmt::format("{} {}", Localisator::Translate("Challenge"), num_task);
 }
 
 std::shared_ptr<SingleplayerOpponent> SingleplayerOpponent::GetActiveOpponent(int trackId) {

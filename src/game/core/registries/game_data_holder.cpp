@@ -3,6 +3,8 @@
 #include "engine/data/read.h"
 #include "game/core/data_holder.h"
 #include "game/prelude.h"
+#include "game/ui/text/localisator.h"
+#include "game/ui/text/tmp_icons.h"
 
 namespace game {
 namespace {
@@ -38,21 +40,21 @@ const Entry* LogMiss(const Entry* entry, std::string_view thing, std::string_vie
 }
 
 std::string SpecName(std::string_view icon, const std::string& textKey) {
-  return fmt::format("{} {}", icon, std::string(textKey));
+  return fmt::format("{} {}", icon, Localisator::Translate(textKey));
 }
 
 }  // namespace
 
 std::string SkierInfo::GetTranslatedName() const {
-  return std::string(skierName);
+  return Localisator::Translate(skierName);
 }
 
 std::string SkillInfo::GetTranslatedSkillName() const {
-  return std::string(ReplaceAll(skillName, " ", ""));
+  return Localisator::Translate(ReplaceAll(skillName, " ", ""));
 }
 
 std::string SkillInfo::GetTranslatedSkillDescription() const {
-  return std::string(ReplaceAll(skillName, " ", "") + "_description");
+  return Localisator::Translate(ReplaceAll(skillName, " ", "") + "_description");
 }
 
 const GameDataHolder& GameDataHolder::instance() {
@@ -136,12 +138,12 @@ Sprite GameDataHolder::GetSpecializationSprite(CardSpecialist specialization) {
 std::string GameDataHolder::GetSpecName(CardSpecialist specialization) {
   // clang-format off
   switch (specialization) {
-    case CardSpecialist::Technic: return SpecName("", "Agility");
-    case CardSpecialist::Sprinter: return SpecName("", "T9");
-    case CardSpecialist::Endurance: return SpecName("", "StaminaText");
-    case CardSpecialist::Explorer: return SpecName("", "FreerideSpec1");
-    case CardSpecialist::Acrobat: return SpecName("", "FreerideSpec3");
-    case CardSpecialist::Speeder: return SpecName("", "FreerideSpec2");
+    case CardSpecialist::Technic: return SpecName(TmpIcons::technic, "Agility");
+    case CardSpecialist::Sprinter: return SpecName(TmpIcons::sprint, "T9");
+    case CardSpecialist::Endurance: return SpecName(TmpIcons::stamina, "StaminaText");
+    case CardSpecialist::Explorer: return SpecName(TmpIcons::explorer, "FreerideSpec1");
+    case CardSpecialist::Acrobat: return SpecName(TmpIcons::acrobat, "FreerideSpec3");
+    case CardSpecialist::Speeder: return SpecName(TmpIcons::speeder, "FreerideSpec2");
     default: return {};
   }
   // clang-format on

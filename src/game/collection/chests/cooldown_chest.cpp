@@ -1,0 +1,121 @@
+#include "game/collection/chests/cooldown_chest.h"
+
+#include "game/collection/chests/chest_api.h"
+#include "game/core/data_holder.h"
+#include "game/core/profile/profile.h"
+#include "game/prelude.h"
+#include "game/server/request_canceled_exception.h"
+
+namespace game {
+
+using enum CooldownChestStatus;
+
+float CooldownChest::currentChestTime() const {
+  return cooldownToOpenChest - static_cast<float>(WallClock::Seconds() - timeChestOpened);
+}
+
+int CooldownChest::gemsToOpen() const {
+  const auto& rows = DataHolder::definitionLootboxChests;
+  const auto row = std::ranges::find(rows, tier, &DefinitionLootboxChests::rarity);
+  if (status == OPENED_CHEST || row == rows.end() || row->unlock_time_devaluation <= 0) return 0;
+
+  const float seconds =
+      status == PENDING_CHEST ? std::max(currentChestTime(), 0.f) : static_cast<float>(row->time);
+  const float steps = std::ceil(seconds / static_cast<float>(row->unlock_time_devaluation));
+  return row->unlock_price_devaluation * static_cast<int>(steps);
+}
+
+void CooldownChest::SetChestTime(std::optional<ChestState> chestState) {
+  chestTime = chestState;
+  if (!chestState) return SetNoChest();
+
+  tier = chestState->tier;
+  id = chestState->id_chests;
+  if (!chestState->datetime) {
+    SetLockedChest();
+  } else if (*chestState->datetime >= 1) {
+    SetPendingChest(static_cast<float>(*chestState->datetime));
+  } else {
+    SetOpenChest();
+  }
+}
+
+void CooldownChest::SetNoChest() {
+  id = 0;
+  tier = 0;
+  ChangeStatus(NO_CHEST);
+}
+
+void CooldownChest::SetLockedChest() {
+  if (status == LOCKED_CHEST) return;
+  ChangeStatus(LOCKED_CHEST);
+  cooldownToOpenChest = DEFAULT_CHEST_TIME;
+}
+
+void CooldownChest::SetPendingChest(float seconds) {
+  cooldownToOpenChest = seconds;
+  timeChestOpened = WallClock::Seconds();
+  status = PENDING_CHEST;
+  OnChestStatusChanged.Raise();
+}
+
+void CooldownChest::SetOpenChest() {
+  ChangeStatus(OPENED_CHEST);
+}
+
+void CooldownChest::ChangeStatus(CooldownChestStatus newStatus) {
+  if (std::exchange(status, newStatus) != newStatus) OnChestStatusChanged.Raise();
+}
+
+void CooldownChest::KeepOnlyContentsOf(int chestId) {
+  if (std::exchange(contentsId, chestId) == chestId) return;
+  rewards.clear();
+  hash.clear();
+}
+
+Task<> CooldownChest::UnlockChest() try {
+  co_await ServerApi::UnlockChestAsync(id);
+  co_await NextFrame();
+  SetPendingChest(DEFAULT_CHEST_TIME);
+  co_await Profile::LoadChests();
+} catch (const RequestCanceledException&) {
+  LogCanceled("CooldownChestData.UnlockChest");
+}
+
+Task<bool> CooldownChest::UnlockChestWithGems() {
+  const int spent = co_await ServerApi::OpenChestWithGemsAsync(id);
+  if (spent < 0) co_return false;
+  Profile::Gems -= spent;
+  SetOpenChest();
+  co_return true;
+}
+
+Task<bool> CooldownChest::UnlockChestWithGemsInstantly() {
+  const int chestId = id;
+  const std::string proof = co_await ServerApi::InstantOpenChestWithGemsAsync(chestId);
+  if (proof.empty()) co_return false;
+
+  KeepOnlyContentsOf(chestId);
+  hash = proof;
+  Profile::Gems -= gemsToOpen();
+  SetOpenChest();
+  cooldownToOpenChest = DEFAULT_CHEST_TIME;
+  timeChestOpened = WallClock::Seconds();
+  co_return true;
+}
+
+Task<bool> CooldownChest::FetchReward() {
+  // An instant opening frees the slot on the server, so a reload may have emptied it before the fetch.
+  const bool paidButUnfetched = status == NO_CHEST && !hash.empty();
+  if (!paidButUnfetched) KeepOnlyContentsOf(id);
+
+  ChestRewards contents = co_await (hash.empty() ? ServerApi::GetChestRewardsAsync("take", id, std::nullopt)
+                                                 : ServerApi::GetInstantChestAsync(hash));
+  if (!contents.empty()) {
+    rewards = std::move(contents);
+    hash.clear();
+  }
+  co_return !rewards.empty();
+}
+
+}  // namespace game
