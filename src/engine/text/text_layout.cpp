@@ -8,7 +8,7 @@ namespace {
 
 /// In ems: a square picture and a little air.
 constexpr float PICTURE_ADVANCE = 1.2f;
-/// In ems: the empty part of the first and last line, which may stand outside the box.
+/// In ems: the empty part of a single line, which may stand outside the box.
 constexpr float VERTICAL_SLACK = 0.2f;
 /// In canvas units: a box made from a measured size must still fit after rounding.
 constexpr float TOLERANCE = 0.05f;
@@ -60,7 +60,10 @@ class Paragraph {
     if (!text.empty() && text.back().character == '\n') AddLine(begin, begin, format.lineSpacing);
   }
 
-  bool Fits() const { return size.x <= box.x + TOLERANCE && size.y - VERTICAL_SLACK * fontSize <= box.y; }
+  bool Fits() const {
+    const float slack = lines.size() == 1 ? VERTICAL_SLACK * fontSize : 0;
+    return size.x <= box.x + TOLERANCE && size.y <= box.y + slack + TOLERANCE;
+  }
 
   float fontSize;
   std::vector<TextLine> lines;

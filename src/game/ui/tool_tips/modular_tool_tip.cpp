@@ -1,0 +1,50 @@
+#include "game/ui/tool_tips/modular_tool_tip.h"
+
+#include "engine/scene/describe.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace game {
+namespace {
+
+constexpr float CHARACTERS_PER_SECOND = 40;
+constexpr float SHORTEST_STAY = 1.5f, LONGEST_STAY = 5;
+
+}  // namespace
+
+DESCRIBE(ModularToolTip) {
+  FIELDS(tooltip, toolTipImg, text, animationSpeed, minAlpha);
+  OPTIONAL_FIELDS(upArrowImg, downArrowImg);
+  HANDLERS(PopUp);
+}
+
+void ModularToolTip::PopUpToolTip(std::optional<std::string> message) {
+  if (fadeOutRoutine.IsRunning()) return Hide();
+  if (!Owner().IsActiveInHierarchy()) return;
+  tooltip->SetActive(true);
+  if (message) text->text = std::move(*message);
+  SetAlpha(1);
+  fadeOutRoutine = StartRoutine(FadeOut());
+}
+
+Routine ModularToolTip::FadeOut() {
+  const float readingTime = static_cast<float>(Utf8::Length(text->text)) / CHARACTERS_PER_SECOND;
+  co_await WaitForSeconds(std::clamp(readingTime, SHORTEST_STAY, LONGEST_STAY));
+  co_await Tween((1 - minAlpha) / animationSpeed, [this](float t) { SetAlpha(Lerp(1, minAlpha, t)); });
+  tooltip->SetActive(false);
+}
+
+void ModularToolTip::SetAlpha(float alpha) {
+  for (const Ref<Graphic>& part :
+       std::initializer_list<Ref<Graphic>>{toolTipImg, upArrowImg, downArrowImg, text}) {
+    if (part) part->color.a = alpha;
+  }
+}
+
+void ModularToolTip::Hide() {
+  fadeOutRoutine.Stop();
+  if (tooltip) tooltip->SetActive(false);
+}
+
+}  // namespace game

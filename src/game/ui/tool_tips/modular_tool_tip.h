@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// A bubble that shows at once, stays for a time that grows with its text, and fades. See the template
+/// UI/ModularToolTip.
+class ModularToolTip : public Component {
+  COMPONENT(ModularToolTip, Component)
+
+ public:
+  /// Shows the bubble, with `message` or else with the text that it has; or hides it when it is showing.
+  void PopUpToolTip(std::optional<std::string> message = {});
+
+  void OnDisable() override { Hide(); }
+
+ private:
+  void PopUp() { PopUpToolTip(); }
+  Routine FadeOut();
+  void SetAlpha(float alpha);
+  void Hide();
+
+  Ref<Object> tooltip;
+  Ref<Image> toolTipImg, upArrowImg, downArrowImg;
+  Ref<Text> text;
+  /// Alpha lost in a second.
+  float animationSpeed = 1;
+  /// The fade ends here.
+  float minAlpha = 0;
+  RoutineHandle fadeOutRoutine;
+};
+
+}  // namespace game
