@@ -10,23 +10,33 @@ constexpr std::array<std::string_view, 5> LOG_NAMES{
 /// Anybody may write here, so the space that it takes is bounded.
 constexpr int RECORDS_KEPT = 2000;
 constexpr std::size_t MAX_RECORD_BYTES = 64 * 1024;
+constexpr int MAX_RECORD_DEPTH = 4;
 
-/// The JSON text inside `base64`, if it holds one.
-std::optional<std::string> DecodeRecord(const std::string& base64) {
+/// Empty if the text is not Base64.
+std::string DecodeBase64(const std::string& base64) {
   std::string text(base64.size(), '\0');
   const int length =
       EVP_DecodeBlock(reinterpret_cast<unsigned char*>(text.data()),
                       reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
   // The padding decodes to zeros.
-  text.erase(text.find_last_not_of('\0') + 1);
-  if (length < 0 || text.size() > MAX_RECORD_BYTES || !Json::accept(text)) return std::nullopt;
+  text.erase(length < 0 ? 0 : text.find_last_not_of('\0') + 1);
   return text;
+}
+
+/// The record's JSON text without the device's id, which opens an account.
+std::optional<std::string> ReadRecord(const std::string& base64) {
+  if (base64.size() > MAX_RECORD_BYTES) return std::nullopt;
+  const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= MAX_RECORD_DEPTH; };
+  Json record = Json::parse(DecodeBase64(base64), isShallow, false);
+  if (!record.is_object()) return std::nullopt;
+  record.erase("device_token");
+  return record.dump();
 }
 
 Json AddRecord(Call& call) {
   const std::string log = call.Text("table");
   if (std::ranges::count(LOG_NAMES, log) == 0) throw RequestError("Unknown log table");
-  const std::optional<std::string> record = DecodeRecord(call.Text("json_data"));
+  const std::optional<std::string> record = ReadRecord(call.Text("json_data"));
   if (!record) return Result(false);
   const int id =
       call.db.Insert("INSERT INTO remote_logs (log, time, record) VALUES (?, ?, ?)", log, call.now, *record);

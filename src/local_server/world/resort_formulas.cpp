@@ -18,6 +18,15 @@ std::vector<Run> ParRuns(double parSeconds) {
   return runs;
 }
 
+/// A careless run can be lucky. Handing the highest skill to the fastest run keeps harder opponents faster.
+void RankSkillsByTime(std::vector<Run>& runs) {
+  std::vector<double> skills;
+  for (const Run& run : runs) skills.push_back(run.skill);
+  std::ranges::sort(skills, std::greater());
+  std::ranges::stable_sort(runs, {}, &Run::time);
+  for (std::size_t i = 0; i < runs.size(); ++i) runs[i].skill = skills[i];
+}
+
 std::vector<Run> RecordedRuns(const Json& recordings, int track) {
   std::vector<Run> runs;
   for (const Json& recording : recordings) {
@@ -30,6 +39,7 @@ std::vector<Run> RecordedRuns(const Json& recordings, int track) {
                     .ghost = recording.at("ghost"),
                     .skill = recording.at("skill")});
   }
+  RankSkillsByTime(runs);
   return runs;
 }
 

@@ -66,7 +66,7 @@ struct Track {
   int discipline;
   /// The recommended skier, at the level that opponents race with.
   int opponentCard;
-  /// Never empty.
+  /// Fastest first, and never empty.
   std::vector<Run> runs;
   /// What each task pays, the first task first.
   std::vector<std::vector<Reward>> taskRewards;
