@@ -16,11 +16,11 @@ namespace {
 constexpr PixelSize SMALLEST_WINDOW{270, 480};
 constexpr float MOST_OF_DISPLAY_HEIGHT = 0.92f;
 constexpr const char* OFFSCREEN_DRIVER = "offscreen";
+constexpr const char* NO_DISPLAY = "Cannot open a display: check DISPLAY or WAYLAND_DISPLAY";
 
-/// With no display SDL falls back to a driver that shows nothing, which would leave the game running unseen.
-bool FellBackToInvisibleDriver() {
+bool IsDriverInvisible() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == OFFSCREEN_DRIVER || driver == "dummy");
+  return driver == OFFSCREEN_DRIVER || driver == "dummy";
 }
 
 void StartVideo(bool offscreen) {
@@ -29,13 +29,15 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER, SDL_HINT_OVERRIDE);
   }
+  const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (!driverWasChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    throw std::runtime_error(NO_DISPLAY);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(fmt::format("Cannot open a display: {}", SDL_GetError()));
   }
-  if (FellBackToInvisibleDriver()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("Cannot open a display: is DISPLAY or WAYLAND_DISPLAY set?");
-  }
+  // Where the display does not answer, SDL falls back to a driver that would leave the game running unseen.
+  if (!driverWasChosen && IsDriverInvisible()) throw std::runtime_error(NO_DISPLAY);
 }
 
 void RequestContext() {
@@ -67,7 +69,9 @@ Window::~Window() {
 void Window::Open() {
   StartVideo(IsOffscreen());
   RequestContext();
-  const bool visible = std::string_view(SDL_GetCurrentVideoDriver()) != OFFSCREEN_DRIVER;
+  // The driver stays loaded until the process ends: it leaks whenever it is unloaded.
+  SDL_GL_LoadLibrary(nullptr);
+  const bool visible = !IsDriverInvisible();
   const PixelSize size = visible ? FitToDisplay(options.size) : options.size;
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                             size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -87,7 +91,6 @@ void Window::Close() {
   gl::ForgetContext();
   if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 PixelSize Window::Size() const {
