@@ -9,6 +9,7 @@
 #include "game/platform/remote_logger.h"
 #include "game/server/server_api.h"
 #include "game/shop/ui_shop_screen.h"
+#include "game/ui/audio/audio_manager.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,15 @@ void GameManager::Awake() {
   instance = this;
   Owner().KeepAcrossScenes();
   pausedAt = WallClock::Now();
+  Scenes::OnLoaded.Add(this, &GameManager::SceneLoadedHandler);
+}
+
+void GameManager::SceneLoadedHandler() {
+  if (Scenes::Find(MENU_SCENE)) PlayMenuMusic(true);
+}
+
+void GameManager::PlayMenuMusic(bool play) {
+  if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlayMusic(play);
 }
 
 int GameManager::GetLastTrackInCurrentResort() const {

@@ -7,6 +7,10 @@
 #include "game/menu/shell/screen_params.h"
 #include "game/prelude.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 class GameplayUI;
@@ -90,10 +94,16 @@ class GameManager : public Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  static constexpr const char* MENU_SCENE = "NewMainMenu";
+
   static void SetRestartScheduled(bool scheduled);
   static void ForceRestart();
   static void TearDown();
+  static void PlayMenuMusic(bool play);
 
+  Task<Ref<GameplayUI>> LoadRace(bool delayStart);
+  Task<Ref<Scene>> LoadRaceScene();
+  void SceneLoadedHandler();
   void CheckAndRestart();
 
   static inline Ref<GameManager> instance;
