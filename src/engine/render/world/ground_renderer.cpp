@@ -39,7 +39,7 @@ void GroundRenderer::Draw(WorldCanvas& canvas) {
   const Vec2 origin = Owner().WorldPosition();
   const Rect seen{view.Ground().min - origin, view.Ground().max - origin};
   const auto project = [&](const Corner& corner) {
-    return PaintVertex{view.ToPixels({origin + corner.position, 0}), corner.uv, corner.color};
+    return PaintVertex{view.ToPixels({origin + corner.position, 0}), corner.uv + uvOffset, corner.color};
   };
 
   canvas.Open({.region = {.texture = sprite ? &texture : nullptr, .opaque = opaque}}, order, view.focus);

@@ -23,6 +23,8 @@ class GroundRenderer : public WorldComponent {
 
   /// Repeats without end. With none, the corners' colours are all there is.
   Sprite sprite;
+  /// Slides the picture across the quads, in repeats.
+  Vec2 uvOffset{0};
 
   /// Convex, with its corners in order. Quads are painted in the order added.
   void AddQuad(const std::array<Corner, 4>& corners);
