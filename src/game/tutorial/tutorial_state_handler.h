@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+
+#include "game/prelude.h"
+#include "game/tutorial/tutorial_state.h"
+
+namespace game {
+
+/// The base of whatever plays one step of the tutorial.
+class UITutorial : public Component {
+  COMPONENT(UITutorial, Component)
+
+ public:
+  virtual void StartTutorialSequence() = 0;
+
+  /// The state in which it acts.
+  TutorialState state = TutorialState::FIRSTSTART;
+  /// Its rank among the elements of that state.
+  int tutorialPriority = 0;
+  /// Another element holds its state.
+  bool suspended = false;
+};
+
+/// Keeps the tutorial's state, which it reads from the server at the start. It sits beside the game manager.
+class TutorialStateHandler : public Component {
+  COMPONENT(TutorialStateHandler, Component)
+
+ public:
+  /// Raised whenever the state has been settled or has moved.
+  static inline Event<> OnStateChanged;
+  /// Raised by a guided step that was hidden before it was tapped.
+  static inline Event<> ResetTutorialPart;
+
+  void Start() override { Init(); }
+
+  TutorialState CurrentState() const { return currentState; }
+  /// Whether `state` has been reached or passed.
+  bool IsOlderState(TutorialState state) const { return currentState >= state; }
+  bool TrackTutorialActive() const { return currentState == TutorialState::SECONDMAPSTART; }
+  bool IsStateInCurrentSequence(TutorialState state) const;
+  /// True until the state has been read at the start, and again while a delayed advance is pending.
+  bool WaitingToSetState() const { return waitingToSetState; }
+  /// Ends when `WaitingToSetState` is false.
+  Routine WaitUntilSettled();
+
+  void SetNextState();
+  /// `delay` is in seconds of game time.
+  Task<> SetNextStateAfterDelay(float delay);
+  void SetState(TutorialState state);
+
+  /// Makes `element` the one that plays its state, unless one of at least its rank does.
+  bool AddActiveState(Ref<UITutorial> element);
+  void RemoveActiveState(TutorialState state);
+  bool CheckIfActiveState(const UITutorial& element) const;
+  /// The state that an interrupted sequence falls back to.
+  TutorialState NearestResetableTutorial() const { return nearestResetableTutorial; }
+
+ private:
+  Task<> Init();
+  void CatchUpWithChest();
+  void SkipUpgradeIfDone();
+  void Enter(TutorialState state);
+  TutorialState FindNearestResettableTutorial() const;
+
+  bool skipTutorial = false;
+  TutorialSequences tutorialResettableParts;
+  std::vector<TutorialState> skipablePartsAtStart;
+  /// The card that the tutorial's upgrade gives.
+  int skierCardId = 53;
+
+  std::map<TutorialState, Ref<UITutorial>> activeTutorials;
+  size_t currentSequence = 0;
+  TutorialState currentState = TutorialState::FIRSTSTART;
+  TutorialState nearestResetableTutorial = TutorialState::FIRSTSTART;
+  bool waitingToSetState = true;
+};
+
+/// The game manager's tutorial; empty during a restart.
+Ref<TutorialStateHandler> Tutorial();
+/// Whether the tutorial has reached or passed `state`.
+bool TutorialReached(TutorialState state);
+
+namespace ServerApi {
+/// The stored step number, or -1 when it cannot be had.
+Task<int> FetchTutorialStateAsync();
+Task<bool> SendTutorialStateAsync(int step);
+}  // namespace ServerApi
+
+}  // namespace game
