@@ -13,10 +13,12 @@ TEST(TutorialState, AStoredStepResumesAtTheHeadOfItsSequenceOrPastSkippableOnes)
                                     {CLICKTOCLOSEUPGRADEDIALOG},
                                     {CLICKTOGOHOME, CLICKONGOSKIING},
                                     {ENDTUTORIAL}};
-  const std::pair<int, TutorialState> cases[] = {{2, FIRSTSTART},       {8, CLICKONPROFILE}, {10, CLICKONGOSKIING},
-                                                 {12, CLICKONGOSKIING}, {14, ENDTUTORIAL},   {-1, ENDTUTORIAL}};
+  const std::pair<int, TutorialState> cases[] = {{2, FIRSTSTART},       {8, CLICKONPROFILE},
+                                                 {10, CLICKONGOSKIING}, {12, CLICKONGOSKIING},
+                                                 {14, ENDTUTORIAL},     {-1, ENDTUTORIAL}};
   for (const auto& [step, expected] : cases) {
-    EXPECT_EQ(ResumeState(sequences, {CLICKTOCLOSEUPGRADEDIALOG, CLICKTOGOHOME}, TutorialNumberToState(step)), expected)
+    EXPECT_EQ(ResumeState(sequences, {CLICKTOCLOSEUPGRADEDIALOG, CLICKTOGOHOME}, TutorialNumberToState(step)),
+              expected)
         << step;
   }
 }

@@ -10,6 +10,7 @@
 #include "game/server/server_api.h"
 #include "game/shop/ui_shop_screen.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/tutorial/tutorial_state_handler.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,7 @@ DESCRIBE(GameManager) {
 void GameManager::Awake() {
   if (instance) return DestroyObject();
   instance = this;
+  Tutorial = Get<TutorialStateHandler>();
   Owner().KeepAcrossScenes();
   pausedAt = WallClock::Now();
   Scenes::OnLoaded.Add(this, &GameManager::SceneLoadedHandler);
@@ -84,7 +86,8 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::CheckAndRestart() {
   if (WallClock::Now() - pausedAt < std::chrono::duration<float>(restartTime)) return;
-  RestartApp();
+  Log::Info("Tutorial State before restarting: {}", EnumName(Tutorial->CurrentState()));
+  if (Tutorial->CurrentState() == TutorialState::ENDTUTORIAL) RestartApp();
 }
 
 void GameManager::RestartApp() {

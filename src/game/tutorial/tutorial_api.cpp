@@ -15,7 +15,8 @@ Task<int> FetchTutorialStateAsync() {
   const GraphQLRequest request = Document(R"(
       query userTutorial($id_user: Int, $sec_token: String) {
         userTutorial(id_user: $id_user, sec_token: $sec_token) { id_step }
-      })", {User(), Token()});
+      })",
+                                          {User(), Token()});
   co_return ReadFirst<StoredStep>(co_await MakeRequestAsync(request), "userTutorial").id_step;
 }
 
@@ -23,7 +24,8 @@ Task<bool> SendTutorialStateAsync(int step) {
   const GraphQLRequest request = Document(R"(
       mutation UpdateTutorial($id_user: Int, $id_step: Int, $sec_token: String) {
         updateTutorial(id_user: $id_user, id_step: $id_step, sec_token: $sec_token) { result }
-      })", {User(), {"id_step", step}, Token()});
+      })",
+                                          {User(), {"id_step", step}, Token()});
   co_return ReadResult(co_await MakeRequestAsync(request), "updateTutorial");
 }
 

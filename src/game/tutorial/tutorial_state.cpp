@@ -8,7 +8,9 @@ TutorialState TutorialNumberToState(int number) {
   // Guided steps send their own number plus one, which after the skier's is no state's.
   if (number == static_cast<int>(TutorialState::CLICKONSKIER) + 1) return TutorialState::CLICKONUPGRADE;
   const auto state = static_cast<TutorialState>(number);
-  return state >= TutorialState::FIRSTSTART && state <= TutorialState::ENDTUTORIAL ? state : TutorialState::ENDTUTORIAL;
+  return state >= TutorialState::FIRSTSTART && state <= TutorialState::ENDTUTORIAL
+             ? state
+             : TutorialState::ENDTUTORIAL;
 }
 
 std::optional<size_t> SequenceOf(const TutorialSequences& sequences, TutorialState state) {

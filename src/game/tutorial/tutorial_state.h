@@ -31,7 +31,8 @@ using TutorialSequences = std::vector<std::vector<TutorialState>>;
 /// The index of the first sequence that holds `state`.
 std::optional<size_t> SequenceOf(const TutorialSequences& sequences, TutorialState state);
 
-/// Where a player who left at `state` carries on: the head of its sequence, or the state after a skippable head.
+/// Where a player who left at `state` carries on: the head of its sequence, or the state after a skippable
+/// head.
 TutorialState ResumeState(const TutorialSequences& sequences, const std::vector<TutorialState>& skippable,
                           TutorialState state);
 

@@ -30,7 +30,8 @@ bool TutorialReached(TutorialState state) {
 
 Task<> TutorialStateHandler::Init() try {
   Log::Info("TutorialStateHandler.Init()");
-  co_await WaitUntil([this] { return !IsAlive() || (Profile::DataInitialized && GameManager::Instance()->MainMenu); });
+  co_await WaitUntil(
+      [this] { return !IsAlive() || (Profile::DataInitialized && GameManager::Instance()->MainMenu); });
   if (!IsAlive()) co_return;
 
   if (Profile::IsRegistered() && skipTutorial) {

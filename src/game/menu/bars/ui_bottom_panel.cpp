@@ -19,9 +19,27 @@ constexpr float HIDDEN_PIVOT = 1;
 
 }  // namespace
 
+DESCRIBE(NamedScreenButton) {
+  FIELDS(screen, group, highlightedButton, notificationIcon, notificationText, buttonAnimator);
+}
+
+void NamedScreenButton::Highlight(bool on) {
+  highlightedButton->SetActive(on);
+  buttonAnimator->SetBool("active", on);
+}
+
+void NamedScreenButton::ShowBadge(const std::vector<NotificationData>& rows) {
+  notificationIcon->SetActive(false);
+  for (const NotificationData& row : rows) {
+    if (!row.IsOf(group)) continue;
+    notificationIcon->SetActive(true);
+    notificationText->text = row.total_notifications ? std::to_string(*row.total_notifications) : "";
+  }
+}
+
 DESCRIBE(UIBottomPanel) {
-  FIELDS(profileDeck, shop, home, clubs, events, shopSpecialOfferTooltip, eventsUnlockTooltip, newEventTooltip,
-         ToggleMotionCurve);
+  FIELDS(profileDeck, shop, home, clubs, events, shopSpecialOfferTooltip, eventsUnlockTooltip,
+         newEventTooltip, ToggleMotionCurve);
   HANDLERS(ProfileDeckButtonClick, ShopButtonClick, HomeButtonClick, ClubsButtonClick, EventsButtonClick);
 }
 
@@ -49,7 +67,8 @@ Task<> UIBottomPanel::RefreshNotification() try {
 }
 
 bool UIBottomPanel::HasNotification(NotificationGroup group) const {
-  return std::ranges::any_of(notificationData, [group](const NotificationData& row) { return row.IsOf(group); });
+  return std::ranges::any_of(notificationData,
+                             [group](const NotificationData& row) { return row.IsOf(group); });
 }
 
 void UIBottomPanel::ProfileDeckButtonClick() {
@@ -69,7 +88,7 @@ void UIBottomPanel::HomeButtonClick() {
 }
 
 void UIBottomPanel::ClubsButtonClick() {
-  if (clubs.notificationIcon->IsActive()) ClubData::GetClubChestInfo(/*forceQuery=*/true);
+  if (clubs->HasBadge()) ClubData::GetClubChestInfo(/*forceQuery=*/true);
   AudioManager::Instance()->PlaySfx(AudioLibrary::Instance().menu_club);
   ShowScreen(ScreenName::Clubs);
 }
@@ -85,24 +104,15 @@ void UIBottomPanel::ShowScreen(ScreenName screen) {
 }
 
 void UIBottomPanel::HighlightButton(ScreenName selectedButton) {
-  const std::array tabs{&profileDeck, &shop, &home, &clubs, &events};
-  if (std::ranges::count(tabs, selectedButton, &NamedScreenButton::screen) > 0) currentScreen = selectedButton;
-  for (const NamedScreenButton* tab : tabs) {
-    tab->highlightedButton->SetActive(tab->screen == currentScreen);
-    tab->buttonAnimator->SetBool("active", tab->screen == currentScreen);
-  }
+  const std::array tabs{profileDeck, shop, home, clubs, events};
+  if (std::ranges::any_of(tabs, [=](const auto& tab) { return tab->screen == selectedButton; })) currentScreen = selectedButton;
+  for (const auto& tab : tabs) tab->Highlight(tab->screen == currentScreen);
 }
 
 void UIBottomPanel::ShowNotifications() {
-  for (const NamedScreenButton* tab : {&profileDeck, &shop, &home, &clubs, &events}) {
-    tab->notificationIcon->SetActive(HasNotification(tab->group));
-    for (const NotificationData& row : notificationData) {
-      if (!row.IsOf(tab->group)) continue;
-      tab->notificationText->text = row.total_notifications ? std::to_string(*row.total_notifications) : "";
-    }
-  }
+  for (const auto& tab : {profileDeck, shop, home, clubs, events}) tab->ShowBadge(notificationData);
   shopSpecialOfferTooltip->SetActive(HasNotification(NotificationGroup::SpecialOffer) && !wasInShop &&
- TutorialReached(TutorialState::ENDTUTORIAL));
+                                     TutorialReached(TutorialState::ENDTUTORIAL));
   eventsUnlockTooltip->SetActive(HasNotification(NotificationGroup::EventsUnlocked));
   newEventTooltip->SetActive(HasNotification(NotificationGroup::NewEvent));
 }
@@ -117,7 +127,8 @@ Routine UIBottomPanel::Slide(bool hide, bool animate) {
   const float from = hide ? SHOWN_PIVOT : HIDDEN_PIVOT;
   const float to = hide ? HIDDEN_PIVOT : SHOWN_PIVOT;
   const float endTime = ToggleMotionCurve.Duration();
-  for (float t = InverseLerp(from, to, Owner().rect.pivot.y) * endTime; animate && t < endTime; t += Time::DeltaTime()) {
+  for (float t = InverseLerp(from, to, Owner().rect.pivot.y) * endTime; animate && t < endTime;
+       t += Time::DeltaTime()) {
     Owner().rect.pivot.y = Lerp(from, to, ToggleMotionCurve(t));
     co_await NextFrame();
   }

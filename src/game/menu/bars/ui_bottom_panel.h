@@ -6,6 +6,25 @@
 
 namespace game {
 
+/// One tab of the bottom bar.
+class NamedScreenButton : public Component {
+  COMPONENT(NamedScreenButton, Component)
+
+ public:
+  void Highlight(bool on);
+  /// Shows the badge if one of the rows is of this tab's group.
+  void ShowBadge(const std::vector<NotificationData>& rows);
+  bool HasBadge() const { return notificationIcon->IsActive(); }
+
+  ScreenName screen = ScreenName::None;
+
+ private:
+  NotificationGroup group{};
+  Ref<Object> highlightedButton, notificationIcon;
+  Ref<Text> notificationText;
+  Ref<Animator> buttonAnimator;
+};
+
 /// The tab bar along the bottom of the menu, with the badges and tool tips that the server asks for.
 class UIBottomPanel : public Component {
   COMPONENT(UIBottomPanel, Component)
@@ -26,16 +45,6 @@ class UIBottomPanel : public Component {
   bool HasNotification(NotificationGroup group) const;
 
  private:
-  struct NamedScreenButton {
-    ScreenName screen = ScreenName::None;
-    NotificationGroup group{};
-    Ref<Object> highlightedButton;
-    Ref<Object> notificationIcon;
-    Ref<Text> notificationText;
-    Ref<Animator> buttonAnimator;
-    RECORD(screen, group, highlightedButton, notificationIcon, notificationText, buttonAnimator)
-  };
-
   void ProfileDeckButtonClick();
   void ShopButtonClick();
   void HomeButtonClick();
@@ -50,7 +59,7 @@ class UIBottomPanel : public Component {
 
   static inline Ref<UIBottomPanel> singleton;
 
-  NamedScreenButton profileDeck, shop, home, clubs, events;
+  Ref<NamedScreenButton> profileDeck, shop, home, clubs, events;
   Ref<Object> shopSpecialOfferTooltip, eventsUnlockTooltip, newEventTooltip;
   Curve ToggleMotionCurve;
 

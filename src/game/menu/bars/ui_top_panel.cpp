@@ -79,8 +79,9 @@ Task<> UITopPanel::SetPanelData() {
 }
 
 void UITopPanel::SetChestData(bool withoutProfilRefresh) {
-  const auto occupied = std::ranges::count_if(Profile::EquippedChests, [](const auto& chest) { return chest->id != 0; }) +
-                        (withoutProfilRefresh ? 1 : 0);
+  const auto occupied =
+      std::ranges::count_if(Profile::EquippedChests, [](const auto& chest) { return chest->id != 0; }) +
+      (withoutProfilRefresh ? 1 : 0);
   const bool full = occupied >= Profile::MAX_EQUIPPED_CHESTS_COUNT;
   chestsFullText->SetActive(full);
   chestsEquipped->SetActive(!full);
@@ -124,7 +125,8 @@ void UITopPanel::ShowChestCountdown() {
   chestTierBG->SetActive(unlocking != nullptr);
   timeToUnlockChest->SetActive(unlocking != nullptr);
   if (!unlocking) return;
-  if (const TierData* tier = GameDataHolder::GetTier(unlocking->tier)) chestTierBG->color = tier->topPanelChestTier;
+  if (const TierData* tier = GameDataHolder::GetTier(unlocking->tier))
+    chestTierBG->color = tier->topPanelChestTier;
   timeToUnlockChest->StartCountDown(unlocking->currentChestTime());
 }
 

@@ -36,11 +36,11 @@ void ShowState(Ref<Toggle> toggle, bool on) {
 
 DESCRIBE(UISettingScreen) {
   FIELDS(InSlalomScene, ghostToggle, trackerToggle);
-  OPTIONAL_FIELDS(optionsTab, notificationsTab, languageWindow, musicToggle, vibrateToggle, sfxToggle, chestReadyT,
-                  gameInformationT, languageButtonText, UserID, appVersion);
+  OPTIONAL_FIELDS(optionsTab, notificationsTab, languageWindow, musicToggle, vibrateToggle, sfxToggle,
+                  chestReadyT, gameInformationT, languageButtonText, UserID, appVersion);
   HANDLERS(OnOptionsTabClick, OnNotificationsTabClick, SetGhost, SetTracker, ToggleMusic, ToggleSFX,
-           ToggleVibrations, CloseButtonPressed, OpenLanguageTable, CloseLanguageTable, OpenTermsAndConditions,
-           OpenPrivacyPolicy, OpenEnginePolicy, OpenDiscordPolicy);
+           ToggleVibrations, CloseButtonPressed, OpenLanguageTable, CloseLanguageTable,
+           OpenTermsAndConditions, OpenPrivacyPolicy, OpenEnginePolicy, OpenDiscordPolicy);
 }
 
 void UISettingScreen::OnEnable() {
@@ -73,8 +73,10 @@ void UISettingScreen::CloseButtonPressed() {
   DataHolder::SetSettingsData(settings);
 
   DataHolder::SetSelectedLanguage(Profile::Language);
-  if (oldLanguage && *oldLanguage != Profile::Language) StoreSettingsValue(OPTIONS_LANGUAGE, Profile::Language);
+  if (oldLanguage && *oldLanguage != Profile::Language)
+    StoreSettingsValue(OPTIONS_LANGUAGE, Profile::Language);
   oldLanguage.reset();
+  if (languageWindow) CloseLanguageTable();
 
   UIMainMenu::OnSettingsClose.Raise();
   SetActive(false);
@@ -124,12 +126,6 @@ void UISettingScreen::OpenEnginePolicy() {
 
 void UISettingScreen::OpenDiscordPolicy() {
   Device::OpenUrl(Config().pages.chat);
-}
-
-void UISettingScreen::ShowTab(Ref<Object> page) {
-  for (const Ref<Object>& tab : {optionsTab, notificationsTab}) {
-    if (tab) tab->SetActive(tab == page);
-  }
 }
 
 void UISettingScreen::ShowAccount() {

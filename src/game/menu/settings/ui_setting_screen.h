@@ -24,8 +24,8 @@ class UISettingScreen : public UIMenuScreen {
   Event<bool, bool> OnRaceAidsChanged;
 
  private:
-  void OnOptionsTabClick() { ShowTab(optionsTab); }
-  void OnNotificationsTabClick() { ShowTab(notificationsTab); }
+  void OnOptionsTabClick(bool selected) { optionsTab->SetActive(selected); }
+  void OnNotificationsTabClick(bool selected) { notificationsTab->SetActive(selected); }
   static void SetGhost(bool on);
   static void SetTracker(bool on);
   static void ToggleMusic(bool on);
@@ -38,7 +38,6 @@ class UISettingScreen : public UIMenuScreen {
   static void OpenEnginePolicy();
   static void OpenDiscordPolicy();
 
-  void ShowTab(Ref<Object> page);
   void ShowAccount();
   void ApplyRaceAids();
   void SendChangedNotifications(SettingsData& settings);

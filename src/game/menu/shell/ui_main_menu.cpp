@@ -13,8 +13,9 @@ namespace {
 const std::string SCREEN_TEMPLATES = "Prefabs/UI/Screens/";
 
 /// Created at the start, so that the tabs switch without a pause.
-constexpr std::array ROOT_SCREENS{ScreenName::Home,  ScreenName::ProfileDeck, ScreenName::Clubs, ScreenName::Shop,
-                                  ScreenName::Track, ScreenName::Settings,    ScreenName::Events};
+constexpr std::array ROOT_SCREENS{ScreenName::Home,  ScreenName::ProfileDeck, ScreenName::Clubs,
+                                  ScreenName::Shop,  ScreenName::Track,       ScreenName::Settings,
+                                  ScreenName::Events};
 
 /// Keeps input off for as long as a switch is under way, however that ends.
 struct InputLock {
@@ -103,7 +104,8 @@ void UIMainMenu::DeleteLoadedScreen(ScreenName screen) {
 void UIMainMenu::LoadScreen(ScreenName screen) {
   if (!loadedScreens.insert(screen).second) return;
   Guarded([&] {
-    subscreens.push_back(InstantiateInactive<UIMenuScreen>(Template::Load(SCREEN_TEMPLATES + EnumName(screen)), *this));
+    subscreens.push_back(
+        InstantiateInactive<UIMenuScreen>(Template::Load(SCREEN_TEMPLATES + EnumName(screen)), *this));
     subscreens.back()->OnCreated();
   });
 }

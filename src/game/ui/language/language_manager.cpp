@@ -59,7 +59,8 @@ Task<> LanguageManager::SelectLanguage(std::string code) {
 void LanguageManager::RefreshLanguageTabs() {
   languagePanel->DestroyChildren();
   for (const Language& language : Languages::GetSortedLanguagesList()) {
-    Instantiate<LanguageTab>(languageTab, languagePanel)->InitData(language, language.code == Profile::Language);
+    Instantiate<LanguageTab>(languageTab, languagePanel)
+        ->InitData(language, language.code == Profile::Language);
   }
 }
 
