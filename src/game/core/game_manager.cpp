@@ -9,8 +9,8 @@
 #include "game/platform/remote_logger.h"
 #include "game/server/server_api.h"
 #include "game/shop/ui_shop_screen.h"
-#include "game/ui/audio/audio_manager.h"
 #include "game/tutorial/tutorial_state_handler.h"
+#include "game/ui/audio/audio_manager.h"
 
 namespace game {
 namespace {

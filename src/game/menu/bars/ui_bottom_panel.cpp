@@ -105,7 +105,8 @@ void UIBottomPanel::ShowScreen(ScreenName screen) {
 
 void UIBottomPanel::HighlightButton(ScreenName selectedButton) {
   const std::array tabs{profileDeck, shop, home, clubs, events};
-  if (std::ranges::any_of(tabs, [=](const auto& tab) { return tab->screen == selectedButton; })) currentScreen = selectedButton;
+  if (std::ranges::any_of(tabs, [=](const auto& tab) { return tab->screen == selectedButton; }))
+    currentScreen = selectedButton;
   for (const auto& tab : tabs) tab->Highlight(tab->screen == currentScreen);
 }
 
