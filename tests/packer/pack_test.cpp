@@ -63,6 +63,14 @@ TEST_F(PackTest, WritesOnlyWhatChangedAndRemovesWhatLostItsSource) {
   EXPECT_FALSE(Exists("assets/scenes/menu.yaml"));
 }
 
+TEST_F(PackTest, AFamilyMakesEveryViewOfEveryVariant) {
+  Author("art/flag.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='{{width}}' height='{{name}}'/>");
+  Author("art/flag.yaml", "variants: {1: {width: 5}, 2: {width: 6}}\nviews: {wide: {width: 9}, plain: {}}");
+  Run();
+  EXPECT_THAT(Built("assets/art/1/wide.meta"), testing::StartsWith("9 1 "));
+  EXPECT_THAT(Built("assets/art/2/plain.meta"), testing::StartsWith("6 2 "));
+}
+
 TEST_F(PackTest, BundlesTakeTheirFilesAndAreReproducible) {
   Author("tracks/1.yaml", "gates: 3");
   Author("bundles.yaml",

@@ -83,15 +83,23 @@ class ArtPlanner {
     AddPicture(relative.replace_extension(), {svg.Expand(drawing, {}), drawing.file});
   }
 
+  /// One picture for each variant, or, when the family has views, one for each view of each variant.
   void AddFamily(const Snippet& drawing, const fs::path& file, const fs::path& folder) {
+    const auto add = [&](const fs::path& name, const Parameters& parameters) {
+      AddPicture(name.lexically_normal(), {svg.Expand(drawing, parameters), drawing.file});
+    };
     ReadYaml(file, [&](const YAML::Node& family) {
-      RejectUnknownKeys(family, {"defaults", "variants"});
+      RejectUnknownKeys(family, {"defaults", "variants", "views"});
       const Parameters defaults = WithScalars({}, family["defaults"], file);
       for (const auto& variant : family["variants"]) {
-        const std::string name = variant.first.as<std::string>();
+        const fs::path name = folder / variant.first.as<std::string>();
         Parameters parameters = WithScalars(defaults, variant.second, file);
-        parameters.try_emplace("name", Snippet{fs::path(name).filename(), file});
-        AddPicture((folder / name).lexically_normal(), {svg.Expand(drawing, parameters), drawing.file});
+        parameters["name"] = {name.filename(), file};
+        if (!family["views"]) add(name, parameters);
+        for (const auto& view : family["views"]) {
+          parameters["view"] = {view.first.as<std::string>(), file};
+          add(name / view.first.Scalar(), WithScalars(parameters, view.second, file));
+        }
       }
     });
   }
