@@ -26,3 +26,9 @@ function(quorvane_keep_components program)
     set_property(TARGET ${program} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
   endforeach()
 endfunction()
+
+# For a program that loads the game's scenes.
+function(quorvane_runs_the_game program)
+  quorvane_keep_components(${program} engine sdk game)
+  add_dependencies(${program} assets)
+endfunction()

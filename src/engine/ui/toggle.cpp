@@ -10,7 +10,7 @@ DESCRIBE(ToggleGroup) {
 }
 
 DESCRIBE(Toggle) {
-  OPTIONAL_FIELDS(onValueChanged, isOn, whenOn, whenOff);
+  OPTIONAL_FIELDS(onValueChanged, isOn, whenOn, whenOff, tinted, onColor, offColor);
   HANDLERS(SetIsOn);
 }
 
@@ -31,6 +31,9 @@ void Toggle::LateUpdate() {
   Control::LateUpdate();
   if (whenOn && whenOn->IsActive() != isOn) whenOn->SetActive(isOn);
   if (whenOff && whenOff->IsActive() == isOn) whenOff->SetActive(!isOn);
+  for (const Ref<Graphic>& graphic : tinted) {
+    if (graphic) graphic->color = isOn ? onColor : offColor;
+  }
 }
 
 void Toggle::SwitchOthersOff() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ class Toggle : public Control {
   bool isOn = false;
   /// Active in that state only.
   Ref<Object> whenOn, whenOff;
+  /// Take the colour of the state.
+  std::vector<Ref<Graphic>> tinted;
+  Color onColor = WHITE, offColor = WHITE;
 
  private:
   void SwitchOthersOff();

@@ -1,0 +1,123 @@
+#include "app/application.h"
+
+#include <thread>
+
+#include <unistd.h>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/data/read.h"
+#include "engine/input/input.h"
+#include "engine/input/window_events.h"
+#include "engine/io/device.h"
+#include "engine/io/file.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/screen.h"
+#include "game/core/game_config.h"
+#include "game/platform/remote_logger.h"
+#include "local_server/local_server.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto FRAME_PERIOD = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+constexpr uint32_t DRIVEN_SEED = 1;
+
+void RequireWritable(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (!error) return;
+  throw std::runtime_error(
+      fmt::format("Cannot write to the data folder {}: {}", folder.string(), error.message()));
+}
+
+void ConfigureGame(const Settings& settings) {
+  game::GameConfig& config = game::Config();
+  if (const std::string& file = settings.configFile; !file.empty()) {
+    const auto text = engine::File::ReadIfExists(file);
+    if (!text) throw std::runtime_error("There is no configuration file " + file);
+    engine::Read(engine::Node::Parse(*text, file), config);
+  }
+  if (!settings.server.empty()) config.serverUrl = settings.server;
+  if (!settings.content.empty()) config.contentUrl = settings.content;
+}
+
+/// Like a phone, the game gets no frames in the background, apart from those that bring it news.
+bool IsSuspended() {
+  return engine::Input::InBackground() && engine::Input::IsDrained();
+}
+
+}  // namespace
+
+Application::Application(const Settings& settings, Mode mode)
+    : mode(mode), remoteLog(game::RemoteLogger::Listen()) {
+  const engine::PixelSize size = ParseSize(settings.size);
+  const std::filesystem::path dataFolder = settings.DataFolder();
+  RequireWritable(dataFolder);
+  engine::Device::Configure(
+      {.dataFolder = dataFolder, .headless = mode == Mode::Driven, .language = settings.language});
+  if (mode == Mode::Driven) engine::Random::Shared() = engine::Random(DRIVEN_SEED);
+
+  ConfigureGame(settings);
+
+  OpenWindow(size);
+  if (mode == Mode::Player) speakers.emplace();
+  if (game::Config().serverUrl.empty()) StartLocalServer(dataFolder);
+  if (!settings.scene.empty()) engine::Scenes::Load(settings.scene);
+}
+
+Application::~Application() = default;
+
+void Application::StartLocalServer(const std::filesystem::path& dataFolder) {
+  server = std::make_unique<local_server::LocalServer>(local_server::Options{
+      .dataDir = dataFolder / "server",
+      .wallClock = engine::WallClock::Now,
+      .seed = mode == Mode::Driven ? std::optional(DRIVEN_SEED) : std::nullopt,
+  });
+  game::Config().serverUrl = server->Url();
+}
+
+local_server::LocalServer& Application::Server() const {
+  if (!server) throw std::logic_error("The game is not running its own server");
+  return *server;
+}
+
+void Application::OpenWindow(engine::PixelSize size) {
+  renderer.reset();
+  window.emplace(engine::WindowOptions{.title = "Quorvane", .size = size, .offscreen = mode == Mode::Driven});
+  renderer.emplace();
+  engine::Screen::SetWindowSize(window->Size().ToVec2());
+}
+
+void Application::Run() {
+  auto lastFrame = Clock::now();
+  auto due = lastFrame;
+  while (!engine::Input::QuitWasRequested()) {
+    engine::PollWindowEvents(*window);
+    const auto now = Clock::now();
+    if (!IsSuspended()) PlayFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    // A late frame is not made up for.
+    due = std::max(due + FRAME_PERIOD, now);
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Application::PlayFrame(float realSeconds) {
+  engine::Screen::SetWindowSize(window->Size().ToVec2());
+  engine.Frame(realSeconds, [this] { renderer->Draw(*window); });
+  window->Present();
+}
+
+void Application::Step(float realSeconds) {
+  engine.Frame(realSeconds);
+}
+
+engine::Bitmap Application::Capture() {
+  renderer->Draw(*window);
+  return window->Capture();
+}
+
+}  // namespace app

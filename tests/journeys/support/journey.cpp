@@ -1,0 +1,76 @@
+#include "journeys/support/journey.h"
+
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/data/assets.h"
+#include "engine/io/file.h"
+#include "engine/scene/scene.h"
+
+namespace journeys {
+namespace {
+
+using namespace std::chrono;
+
+/// A Monday morning, far from the end of a day or a week.
+constexpr auto FIRST_LAUNCH = sys_days(2027y / January / 11) + 9h;
+constexpr const char* QUITTING_TIME = "quitting-time";
+
+}  // namespace
+
+Journey::Journey() : now(FIRST_LAUNCH) {
+  settings.dataDir = folder.Path() / "data";
+  settings.language = "en";
+}
+
+void Journey::Play(const std::function<void(Session& game)>& story) {
+  if (HasFailure()) return;
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0) << "Cannot fork";
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    Launch(story);
+    // Not `_exit`: static destructors and the leak check are part of the test.
+    std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WIFSIGNALED(status)) FAIL() << "The game crashed: " << strsignal(WTERMSIG(status));
+  if (WEXITSTATUS(status) != EXIT_SUCCESS) FAIL() << "The launch failed, as told above";
+  now = sys_seconds(seconds(KeptNumber(QUITTING_TIME) + 1));
+}
+
+void Journey::Launch(const std::function<void(Session& game)>& story) {
+  try {
+    // The scene may be among the journeys' own assets, so it waits until they are mounted.
+    const std::string scene = std::exchange(settings.scene, "");
+    Session game(settings, now);
+    engine::Assets::Mount(
+        std::make_shared<engine::FolderSource>(engine::Assets::InstallFolder() / JOURNEY_ASSETS));
+    if (!scene.empty()) engine::Scenes::Load(scene);
+    story(game);
+    game.CheckErrors();
+    Keep(QUITTING_TIME, engine::WallClock::UnixSeconds());
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  } catch (...) {
+    ADD_FAILURE() << "The story threw something that is not an exception";
+  }
+}
+
+void Journey::Keep(const std::string& name, const std::string& value) const {
+  engine::File::Write(folder.Path() / "kept" / name, value);
+}
+
+std::string Journey::Kept(const std::string& name) const {
+  const auto value = engine::File::ReadIfExists(folder.Path() / "kept" / name);
+  if (!value) throw std::logic_error("Nothing was kept as " + name);
+  return *value;
+}
+
+}  // namespace journeys

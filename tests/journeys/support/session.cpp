@@ -1,0 +1,53 @@
+#include "journeys/support/session.h"
+
+#include <gtest/gtest.h>
+
+#include "driver/sight.h"
+#include "engine/ui/text.h"
+
+namespace journeys {
+namespace {
+
+constexpr std::string_view MISSING_TEXT = "!--MISSING--!";
+constexpr int FRAMES_BETWEEN_TEXT_CHECKS = 5;
+constexpr float SECONDS_BEFORE_SHOT = 0.5f;
+
+bool Holds(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+void Session::Shot(const std::string& name) {
+  // With or without the picture, so that the journey is the same.
+  Wait(SECONDS_BEFORE_SHOT);
+  const char* folder = std::getenv("QUORVANE_SHOTS");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  SaveShot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+void Session::CheckErrors() const {
+  const auto errors = watch.Errors();
+  for (const std::string& error : errors) {
+    const auto announces = [&](const std::string& part) { return Holds(error, part); };
+    if (std::ranges::any_of(expectedErrors, announces) || std::ranges::any_of(allowedErrors, announces))
+      continue;
+    ADD_FAILURE() << "The game logged: " << error;
+  }
+  for (const std::string& part : expectedErrors) {
+    if (std::ranges::any_of(errors, [&](const std::string& error) { return Holds(error, part); })) continue;
+    ADD_FAILURE() << "The game never logged: " << part;
+  }
+}
+
+void Session::OnFrame() {
+  if (engine::Time::FrameCount() % FRAMES_BETWEEN_TEXT_CHECKS != 0) return;
+  for (const driver::Sight& sight : driver::Survey()) {
+    if (sight.text && Holds(sight.text->text, MISSING_TEXT)) {
+      throw driver::Failure("The text of " + sight.object->Path() + " is missing");
+    }
+  }
+}
+
+}  // namespace journeys

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/error_watch.h"
+
+namespace journeys {
+
+/// One launch of the game within a journey. It fails when a text is missing from the screen, or when an
+/// error is logged that was not announced.
+class Session : public driver::Driver {
+ public:
+  using Driver::Driver;
+
+  /// An error that holds `part` must be logged during this launch, once or more.
+  void ExpectError(std::string part) { expectedErrors.push_back(std::move(part)); }
+  /// Such errors may be logged.
+  void AllowError(std::string part) { allowedErrors.push_back(std::move(part)); }
+
+  /// Lets animations finish, and saves `name`.png if QUORVANE_SHOTS names a folder.
+  void Shot(const std::string& name);
+
+  /// For the fixture, at the end of the launch.
+  void CheckErrors() const;
+
+ private:
+  void OnFrame() override;
+
+  driver::ErrorWatch watch;
+  std::vector<std::string> expectedErrors;
+  std::vector<std::string> allowedErrors;
+};
+
+}  // namespace journeys

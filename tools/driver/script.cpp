@@ -1,0 +1,133 @@
+#include "driver/script.h"
+
+#include <iostream>
+
+#include "driver/driver.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/strings.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+
+/// What follows a command's name. Numbers stand last, so that a target may hold spaces.
+class Arguments {
+ public:
+  explicit Arguments(std::string_view text) : text(Trim(text)) {}
+
+  float TakeNumber() {
+    const size_t start = text.find_last_of(' ') + 1;
+    const auto number = ParseNumber<float>(text.substr(start));
+    if (!number || !std::isfinite(*number)) throw std::invalid_argument("expected a number");
+    text = Trim(text.substr(0, start));
+    return *number;
+  }
+
+  Vec2 TakeVector() {
+    const float y = TakeNumber();
+    return {TakeNumber(), y};
+  }
+
+  /// All that is left, without any quotes around it.
+  std::string Rest() const {
+    if (text.empty()) throw std::invalid_argument("an argument is missing");
+    const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+    return std::string(quoted ? text.substr(1, text.size() - 2) : text);
+  }
+
+ private:
+  std::string_view text;
+};
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view purpose;
+  void (*run)(Driver& driver, Arguments arguments);
+};
+
+void Hold(Driver& driver, Arguments arguments) {
+  const float seconds = arguments.TakeNumber();
+  driver.Hold(arguments.Rest(), seconds);
+}
+
+void Drag(Driver& driver, Arguments arguments) {
+  const Vec2 travel = arguments.TakeVector();
+  driver.Drag(arguments.Rest(), travel);
+}
+
+void Wheel(Driver& driver, Arguments arguments) {
+  const float notches = arguments.TakeNumber();
+  driver.Wheel(arguments.Rest(), notches);
+}
+
+void PressKey(Driver& driver, Arguments arguments) {
+  for (int value = 0; value <= static_cast<int>(Key::Escape); ++value) {
+    const auto key = static_cast<Key>(value);
+    if (EqualsIgnoringCase(EnumName(key), arguments.Rest())) return driver.Press(key);
+  }
+  throw std::invalid_argument("there is no such key");
+}
+
+constexpr Command COMMANDS[] = {
+    {"tap", "TARGET", "waits until the target would take a press, and taps it",
+     [](Driver& d, Arguments a) { d.Tap(a.Rest()); }},
+    {"tap-at", "X Y", "taps a place; the canvas is 1080 wide, with 0 0 in the middle and y up",
+     [](Driver& d, Arguments a) { d.TapAt(a.TakeVector()); }},
+    {"hold", "TARGET SECONDS", "a long tap", Hold},
+    {"drag", "TARGET DX DY", "drags from the middle of the target", Drag},
+    {"wheel", "TARGET NOTCHES", "turns the wheel over the target; negative scrolls down", Wheel},
+    {"type", "TEXT", "types into the field that has the keyboard",
+     [](Driver& d, Arguments a) { d.Type(a.Rest()); }},
+    {"key", "NAME", "enter, escape, backspace, delete, left, right, home or end", PressKey},
+    {"wait", "SECONDS", "plays on", [](Driver& d, Arguments a) { d.Wait(a.TakeNumber()); }},
+    {"expect", "TARGET", "waits until the target is in sight",
+     [](Driver& d, Arguments a) { d.Expect(a.Rest()); }},
+    {"expect-not", "TARGET", "waits until it is not", [](Driver& d, Arguments a) { d.ExpectNot(a.Rest()); }},
+    {"timeout", "SECONDS", "how long a wait may take; 30 at first",
+     [](Driver& d, Arguments a) { d.timeout = a.TakeNumber(); }},
+    {"minimise", "SECONDS", "leaves the game in the background for that long",
+     [](Driver& d, Arguments a) { d.Minimise(std::max(0.f, a.TakeNumber())); }},
+    {"resize", "WxH", "changes the window's size",
+     [](Driver& d, Arguments a) { d.Resize(app::ParseSize(a.Rest())); }},
+    {"show", "TEMPLATE", "puts a template in front of the screens, to look at it",
+     [](Driver& d, Arguments a) { d.Show(a.Rest()); }},
+    {"shot", "FILE.png", "saves a picture", [](Driver& d, Arguments a) { d.SaveShot(a.Rest()); }},
+    {"tree", "", "prints the texts and controls in sight",
+     [](Driver& d, Arguments) { std::cout << d.Tree() << std::flush; }},
+};
+
+void RunLine(Driver& driver, std::string_view line) {
+  const std::string_view name = line.substr(0, line.find(' '));
+  const auto* command = std::ranges::find(COMMANDS, name, &Command::name);
+  if (command == std::end(COMMANDS)) throw std::invalid_argument("there is no such command (see --help)");
+  command->run(driver, Arguments(line.substr(name.size())));
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, std::istream& lines) {
+  int number = 0;
+  for (std::string text; std::getline(lines, text);) {
+    ++number;
+    const std::string_view line = Trim(text);
+    if (line.empty() || line.starts_with('#')) continue;
+    try {
+      RunLine(driver, line);
+    } catch (const std::exception& failure) {
+      throw std::runtime_error(fmt::format("line {}, {}: {}", number, line, failure.what()));
+    }
+  }
+}
+
+std::string DescribeCommands() {
+  std::string lines;
+  for (const Command& command : COMMANDS) {
+    lines +=
+        fmt::format("  {:<24}{}\n", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+  }
+  return lines;
+}
+
+}  // namespace driver
