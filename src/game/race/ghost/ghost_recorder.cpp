@@ -1,0 +1,89 @@
+#include "game/race/ghost/ghost_recorder.h"
+
+#include "engine/scene/describe.h"
+#include "game/core/data_holder.h"
+#include "game/core/data_manipulator.h"
+#include "game/core/game_manager.h"
+#include "game/core/registries/track_holder.h"
+#include "game/race/look/skier_animator_delegate.h"
+#include "game/race/skier/skier.h"
+
+namespace game {
+namespace {
+
+/// Keeps rounding from pushing a sample into the next step.
+constexpr float INTERVAL_TOLERANCE = 0.0001f;
+
+}  // namespace
+
+DESCRIBE(GhostRecorder) {
+  FIELDS(player, recordingInterval);
+  HANDLERS(ForcedSave);
+}
+
+void GhostRecorder::Awake() {
+  player->OnJumpingStartedCallback.Add(
+      this, [this](float height, float length) { RecordPoint(SkierEvent::JumpStart, height, length); });
+  player->OnSaltoCallback.Add(this, [this] { RecordPoint(SkierEvent::JumpSalto); });
+  player->OnHitFinishLineCallBack.Add(this, [this] { RecordPoint(SkierEvent::HitFinishLine); });
+  player->OnFinishRacingCallback.Add(this, [this] { StopRecording(0, false); });
+  player->GetInChildren<SkierAnimatorDelegate>()->OnStartRacingCallback.Add(this,
+                                                                            &GhostRecorder::StartRecording);
+}
+
+void GhostRecorder::StartRecording() {
+  isRecording = true;
+  recorded = {};
+  sinceLastSample = 0;
+  RecordPoint(SkierEvent::None);
+}
+
+void GhostRecorder::FixedUpdate() {
+  if (!isRecording || player->IsPaused()) return;
+  sinceLastSample += Time::DeltaTime();
+  if (sinceLastSample - recordingInterval <= -INTERVAL_TOLERANCE) return;
+  RecordPoint(SkierEvent::None);
+  sinceLastSample -= recordingInterval;
+}
+
+void GhostRecorder::RecordPoint(SkierEvent event, float jumpHeight, float jumpLength) {
+  if (!isRecording) return;
+  recorded.points.push_back({.time = player->timer.mainGameTimer,
+                             .point = player->Owner().position,
+                             .angle = FromEuler({0, 0, player->Motion().angle}),
+                             .skierPhose = player->Pose().Lean(),
+                             .skierTurnPhose = player->Pose().Turn(),
+                             .skiEvent = event,
+                             .jumpHeight = jumpHeight,
+                             .jumpLength = jumpLength});
+}
+
+void GhostRecorder::StopRecording(float newTime, bool saveData) {
+  isRecording = false;
+  if (!saveData) return;
+  const GameManager& manager = *GameManager::Instance();
+  DataHolder::currentUserPlayer->ghost = recorded.ToBase64();
+  if (manager.gameMode != GameMode::Event) KeepLocalBest(manager.Track->trackId, newTime);
+}
+
+void GhostRecorder::KeepLocalBest(int trackId, float newTime) const {
+  const std::string timeFile = fmt::format("GhostBestTime{}", trackId);
+  if (const auto best = DataManipulator::Load<float>(timeFile); best && *best <= newTime) return;
+  DataManipulator::Save(newTime, timeFile);
+  if (recorded.points.empty()) return;
+  const std::string packed = recorded.Pack();
+  DataManipulator::Save(std::vector<uint8_t>(packed.begin(), packed.end()), fmt::format("Ghost{}", trackId));
+}
+
+void GhostRecorder::ForcedSave() {
+  if (recorded.points.empty()) return;
+  const TrackData& track = *GameManager::Instance()->Track;
+  const auto save = [&](std::string_view kind, std::string_view text) {
+    DataManipulator::SaveTaskData(text, fmt::format("{}_{}_{}", track.trackId, kind, track.trackName),
+                                  "TaskData");
+  };
+  save("Ghost", recorded.ToBase64());
+  save("SplitTime", DataHolder::currentUserPlayer->splitTime);
+}
+
+}  // namespace game

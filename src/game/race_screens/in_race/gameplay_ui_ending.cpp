@@ -1,0 +1,117 @@
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/data_holder.h"
+#include "game/core/game_manager.h"
+#include "game/race/analytics_data.h"
+#include "game/race/ghost/ghost_recorder.h"
+#include "game/race/look/animators.h"
+#include "game/race/race_time.h"
+#include "game/race/skier/skier.h"
+#include "game/race_screens/in_race/gameplay_ui.h"
+#include "game/tutorial/tutorial_state_handler.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/text/localisator.h"
+
+namespace game {
+namespace {
+
+using enum AnalyticsData::SkierStatus;
+
+constexpr float CRASH_SCREEN_DELAY = 0.2f;
+constexpr float CRASH_SEQUENCE_DELAY = 0.8f;
+/// How long the finish sequence stays after its animation.
+constexpr float FINISH_LINGER_SECONDS = 1;
+
+bool IsInputHeld() {
+  return Input::FirstTouch() || !Input::Typing().empty();
+}
+
+}  // namespace
+
+Routine GameplayUI::PlayCrash() {
+  co_await WaitForSeconds(CRASH_SCREEN_DELAY);
+  if (finished) co_return;
+  for (const Ref<Object>& part : {penaltyNotification, pauseButton, playerInfoUI}) part->SetActive(false);
+  crashedScreen->SetActive(true);
+  crashedScreenExitButton->SetActive(TutorialReached(TutorialState::CLICKTOSTARTOPENCHEST));
+
+  co_await WaitForSeconds(CRASH_SEQUENCE_DELAY);
+  if (finished) co_return;
+  crashedSequence->SetActive(true);
+  blurredBackground->SetActive(true);
+}
+
+Routine GameplayUI::PlayFinish() {
+  finished = true;
+  DataHolder::currentUserPlayer->finalTime = RaceTime::Server(skier->TotalTimeWithPenalty());
+  for (const Ref<Object>& part : {penaltyNotification, pauseButton, playerInfoUI}) part->SetActive(false);
+  // A fallen skier may still slide across the line.
+  for (const Ref<Object>& part : {crashedScreen, crashedSequence}) part->SetActive(false);
+
+  float held = 0;
+  for (co_await EndOfFrame(); held < skipFinishAnimationDelay && IsInputHeld(); co_await EndOfFrame()) {
+    held += Time::DeltaTime();
+  }
+  if (held < skipFinishAnimationDelay) co_await ShowFinishSequence();
+  ShowVerdictScreen();
+}
+
+Routine GameplayUI::ShowFinishSequence() {
+  finishedTime->text =
+      fmt::format("{} {}", Translate("Time"), RaceTime::Display(skier->TotalTimeWithPenalty()));
+  finishedSequence->SetActive(true);
+  blurredBackground->SetActive(true);
+  const float wait = finishedSequence->CurrentLength() + FINISH_LINGER_SECONDS;
+  for (float elapsed = 0; elapsed < wait && !IsInputHeld(); elapsed += Time::DeltaTime())
+    co_await EndOfFrame();
+  finishedSequence->SetActive(false);
+}
+
+Task<> GameplayUI::ShowVerdictScreen() {
+  if (skier->isDebugPlay) {
+    pauseRestartButton->SetActive(true);
+    co_return;
+  }
+  if (verdictScreenActivated) co_return;
+  blurredBackground->SetActive(false);
+  skier->OnFinishRacingCallback.Raise();
+  co_await OnContinuePressed();
+  if (!IsAlive()) co_return;
+  ToogleTimer(false);
+  splitTimes->SetActive(false);
+  crashedScreen->SetActive(false);
+  verdictScreenActivated = true;
+}
+
+Task<> GameplayUI::OnContinuePressed() {
+  AudioManager::Instance()->StopAllSFX();
+  if (TutorialReached(TutorialState::CLICKTOOPENCHEST)) {
+    ghostRecorder->StopRecording(skier->TotalTimeWithPenalty(), true);
+  }
+  co_return;
+}
+
+Task<> GameplayUI::OnGiveUpButtonClick() {
+  if (std::exchange(isLeaving, true)) co_return;
+  skier->Get<Animators>()->body->SetActive(false);
+  ghostRecorder->SetEnabled(false);
+  AudioManager::Instance()->StopAllSFX();
+  SetRaceTimeScale(1);
+  AnalyticsData::SendKPI(skier->IsPaused() ? PAUSE_EXIT : WASTE_EXIT);
+  GameManager::Instance()->LoadMainMenu();
+}
+
+Task<> GameplayUI::OnRestartPressed() {
+  if (std::exchange(isLeaving, true)) co_return;
+  const Ref<GameManager> manager = GameManager::Instance();
+  if (manager->MainMenuRoot) manager->MainMenuRoot->SetActive(false);
+  if (!skier->isDebugPlay) AnalyticsData::SendKPI(skier->IsPaused() ? PAUSE_RETRY : WASTE_RETRY);
+  const Ref<Button> tapped = skier->IsPaused() ? pauseRestartButton : crashedRestartButton;
+  co_await manager->RestartTrack(tapped->Owner());
+  // Only a restart that failed leaves this scene standing.
+  isLeaving = false;
+}
+
+}  // namespace game
