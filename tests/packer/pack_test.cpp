@@ -54,6 +54,8 @@ TEST_F(PackTest, WritesOnlyWhatChangedAndRemovesWhatLostItsSource) {
   EXPECT_EQ(Built("assets/art/ui/dark.meta"), "8 6 1 2 3 4 0 0 0 0\n");
   EXPECT_EQ(Built("content/texts/en.yaml"), "b: 2");
   EXPECT_EQ(Run().written, 0);
+  fs::remove(root / "build/assets/art/ui/light.png");
+  EXPECT_EQ(Run().written, 1);
 
   const std::string before = Built("assets/art/ui/dark.png");
   Author("theme.yaml", "values: {navy: '#000080'}");

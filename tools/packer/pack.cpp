@@ -40,13 +40,16 @@ Changes Pack(const fs::path& sourceFolder, const fs::path& buildFolder, const fs
   if (fs::weakly_canonical(buildFolder / PACKED / ".") == fs::weakly_canonical(sourceFolder / ".")) {
     throw std::runtime_error("the build folder must not be the one that holds the sources");
   }
+  const std::string sourcesStamp = StampOfFolder(sourceFolder);
+  if (IsUpToDate(buildFolder, sourcesStamp)) return {};
+
   Plan plan;
   PlanCopies(plan, sourceFolder);
   PlanFonts(plan);
   PlanArt(plan, sourceFolder, cacheFolder);
   PlanSounds(plan, sourceFolder / "sounds");
   PlanBundles(plan, sourceFolder / BUNDLE_LIST);
-  return Realise(plan, buildFolder);
+  return Realise(plan, buildFolder, sourcesStamp);
 }
 
 }  // namespace packer

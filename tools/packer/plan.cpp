@@ -1,5 +1,6 @@
 #include "packer/plan.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -9,8 +10,11 @@
 namespace packer {
 namespace {
 
-/// The fingerprint of each file that earlier runs left in the build folder.
-using Ledger = std::map<std::string, std::string>;
+/// What the last run left in the build folder.
+struct Ledger {
+  std::string sourcesStamp;
+  std::map<std::string, std::string> fingerprints;
+};
 
 constexpr auto LEDGER_NAME = "assets.ledger";
 
@@ -25,19 +29,20 @@ std::string PackerStamp() {
   return Stamp("/proc/self/exe");
 }
 
-Ledger ReadLedger(const fs::path& file) {
+Ledger ReadLedger(const fs::path& buildFolder) {
   Ledger ledger;
-  std::ifstream stream(file);
-  std::string stamp, fingerprint, path;
-  if (!(stream >> stamp) || stamp != PackerStamp()) return ledger;
-  while (stream >> fingerprint >> std::ws && std::getline(stream, path)) ledger[path] = fingerprint;
+  std::ifstream stream(buildFolder / LEDGER_NAME);
+  std::string packer, fingerprint, path;
+  if (!(stream >> packer) || packer != PackerStamp() || !(stream >> ledger.sourcesStamp)) return ledger;
+  while (stream >> fingerprint >> std::ws && std::getline(stream, path))
+    ledger.fingerprints[path] = fingerprint;
   return ledger;
 }
 
-void WriteLedger(const fs::path& file, const Plan& plan) {
-  std::string text = PackerStamp() + '\n';
+void WriteLedger(const fs::path& buildFolder, const Plan& plan, const std::string& sourcesStamp) {
+  std::string text = fmt::format("{} {}\n", PackerStamp(), sourcesStamp);
   for (const auto& [path, output] : plan) text += fmt::format("{} {}\n", output.Fingerprint(), path);
-  WriteFile(file, text);
+  WriteFile(buildFolder / LEDGER_NAME, text);
 }
 
 int RemoveUnplanned(const Plan& plan, const fs::path& buildFolder) {
@@ -75,22 +80,33 @@ Output Output::CopyOf(const fs::path& file) {
   return {file.string() + Stamp(file), [file] { return ReadFile(file); }};
 }
 
-Changes Realise(const Plan& plan, const fs::path& buildFolder) {
-  const fs::path ledgerFile = buildFolder / LEDGER_NAME;
-  Ledger ledger = ReadLedger(ledgerFile);
+std::string StampOfFolder(const fs::path& folder) {
+  std::string stamps;
+  for (const fs::path& file : ListFiles(folder)) stamps += file.string() + Stamp(folder / file);
+  return Md5(stamps);
+}
+
+bool IsUpToDate(const fs::path& buildFolder, const std::string& sourcesStamp) {
+  const Ledger ledger = ReadLedger(buildFolder);
+  const auto exists = [&](const auto& entry) { return fs::exists(buildFolder / entry.first); };
+  return ledger.sourcesStamp == sourcesStamp && std::ranges::all_of(ledger.fingerprints, exists);
+}
+
+Changes Realise(const Plan& plan, const fs::path& buildFolder, const std::string& sourcesStamp) {
+  Ledger ledger = ReadLedger(buildFolder);
   std::vector<const Plan::value_type*> stale;
   for (const auto& entry : plan) {
-    if (ledger[entry.first] != entry.second.Fingerprint() || !fs::exists(buildFolder / entry.first)) {
+    if (ledger.fingerprints[entry.first] != entry.second.Fingerprint() ||
+        !fs::exists(buildFolder / entry.first)) {
       stale.push_back(&entry);
     }
   }
 
   const Changes changes{static_cast<int>(stale.size()), RemoveUnplanned(plan, buildFolder)};
-  if (stale.empty()) return changes;
   // A run that fails half way must not leave a ledger that vouches for files it has replaced.
-  fs::remove(ledgerFile);
+  fs::remove(buildFolder / LEDGER_NAME);
   WriteInParallel(stale, buildFolder);
-  WriteLedger(ledgerFile, plan);
+  WriteLedger(buildFolder, plan, sourcesStamp);
   return changes;
 }
 

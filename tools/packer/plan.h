@@ -39,7 +39,13 @@ struct Changes {
   int removed = 0;
 };
 
+/// Changes when any file below `folder` is added, removed or written to. No file is read.
+std::string StampOfFolder(const fs::path& folder);
+
+/// Whether the last `Realise` was given this stamp, and all that it made is still there.
+bool IsUpToDate(const fs::path& buildFolder, const std::string& sourcesStamp);
+
 /// Makes the two folders hold exactly `plan`, writing in parallel and only what changed since the last call.
-Changes Realise(const Plan& plan, const fs::path& buildFolder);
+Changes Realise(const Plan& plan, const fs::path& buildFolder, const std::string& sourcesStamp);
 
 }  // namespace packer
