@@ -42,6 +42,7 @@ bool IsInMenu() {
 
 void ReturnToMenu(MenuState state) {
   GameManager::Instance()->MenuStateToRestore = std::move(state);
+  GameManager::Instance()->LoadMainMenu();
 }
 
 void OpenShop(ScreenParams param) {
