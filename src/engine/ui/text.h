@@ -47,7 +47,7 @@ class Text : public Graphic, public LayoutSource {
   /// The room that the text takes at its full size, wrapped at `width`.
   Vec2 PreferredSize(float width = UNLIMITED) const;
   float PreferredWidth() override { return PreferredSize().x; }
-  float PreferredHeight(float width) override { return PreferredSize(width).y; }
+  float PreferredHeight(float width) override { return text.empty() ? 0 : PreferredSize(width).y; }
 
   /// What a reader sees: no tags, no pictures, and in capitals if asked for.
   std::string VisibleText() const;
