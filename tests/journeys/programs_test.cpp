@@ -30,12 +30,14 @@ TEST(Programs, BadInputGetsOneClearLineAndAFailingStatus) {
       {"quorvane --size 540", "is not a size"},
       {"quorvane --data-dir /dev/null/data", "Cannot write to the data folder"},
       {"quorvane --config /nowhere.yaml", "There is no configuration file"},
-      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR quorvane", "Cannot open a display"},
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR quorvane",
+       "Cannot open a display"},
       {"quorvane-drive /nowhere.txt", "Cannot read"},
       {"echo leap | quorvane-drive --scene ''", "line 1, leap: there is no such command"},
   };
   for (const auto& [command, message] : cases) {
-    const Outcome outcome = RunInShell(fmt::format("export XDG_DATA_HOME='{}'; {}", folder.Path().string(), command));
+    const Outcome outcome =
+        RunInShell(fmt::format("export XDG_DATA_HOME='{}'; {}", folder.Path().string(), command));
     EXPECT_GT(outcome.status, 0) << command;
     EXPECT_THAT(outcome.output, testing::HasSubstr(message)) << command;
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
