@@ -1,0 +1,190 @@
+#include "game/core/data_manipulator.h"
+#include "game/server/server_api.h"
+#include "game/server/waiting_for_server_panel.h"
+#include "local_server/arrangements.h"
+#include "support/online_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
+
+struct Row {
+  int id = 0;
+
+  RECORD(id)
+};
+
+Task<GraphQLResponse> Ask(ServerApi::RequestOptions options = {}) {
+  return ServerApi::MakeRequestAsync(ServerApi::Query({"appInfo", {{"name", ""}}, {"name", "value"}}), options);
+}
+
+class RequestPipeline : public OnlineTest {
+ protected:
+  GraphQLResponse Answer(const std::string& body) {
+    Traffic().Spoil("appInfo", {.body = body});
+    return Await(Ask());
+  }
+};
+
+TEST_F(RequestPipeline, SpacesTheStartsOfRequests) {
+  const Task<GraphQLResponse> first = Ask();
+  RunFor(0.1f);
+  EXPECT_TRUE(first.IsDone());
+
+  const Task<GraphQLResponse> second = Ask();
+  Frames();
+  const Task<GraphQLResponse> third = Ask();
+  Await(second);
+  EXPECT_NEAR(Time::RealTime(), 0.53, 0.04);
+  Await(third);
+  EXPECT_NEAR(Time::RealTime(), 0.96, 0.06);
+}
+
+TEST_F(RequestPipeline, PostsJsonAndSendsBackTheLastCookie) {
+  std::vector<local_server::Exchange> seen;
+  Traffic().Observe([&](const local_server::Exchange& exchange) { seen.push_back(exchange); });
+  Traffic().Spoil("appInfo", {.headers = {{"Set-Cookie", "session=abc; Path=/"}}});
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Await(Ask()).IsUsable());
+
+  ASSERT_THAT(seen, SizeIs(3));
+  EXPECT_EQ(seen[0].body, R"({"query":"query { appInfo (name: \"\") { name value  } }","variables":{}})");
+  EXPECT_EQ(seen[0].headers["Content-Type"], "application/json");
+  EXPECT_FALSE(seen[0].headers.contains("Cookie"));
+  EXPECT_EQ(seen[2].headers["Cookie"], "session=abc; Path=/");
+}
+
+TEST_F(RequestPipeline, OneRetryCompletesEveryRequestThatWaitsBehindTheOnePanel) {
+  server.Stop();
+  const std::vector<Task<>> requests{Ask(), Ask(), Ask()};
+  RunFor(10);
+  EXPECT_EQ(ConnectionPanels(), 1);
+  EXPECT_THAT(TakeErrors(), testing::AllOf(SizeIs(3), testing::Each(StartsWith("FAILED QUERY Ask() - ["))));
+
+  PressRetry();
+  RunFor(10);
+  EXPECT_EQ(ConnectionPanels(), 1);
+  EXPECT_EQ(ServerApi::RunningRequests(), 3);
+  EXPECT_THAT(TakeErrors(), SizeIs(3));
+
+  server.Start();
+  PressRetry();
+  Await(WhenAll(requests));
+  EXPECT_EQ(ConnectionPanels(), 0);
+  EXPECT_EQ(ServerApi::RunningRequests(), 0);
+
+  ConnectionPanel::SendConnectionErrors();
+  RunFor(1);
+  EXPECT_THAT(RemoteLog(server, "__log_unity_errors"),
+              ElementsAre(HasSubstr(R"(Connection failed panel shown: 1\nRetry button pushed: 2\n)")));
+  EXPECT_EQ(DataManipulator::Load<std::vector<int>>(DataManipulator::Storage::DEBUG), std::vector<int>(4));
+}
+
+TEST_F(RequestPipeline, AShortOutagePassesUnnoticed) {
+  server.Stop();
+  const Task<GraphQLResponse> request = Ask();
+  RunFor(1);
+  server.Start();
+  EXPECT_TRUE(Await(request).IsUsable());
+}
+
+TEST_F(RequestPipeline, ABadAnswerGoesStraightToThePanelBecauseTheWorkMayHaveBeenDone) {
+  for (const Fault& fault : {Fault{.status = 500}, Fault{.body = ""}, Fault{.body = "null"}, Fault{.body = "<html>"},
+                             Fault{.truncateAt = 10}, Fault{.drop = true}}) {
+    const int before = Traffic().Count("appInfo");
+    Traffic().Spoil("appInfo", fault);
+    const Task<GraphQLResponse> request = Ask();
+    ASSERT_TRUE(RunUntil(ConnectionPanels));
+    EXPECT_EQ(Traffic().Count("appInfo"), before + 1);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    PressRetry();
+    EXPECT_TRUE(Await(request).IsUsable());
+  }
+}
+
+TEST_F(RequestPipeline, WithoutTheRetryWindowAFailureGivesTheEmptyResponse) {
+  server.Stop();
+  const Task<GraphQLResponse> request = Ask({.showRetryWindow = false, .logErrors = false});
+  EXPECT_EQ(ServerApi::RunningRequests(), 0);
+  EXPECT_TRUE(Await(request).data.IsNull());
+  EXPECT_EQ(ConnectionPanels(), 0);
+}
+
+TEST_F(RequestPipeline, ASlowAnswerShowsTheWaitingPanelAndThenTimesOut) {
+  const Task<GraphQLResponse> request = Stalled("appInfo", [] { return Ask(); });
+  const Ref<Object> notice = Scenes::FindFirst<WaitingForServerPanel>()->Owner().Find("Notice");
+  RunFor(9.9f);
+  EXPECT_FALSE(notice->IsActive());
+  RunFor(5);
+  EXPECT_TRUE(notice->IsActive());
+
+  Seconds(0.3f);
+  WaitForAborts();
+  ASSERT_TRUE(RunUntil(ConnectionPanels, 0.1f));
+  EXPECT_FALSE(notice);
+  EXPECT_THAT(TakeErrors(), ElementsAre("FAILED QUERY Ask() - [InternetConnectionException] Request timeout "));
+}
+
+TEST_F(RequestPipeline, ACallersTokenCancelsItsRequestAlone) {
+  std::stop_source stop;
+  const Task<GraphQLResponse> own = Stalled("appInfo", [&] { return Ask({.soloCt = stop.get_token()}); });
+  const Task<GraphQLResponse> other = Ask();
+  stop.request_stop();
+  Frames();
+  WaitForAborts();
+  EXPECT_THROW(Await(own), RequestCanceledException);
+  EXPECT_TRUE(Await(other).IsUsable());
+  EXPECT_EQ(ServerApi::RunningRequests(), 0);
+}
+
+TEST_F(RequestPipeline, ResetCancelsRequestsWhereverTheyWait) {
+  Traffic().Spoil("appInfo", {.status = 503});
+  const Task<GraphQLResponse> behindPanel = Ask();
+  const Task<GraphQLResponse> inFlight = Stalled("appInfo", [] { return Ask(); });
+  const Task<GraphQLResponse> atGate = Ask();
+  TakeErrors();
+
+  ServerApi::Reset();
+  Frames();
+  WaitForAborts();
+  EXPECT_THROW(Await(inFlight), RequestCanceledException);
+  EXPECT_THROW(Await(atGate), RequestCanceledException);
+  Scenes::FindFirst<ConnectionPanel>()->DestroyObject();
+  EXPECT_THROW(Await(behindPanel), RequestCanceledException);
+
+  EXPECT_EQ(ServerApi::RunningRequests(), 0);
+  EXPECT_EQ(Traffic().Count("appInfo"), 2);
+  EXPECT_TRUE(Await(Ask()).IsUsable());
+}
+
+TEST_F(RequestPipeline, ReadersGiveWholeValuesOrTheirFallback) {
+  const GraphQLResponse response =
+      Answer(R"({"Data": {"rows": [{"id": 1}, {"id": "2"}], "spoilt": [{"id": 1}, {"id": []}], "none": [],
+                          "buy": {"result": true, "gems": null}}})");
+  EXPECT_THAT(ServerApi::ReadList<Row>(response, "rows"), SizeIs(2));
+  EXPECT_EQ(ServerApi::ReadFirst<Row>(response, "rows").id, 1);
+  EXPECT_TRUE(ServerApi::ReadResult(response, "buy"));
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+
+  EXPECT_THAT(ServerApi::ReadList<Row>(response, "spoilt"), SizeIs(0));
+  EXPECT_THAT(ServerApi::ReadList<Row>(response, "buy"), SizeIs(0));
+  EXPECT_FALSE(ServerApi::ReadFirst<std::optional<Row>>(response, "none"));
+  EXPECT_EQ(ServerApi::ReadMember(response, "buy", "gems", -1), -1);
+  EXPECT_FALSE(ServerApi::ReadResult(response, "missing"));
+  EXPECT_THAT(TakeErrors(), SizeIs(5));
+}
+
+TEST_F(RequestPipeline, ErrorsInAnAnswerVoidItsDataAndReachTheServersLog) {
+  EXPECT_FALSE(ServerApi::ReadResult(Answer(R"({"data": {"buy": {"result": true}}, "errors": []})"), "buy"));
+  EXPECT_FALSE(ServerApi::Check(Answer(R"({"errors": [{"message": "No \"gems\""}]})")));
+  RunFor(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(R"(No "gems")"));
+  EXPECT_THAT(RemoteLog(server, "__log_php_errors"),
+              ElementsAre(R"({"category":"app_error","message":"No \"gems\""})"));
+}
+
+}  // namespace
+}  // namespace game
