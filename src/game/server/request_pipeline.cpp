@@ -6,6 +6,9 @@
 #include "game/core/game_manager.h"
 #include "game/platform/attribution_callbacks.h"
 #include "game/prelude.h"
+#include "game/core/startup/ui_maintenance_screen.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
 #include "game/server/connection_panel.h"
 #include "game/server/graphql_client.h"
 #include "game/server/server_api.h"
@@ -103,7 +106,12 @@ Task<> LogOut() {
   if (std::exchange(logoutShown, true)) co_return;
   cancellation.request_stop();
   Log::Info("Received UNAUTHORIZED from server");
-  co_await NextFrame();
+  const auto dialog = Instantiate<ModalWindow>("UI/LogoutDialog");
+  // No request works until the restart, so the dialog must not go with a scene.
+  dialog->Owner().KeepAcrossScenes();
+  co_await dialog->Initialize({.bodyText = Translate("LoggedOut", {}, {}, "You were logged out on this device."),
+                               .firstButtonText = Translate("LogInAgain", {}, {}, "Log in"),
+                               .canBeClosed = false});
   GameManager::RestartApp();
 }
 
@@ -121,7 +129,7 @@ Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions op
   if (!response.apps_flayer_name.empty()) {
     AttributionCallbacks::TrackEvent(response.apps_flayer_name, response.apps_flayer_value);
   }
-  if (!response.maintenance.empty()) {
+  if (!response.maintenance.empty() && !UIMaintenanceScreen::MaintenanceLoaded) {
     co_await NextFrame();
     GameManager::RestartApp();
   }

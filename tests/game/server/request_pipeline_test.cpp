@@ -1,5 +1,8 @@
 #include "game/core/data_manipulator.h"
+#include "game/core/game_manager.h"
+#include "game/core/startup/ui_maintenance_screen.h"
 #include "game/server/server_api.h"
+#include "game/ui/dialogs/modal_window.h"
 #include "game/server/waiting_for_server_panel.h"
 #include "local_server/arrangements.h"
 #include "support/online_test.h"
@@ -158,6 +161,32 @@ TEST_F(RequestPipeline, ResetCancelsRequestsWhereverTheyWait) {
   EXPECT_EQ(ServerApi::RunningRequests(), 0);
   EXPECT_EQ(Traffic().Count("appInfo"), 2);
   EXPECT_TRUE(Await(Ask()).IsUsable());
+}
+
+TEST_F(RequestPipeline, UnauthorizedCancelsEverythingAndRestartsOnlyAfterTheDialog) {
+  GameManager::SetCanRestart(false);
+  Traffic().Spoil("appInfo", {.body = R"({"errors": [{"message": "Unauthorized"}], "maintenance": "soon"})"}, 2);
+  const Task<GraphQLResponse> first = Ask();
+  const Task<GraphQLResponse> second = Ask();
+  EXPECT_THROW(Await(second), RequestCanceledException);
+  EXPECT_THROW(Await(Ask()), RequestCanceledException);
+  EXPECT_EQ(ServerApi::RunningRequests(), 0);
+  EXPECT_FALSE(first.IsDone() || GameManager::IsRestartScheduled());
+
+  const auto dialogs = Scenes::FindAll<ModalWindow>();
+  ASSERT_THAT(dialogs, SizeIs(1));
+  dialogs[0]->FirstButton();
+  EXPECT_TRUE(Await(first).errors);
+  EXPECT_TRUE(GameManager::IsRestartScheduled());
+}
+
+TEST_F(RequestPipeline, MaintenanceAsksForARestartUnlessItsScreenIsUp) {
+  GameManager::SetCanRestart(false);
+  for (const bool screenIsUp : {true, false}) {
+    UIMaintenanceScreen::MaintenanceLoaded = screenIsUp;
+    EXPECT_TRUE(Answer(R"({"data": {}, "maintenance": "Back at noon"})").IsUsable());
+    EXPECT_EQ(GameManager::IsRestartScheduled(), !screenIsUp);
+  }
 }
 
 TEST_F(RequestPipeline, ReadersGiveWholeValuesOrTheirFallback) {
