@@ -4,15 +4,15 @@
 #include "engine/core/type_name.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/startup/ui_maintenance_screen.h"
 #include "game/platform/attribution_callbacks.h"
 #include "game/prelude.h"
-#include "game/core/startup/ui_maintenance_screen.h"
-#include "game/ui/dialogs/modal_window.h"
-#include "game/ui/text/localisator.h"
 #include "game/server/connection_panel.h"
 #include "game/server/graphql_client.h"
 #include "game/server/server_api.h"
 #include "game/server/waiting_for_server_panel.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
 
 namespace game::ServerApi {
 namespace {
@@ -109,9 +109,10 @@ Task<> LogOut() {
   const auto dialog = Instantiate<ModalWindow>("UI/LogoutDialog");
   // No request works until the restart, so the dialog must not go with a scene.
   dialog->Owner().KeepAcrossScenes();
-  co_await dialog->Initialize({.bodyText = Translate("LoggedOut", {}, {}, "You were logged out on this device."),
-                               .firstButtonText = Translate("LogInAgain", {}, {}, "Log in"),
-                               .canBeClosed = false});
+  co_await dialog->Initialize(
+      {.bodyText = Translate("LoggedOut", {}, {}, "You were logged out on this device."),
+       .firstButtonText = Translate("LogInAgain", {}, {}, "Log in"),
+       .canBeClosed = false});
   GameManager::RestartApp();
 }
 

@@ -52,8 +52,8 @@ TEST_F(HttpTest, ConnectingTimesOutOnTheFramesClock) {
 }
 
 TEST_F(HttpTest, PlainHttpGoesOnlyToThisMachine) {
-  for (const char* url : {"http://example.com/", "http://127.0.0.1.example.com/", "http://127.0.0.1@example.com/",
-                          "file:///etc/hosts", "127.0.0.1:1", ""}) {
+  for (const char* url : {"http://example.com/", "http://127.0.0.1.example.com/",
+                          "http://127.0.0.1@example.com/", "file:///etc/hosts", "127.0.0.1:1", ""}) {
     EXPECT_THAT(Outcome(Http::Get(url)).error, testing::HasSubstr("must be HTTPS")) << url;
   }
   EXPECT_EQ(Outcome(Http::Get("http://127.0.0.1:1/")).failure, HttpFailure::Connect);

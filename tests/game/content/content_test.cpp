@@ -21,7 +21,8 @@ using Files = std::map<std::string, std::string>;
 class Content : public OnlineTest {
  protected:
   Content() : OnlineTest(/*ownContent=*/true) {
-    Publish("Android", {{"manifest.json", R"({"bundles": {"peak": {"dependencies": ["trees"]}, "trees": {}}})"}});
+    Publish("Android",
+            {{"manifest.json", R"({"bundles": {"peak": {"dependencies": ["trees"]}, "trees": {}}})"}});
     Publish("trees", {{"trees.txt", "larch"}});
     PublishPeak("Summit");
     Traffic().Observe([this](const local_server::Exchange& exchange) {
@@ -50,7 +51,8 @@ class Content : public OnlineTest {
   }
 
   void PublishPeak(const std::string& childName) {
-    peak = Publish("peak", {{"templates/Tracks/Peak.yaml", "/" + childName + ": {}"}, {"noise", RandomToken(50'000)}});
+    peak = Publish(
+        "peak", {{"templates/Tracks/Peak.yaml", "/" + childName + ": {}"}, {"noise", RandomToken(50'000)}});
   }
 
   void Relaunch() {

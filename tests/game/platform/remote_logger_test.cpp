@@ -17,14 +17,16 @@ const RemoteLogger::Settings SETTINGS{.sendImmediateExceptionCount = 2,
 
 TEST(RemoteLogger, ReportsTheLastSecondsAndKeepsNoOlderLines) {
   RemoteLogger logger(SETTINGS);
-  for (int second = 0; second < 100; ++second) logger.OnLogMessage(LogType::Log, fmt::format("at {}.", second), second, true);
+  for (int second = 0; second < 100; ++second)
+    logger.OnLogMessage(LogType::Log, fmt::format("at {}.", second), second, true);
   EXPECT_EQ(logger.RecordedLineCount(), 10);
 
   logger.OnLogMessage(LogType::Warning, "not recorded", 100, true);
   EXPECT_FALSE(logger.OnLogMessage(LogType::Error, "during a restart", 100, false));
-  EXPECT_THAT(logger.OnLogMessage(LogType::Error, "boom", 100, true),
-              Optional(AllOf(HasSubstr(" [Log] => at 91."), Not(HasSubstr("at 90.")), Not(HasSubstr("recorded")),
-                             HasSubstr("during a restart"), testing::EndsWith(" [Error] => boom: \n"))));
+  EXPECT_THAT(
+      logger.OnLogMessage(LogType::Error, "boom", 100, true),
+      Optional(AllOf(HasSubstr(" [Log] => at 91."), Not(HasSubstr("at 90.")), Not(HasSubstr("recorded")),
+                     HasSubstr("during a restart"), testing::EndsWith(" [Error] => boom: \n"))));
   EXPECT_EQ(logger.RecordedLineCount(), 0);
 }
 

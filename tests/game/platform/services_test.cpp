@@ -51,8 +51,8 @@ TEST_F(Services, ALateSignInDoesNotHoldUpTheStartButStillCounts) {
   PlayerIdentification::Initialize();
   const Arguments early = Await(PlayerIdentification::GetDataAsync());
   EXPECT_EQ(QuerySubSection::GetFormattedArguments(early),
-            fmt::format(R"((device_token: "{0}", duid: "{0}", app_version: "{1}"))", Device::UniqueIdentifier(),
-                        Config().version));
+            fmt::format(R"((device_token: "{0}", duid: "{0}", app_version: "{1}"))",
+                        Device::UniqueIdentifier(), Config().version));
 
   Seconds(5);
   ASSERT_THAT(signIn.pending, SizeIs(1));
@@ -78,7 +78,8 @@ TEST_F(Services, PushHandlersAreAttachedOnceAndReportTokensAndDataMessages) {
   onToken("later");
   onMessage({.data = {{"id_notification", "42"}}});
   onMessage({.data = {{"id_notification", "abc"}}});
-  onMessage({.notification = sdk::PushMessage::Notification{"Hi", "there"}, .data = {{"id_notification", "7"}}});
+  onMessage(
+      {.notification = sdk::PushMessage::Notification{"Hi", "there"}, .data = {{"id_notification", "7"}}});
   RunFor(3);
   EXPECT_EQ(Traffic().Count("user_settings_mutation"), 1);
   EXPECT_EQ(Traffic().Count("track_notification"), 1);
@@ -111,12 +112,14 @@ TEST_F(Services, AnAnswerCanAskForAnAttributionEvent) {
   Traffic().Spoil("", {.body = R"({"apps_flayer_name": "level", "apps_flayer_value":
                                     {"text": "up", "count": 2.5, "first": true, "none": null, "list": [1, "a"]}})"});
   Await(ServerApi::MakeRequestAsync(ServerApi::Query({"appInfo", {}, {"name"}})));
-  EXPECT_THAT(attribution.events["level"], ElementsAre(Pair("text", "up"), Pair("count", "2.5"), Pair("first", "True"),
-                                                       Pair("none", ""), Pair("list", R"([1,"a"])")));
+  EXPECT_THAT(attribution.events["level"],
+              ElementsAre(Pair("text", "up"), Pair("count", "2.5"), Pair("first", "True"), Pair("none", ""),
+                          Pair("list", R"([1,"a"])")));
 }
 
 TEST_F(Services, OnlyWebAndMailAddressesAreOpened) {
-  for (const char* url : {"https://quorvane.example/?a=$(b)", "--help", "file:///etc/hosts"}) Device::OpenUrl(url);
+  for (const char* url : {"https://quorvane.example/?a=$(b)", "--help", "file:///etc/hosts"})
+    Device::OpenUrl(url);
   EXPECT_THAT(Device::OpenedUrls(), ElementsAre("https://quorvane.example/?a=$(b)"));
 }
 

@@ -2,8 +2,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/startup/ui_maintenance_screen.h"
 #include "game/server/server_api.h"
-#include "game/ui/dialogs/modal_window.h"
 #include "game/server/waiting_for_server_panel.h"
+#include "game/ui/dialogs/modal_window.h"
 #include "local_server/arrangements.h"
 #include "support/online_test.h"
 
@@ -22,7 +22,8 @@ struct Row {
 };
 
 Task<GraphQLResponse> Ask(ServerApi::RequestOptions options = {}) {
-  return ServerApi::MakeRequestAsync(ServerApi::Query({"appInfo", {{"name", ""}}, {"name", "value"}}), options);
+  return ServerApi::MakeRequestAsync(ServerApi::Query({"appInfo", {{"name", ""}}, {"name", "value"}}),
+                                     options);
 }
 
 class RequestPipeline : public OnlineTest {
@@ -95,8 +96,8 @@ TEST_F(RequestPipeline, AShortOutagePassesUnnoticed) {
 }
 
 TEST_F(RequestPipeline, ABadAnswerGoesStraightToThePanelBecauseTheWorkMayHaveBeenDone) {
-  for (const Fault& fault : {Fault{.status = 500}, Fault{.body = ""}, Fault{.body = "null"}, Fault{.body = "<html>"},
-                             Fault{.truncateAt = 10}, Fault{.drop = true}}) {
+  for (const Fault& fault : {Fault{.status = 500}, Fault{.body = ""}, Fault{.body = "null"},
+                             Fault{.body = "<html>"}, Fault{.truncateAt = 10}, Fault{.drop = true}}) {
     const int before = Traffic().Count("appInfo");
     Traffic().Spoil("appInfo", fault);
     const Task<GraphQLResponse> request = Ask();
@@ -128,7 +129,8 @@ TEST_F(RequestPipeline, ASlowAnswerShowsTheWaitingPanelAndThenTimesOut) {
   WaitForAborts();
   ASSERT_TRUE(RunUntil(ConnectionPanels, 0.1f));
   EXPECT_FALSE(notice);
-  EXPECT_THAT(TakeErrors(), ElementsAre("FAILED QUERY Ask() - [InternetConnectionException] Request timeout "));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("FAILED QUERY Ask() - [InternetConnectionException] Request timeout "));
 }
 
 TEST_F(RequestPipeline, ACallersTokenCancelsItsRequestAlone) {
@@ -165,7 +167,8 @@ TEST_F(RequestPipeline, ResetCancelsRequestsWhereverTheyWait) {
 
 TEST_F(RequestPipeline, UnauthorizedCancelsEverythingAndRestartsOnlyAfterTheDialog) {
   GameManager::SetCanRestart(false);
-  Traffic().Spoil("appInfo", {.body = R"({"errors": [{"message": "Unauthorized"}], "maintenance": "soon"})"}, 2);
+  Traffic().Spoil("appInfo", {.body = R"({"errors": [{"message": "Unauthorized"}], "maintenance": "soon"})"},
+                  2);
   const Task<GraphQLResponse> first = Ask();
   const Task<GraphQLResponse> second = Ask();
   EXPECT_THROW(Await(second), RequestCanceledException);
