@@ -12,13 +12,10 @@
 #include "engine/core/time.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/object.h"
+#include "local_server/arrangements.h"
 
 namespace app {
 class Application;
-}
-
-namespace local_server {
-class LocalServer;
 }
 
 namespace driver {
@@ -37,6 +34,14 @@ class Driver {
 
   Driver(const app::Settings& settings, engine::WallClock::TimePoint start);
   virtual ~Driver();
+
+  // Start-up.
+
+  /// Before the first frame: gives the device an account that has finished the tutorial, unless `setup` says
+  /// otherwise, and plays until the menu is up. Returns the player's id.
+  int StartAsPlayer(const local_server::PlayerSetup& setup = {});
+  /// Plays until start-up has ended in the menu, as it does by itself in a later launch or after a restart.
+  void AwaitMenu();
 
   // Time.
 

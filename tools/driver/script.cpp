@@ -70,7 +70,15 @@ void PressKey(Driver& driver, Arguments arguments) {
   throw std::invalid_argument("there is no such key");
 }
 
+void Start(Driver& driver, Arguments arguments) {
+  const int gems = RoundToInt(arguments.TakeNumber());
+  const int coins = RoundToInt(arguments.TakeNumber());
+  driver.StartAsPlayer({.level = RoundToInt(arguments.TakeNumber()), .coins = coins, .gems = gems});
+}
+
 constexpr Command COMMANDS[] = {
+    {"start", "LEVEL COINS GEMS", "as the first line: starts in the menu, as a player past the tutorial", Start},
+    {"menu", "", "waits until start-up has ended in the menu", [](Driver& d, Arguments) { d.AwaitMenu(); }},
     {"tap", "TARGET", "waits until the target would take a press, and taps it",
      [](Driver& d, Arguments a) { d.Tap(a.Rest()); }},
     {"tap-at", "X Y", "taps a place; the canvas is 1080 wide, with 0 0 in the middle and y up",

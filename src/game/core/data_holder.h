@@ -71,7 +71,8 @@ std::span<const DefinitionResort> GetResortTracks(int resortId);
 extern Groups<int, int> completedTasks;  ///< The beaten task numbers of each track.
 extern std::set<int> unlockedResorts;
 
-// Settings and device memory. A setter writes its file at once.
+// Settings and device memory. A setter writes its file at once. `AudioManager` holds the switches
+// for music and effects.
 
 /// Restores the settings and the definition tables. A table without a readable file loses its entry in
 /// `appInfo`, so that it is fetched again.
@@ -83,7 +84,7 @@ void ClearPersistentData();
 bool VibrationSettings();
 void SetVibrationSettings(bool enabled);
 
-const std::string& selectedLanguage();
+std::string selectedLanguage();
 void SetSelectedLanguage(const std::string& code);
 
 SettingsData settingsData();

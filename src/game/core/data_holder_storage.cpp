@@ -5,6 +5,7 @@
 #include "game/core/definitions/definition_tables.h"
 #include "game/core/vibration.h"
 #include "game/prelude.h"
+#include "game/ui/audio/audio_manager.h"
 
 namespace game::DataHolder {
 namespace {
@@ -13,7 +14,6 @@ using DataManipulator::Load;
 using DataManipulator::Save;
 using Storage = DataManipulator::Storage;
 
-std::string language = "en";
 std::optional<AppInfoMap> tableHashes;
 OrderedMap<int, SkillLoadout> skillLoadouts;
 OrderedMap<int, int> chosenSkiers;
@@ -32,8 +32,9 @@ AppInfoMap& TableHashes() {
 }  // namespace
 
 void LoadPersistentData() {
+  if (const auto music = Load<bool>(Storage::MUSIC)) AudioManager::Instance()->SetMusicEnabled(*music);
+  if (const auto sfx = Load<bool>(Storage::SOUNDEFFECTS)) AudioManager::Instance()->SetSfxEnabled(*sfx);
   Restore(Vibration::enabled, Storage::VIBRATIONS);
-  Restore(language, Storage::SELECTEDLANGUAGE);
   Restore(skillLoadouts, Storage::GEARLOADOUTS);
   Restore(chosenSkiers, Storage::SKIERTRACKSELECTION);
   for (const std::string& section : DefinitionTables::Restore()) TableHashes().erase(section);
@@ -53,13 +54,12 @@ void SetVibrationSettings(bool enabled) {
   Vibration::enabled = enabled;
 }
 
-const std::string& selectedLanguage() {
-  return language;
+std::string selectedLanguage() {
+  return Load<std::string>(Storage::SELECTEDLANGUAGE).value_or("en");
 }
 
 void SetSelectedLanguage(const std::string& code) {
   Save(code, Storage::SELECTEDLANGUAGE);
-  language = code;
 }
 
 SettingsData settingsData() {

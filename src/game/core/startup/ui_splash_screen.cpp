@@ -1,0 +1,250 @@
+#include "game/core/startup/ui_splash_screen.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/core/random.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/content/asset_bundle_manager.h"
+#include "game/core/data_holder.h"
+#include "game/core/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/core/profile/profile.h"
+#include "game/core/startup/app_version.h"
+#include "game/core/startup/player_setup.h"
+#include "game/core/startup/required_bundles.h"
+#include "game/core/startup/ui_maintenance_screen.h"
+#include "game/platform/error_log_handler.h"
+#include "game/platform/notification_handler.h"
+#include "game/platform/player_identification.h"
+#include "game/server/connection_panel.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
+
+namespace game {
+namespace {
+
+constexpr double BYTES_PER_MEGABYTE = 1024 * 1024;
+
+/// Tip 8 is drawn twice as often as the others.
+constexpr std::array LOADING_TIPS{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 8, 12, 13, 14, 15, 16, 17};
+
+std::string Percent(float fraction) {
+  return fmt::format("{}%", std::lround(fraction * 100));
+}
+
+std::string GetGdprText() {
+  const auto link = [](const std::string& url) { return fmt::format("<color=#fde680><link=\"{}\"><u>", url); };
+  const std::string linkEnd = "</u></link></color>";
+  return Localisator::Translate("GDPR3", {{"{link1}", link(Config().pages.terms)},
+                                          {"{link2}", link(Config().pages.privacy)},
+                                          {"{/link}", linkEnd},
+                                          {"{/link}", linkEnd}});
+}
+
+KnownVersions GetKnownVersions() {
+  return {.current = Config().version,
+          .lastRun = DataHolder::lastRunVersion(),
+          .lastRequired = DataHolder::appVersion()};
+}
+
+/// True when it sent the player there.
+bool LeaveForMaintenance(std::span<const AppInfo> rows) {
+  const std::string notice = AppInfoManager::IsUnderMaintenance(rows);
+  if (!notice.empty()) UIMaintenanceScreen::StartMaintenanceScreen(notice);
+  return !notice.empty();
+}
+
+/// True when it sent the player there.
+bool LeaveForForcedUpdate(std::span<const AppInfo> rows) {
+  const auto required = RequiredUpdate(rows, GetKnownVersions());
+  if (!required) return false;
+  DataHolder::SetAppVersion(*required);
+  Scenes::Load("ForcedUpdate");
+  return true;
+}
+
+void LoadOrWipeLocalFiles(std::span<const AppInfo> rows) {
+  const KnownVersions versions = GetKnownVersions();
+  if (MustWipeLocalFiles(rows, versions)) {
+    DataHolder::ClearPersistentData();
+  } else {
+    DataHolder::LoadPersistentData();
+  }
+  DataHolder::SetLastRunVersion(versions.current);
+}
+
+double SizeOf(const std::string& bundle) {
+  return static_cast<double>(AssetBundleManager::Bundles().at(bundle).size);
+}
+
+}  // namespace
+
+DESCRIBE(UISplashScreen) {
+  FIELDS(loadingContainer, loadingSlider, loadingText, loadingPercentage, downloadingContainer, downloadingSlider,
+         downloadingPercentage, downloadingText, failureContainer, bundlesToLoad);
+  HANDLERS(TryAgain);
+}
+
+void UISplashScreen::Start() {
+  ErrorLogHandler::Initialize();
+  // For whatever has to be said before the server's texts have been checked.
+  Localisator::UseDictionary(Localisator::GetLangDictionary(DataHolder::selectedLanguage()));
+  loadingContainer->SetActive(true);
+  Run();
+}
+
+Task<> UISplashScreen::Run() {
+  // A restart that is asked for meanwhile waits until start-up has ended, one way or another.
+  GameManager::SetCanRestart(false);
+  try {
+    co_await Preload();
+    co_return;
+  } catch (const RequestCanceledException&) {
+    LogCanceled("UISplashScreen.Preload");
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+  if (!IsAlive()) co_return;
+  ShowFailure();
+  GameManager::SetCanRestart(true);
+}
+
+Task<> UISplashScreen::Preload() {
+  GameManager::Instance()->OnMainMenuLoaded.Add(this, &UISplashScreen::HomeScreenLoaded);
+  SetLoadProgress(0);
+  const Task<std::vector<AppInfo>> appInfo = ServerApi::GetAppInfoAsync("");
+  co_await TrackProgress(appInfo, {0, 0.07f, 7});
+  const std::vector<AppInfo> rows = appInfo.Result();
+
+  if (LeaveForMaintenance(rows)) co_return;
+  AppInfoManager::SetChampionship(rows);
+  if (!DataHolder::lastRunVersion()) co_await AskForConsent();
+  if (LeaveForForcedUpdate(rows)) co_return;
+  LoadOrWipeLocalFiles(rows);
+
+  co_await TrackProgress(AppInfoManager::GetDefinitionData(rows), {0.1f, 0.2f, 8});
+  ShowTip();
+  co_await TrackProgress(PlayerIdentification::Initialize(), {0.2f, 0.27f, 2});
+  co_await TrackProgress(Profile::InitializeUserProfile(), {0.27f, 0.34f, 10});
+  if (!Profile::DataInitialized) throw RequestCanceledException();
+
+  co_await StartServices();
+  co_await TrackProgress(DownloadAssetBundles(), {0.4f, 0.5f, 10});
+  co_await OpenMainMenu();
+  GameManager::SetCanRestart(true);
+}
+
+Task<> UISplashScreen::AskForConsent() {
+  Log::Info("First run of app or data has been cleared! Asking to agree to terms");
+  co_await TrackProgress(LoadSystemLanguage(), {0.07f, 0.1f, 3});
+  co_await ModalWindow::ShowGDPRDialog(GetGdprText());
+}
+
+void UISplashScreen::ShowTip() {
+  const int tip = LOADING_TIPS.at(Random::Shared().Range(0, static_cast<int>(LOADING_TIPS.size())));
+  loadingText->text = Localisator::Translate(fmt::format("LoadingTip{:02}", tip), {}, {}, "Loading...");
+}
+
+Task<> UISplashScreen::StartServices() {
+  NotificationHandler::Initialize();
+  ConnectionPanel::SendConnectionErrors();
+  SetLoadProgress(0.36f);
+  co_await NextFrame();
+  SetLoadProgress(0.37f);
+  if (Profile::IsRegistered()) co_await StartSocialAndAttribution();
+  SetLoadProgress(0.39f);
+}
+
+Task<> UISplashScreen::DownloadAssetBundles() try {
+  Log::Info("Initializing asset bundles");
+  co_await AssetBundleManager::Init();
+  Log::Info("Getting list of required bundles");
+  const std::vector<std::string> required = GetRequiredBundles(bundlesToLoad);
+  Log::Info("Required asset bundles [{}]", fmt::join(required, ", "));
+  if (!required.empty()) co_await DownloadWithProgress(required);
+} catch (const std::exception& failure) {
+  Log::Error("Error downloading bundle: {}", failure.what());
+  throw;
+}
+
+Task<> UISplashScreen::DownloadWithProgress(std::vector<std::string> names) {
+  Log::Info("Calculating download size");
+  double total = 0;
+  for (const std::string& name : names) total += SizeOf(name);
+  ShowDownloadProgress(0, total);
+  downloadingContainer->SetActive(true);
+  loadingContainer->SetActive(false);
+
+  double finished = 0;
+  for (const std::string& name : names) {
+    const auto progress = std::make_shared<MyProgress>();
+    const Task<> download = AssetBundleManager::DownloadBundle(name, progress);
+    while (!download.IsDone()) {
+      co_await EndOfFrame();
+      ShowDownloadProgress(finished + progress->progress * SizeOf(name), total);
+    }
+    // A failure is only logged: the bundle is asked for again when it is needed.
+    Guarded([&] { download.Result(); });
+    finished += SizeOf(name);
+  }
+  downloadingContainer->SetActive(false);
+  loadingContainer->SetActive(true);
+}
+
+Task<> UISplashScreen::OpenMainMenu() {
+  const Ref<Scene> splash = Owner().GetScene();
+  const Ref<GameManager> manager = GameManager::Instance();
+  SetLoadProgress(0.55f);
+  manager->RegistrationNeeded = !Profile::IsRegistered();
+  if (Profile::IsRegistered()) LogUserDevice("UISplashScreen");
+
+  const auto menu = Scenes::Load("NewMainMenu", LoadMode::Additive);
+  while (!menu->done.IsDone()) {
+    co_await EndOfFrame();
+    SetLoadProgress(Lerp(0.6f, 0.9f, menu->progress));
+  }
+  co_await menu->done;
+  co_await TrackProgress(AsTask(WaitUntil([this] { return homeScreenLoaded; })), {0.9f, 1, 5});
+
+  manager->OnMainMenuLoaded.Remove(this, &UISplashScreen::HomeScreenLoaded);
+  co_await Scenes::Unload(splash);
+}
+
+void UISplashScreen::ShowFailure() {
+  loadingContainer->SetActive(false);
+  downloadingContainer->SetActive(false);
+  failureContainer->SetActive(true);
+}
+
+void UISplashScreen::TryAgain() {
+  GameManager::RestartApp();
+}
+
+Task<> UISplashScreen::TrackProgress(Task<> task, Stretch stretch) {
+  const double start = Time::RealTime();
+  while (!task.IsDone()) {
+    co_await EndOfFrame();
+    const auto elapsed = static_cast<float>(Time::RealTime() - start);
+    SetLoadProgress(Lerp(stretch.from, stretch.to, elapsed / stretch.expectedSeconds));
+  }
+  SetLoadProgress(stretch.to);
+  co_await task;
+}
+
+void UISplashScreen::SetLoadProgress(float progress) {
+  loadingSlider->value = progress;
+  loadingPercentage->text = Percent(progress);
+}
+
+void UISplashScreen::ShowDownloadProgress(double doneBytes, double totalBytes) {
+  downloadingText->text = fmt::format("Downloading... {:.1f}/{:.1f}MB", doneBytes / BYTES_PER_MEGABYTE,
+                                      totalBytes / BYTES_PER_MEGABYTE);
+  downloadingSlider->value = totalBytes > 0 ? static_cast<float>(doneBytes / totalBytes) : 0;
+  downloadingPercentage->text = Percent(downloadingSlider->value);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/core/app_info.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Runs the start-up sequence behind a progress bar, at launch and after every restart. It ends in the main
+/// menu, the maintenance screen or the forced update, or else offers to try again.
+class UISplashScreen : public Component {
+  COMPONENT(UISplashScreen, Component)
+ public:
+  void Start() override;
+
+ private:
+  /// A step's share of the bar, which fills over the seconds that the step is expected to take.
+  struct Stretch {
+    float from, to;
+    float expectedSeconds;
+  };
+
+  Task<> Run();
+  Task<> Preload();
+  Task<> AskForConsent();
+  void ShowTip();
+  Task<> StartServices();
+  Task<> DownloadAssetBundles();
+  Task<> DownloadWithProgress(std::vector<std::string> names);
+  Task<> OpenMainMenu();
+  void HomeScreenLoaded() { homeScreenLoaded = true; }
+  void ShowFailure();
+  void TryAgain();
+
+  /// Ends as `task` does.
+  Task<> TrackProgress(Task<> task, Stretch stretch);
+  void SetLoadProgress(float progress);
+  void ShowDownloadProgress(double doneBytes, double totalBytes);
+
+  Ref<Object> loadingContainer;
+  Ref<Slider> loadingSlider;
+  Ref<Text> loadingText;
+  Ref<Text> loadingPercentage;
+  Ref<Object> downloadingContainer;
+  Ref<Slider> downloadingSlider;
+  Ref<Text> downloadingPercentage;
+  Ref<Text> downloadingText;
+  Ref<Object> failureContainer;
+  /// Bundles that every player needs.
+  std::vector<std::string> bundlesToLoad;
+
+  bool homeScreenLoaded = false;
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/menu/registration/ui_register_screen.h"
+
+#include "engine/io/device.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "game/clubs/pickers/country_picker_dialog.h"
+#include "game/core/data_holder.h"
+#include "game/core/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/core/profile/account_api.h"
+#include "game/core/profile/profile.h"
+#include "game/menu/shell/ui_main_menu.h"
+#include "game/core/startup/player_setup.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/ui/text/localisator.h"
+#include "game/ui/text/nationalities.h"
+#include "game/ui/tool_tips/modular_tool_tip.h"
+
+namespace game {
+namespace {
+
+Task<> SetUserSettings() try {
+  co_await ServerApi::ChangeUserSettingsAsync("fcm_device_token", Profile::FCMDeviceToken);
+  co_await ServerApi::ChangeUserSettingsAsync("lang", Profile::Language);
+} catch (const RequestCanceledException&) {
+  LogCanceled("SetUserSettings");
+}
+
+Task<> SendGDPRAccess() try {
+  co_await ServerApi::SetGDPRAsync(true);
+} catch (const RequestCanceledException&) {
+  LogCanceled("UIRegisterScreen.SendGDPRAccess");
+}
+
+}  // namespace
+
+DESCRIBE(UIRegisterScreen) {
+  FIELDS(username, toolTip, flagImage, countryText, OOUDialog, registerButton, loadingButton);
+  HANDLERS(OnCountryBrowseButtonClick, OnRegisterButtonClicked, OpenOOU, RegisterOOU);
+}
+
+void UIRegisterScreen::OnEnable() {
+  MainMenu()->HideTopPanel();
+  GameManager::Instance()->OnMainMenuLoaded.Raise();
+}
+
+void UIRegisterScreen::OnBeforeShow(ScreenParams) {
+  LoadSystemLanguage();
+  UpdateNationality(Profile::Country);
+}
+
+void UIRegisterScreen::UpdateNationality(const std::string& code) {
+  const NationalityData& nationality = Nationalities::GetByCode(code);
+  flagImage->sprite = nationality.nationalityFlag;
+  countryText->text = nationality.nationalityName;
+  Profile::Country = nationality.nationalityNameShortcut;
+}
+
+Task<> UIRegisterScreen::OnCountryBrowseButtonClick() {
+  const std::string code = co_await CountryPickerDialog::Show(Profile::Country, true);
+  if (IsAlive()) UpdateNationality(code);
+}
+
+void UIRegisterScreen::OnRegisterButtonClicked() {
+  if (username->text.empty()) return ShowError("emptyName");
+  HandleRegistration(username->text);
+}
+
+Task<> UIRegisterScreen::HandleRegistration(std::string name) try {
+  ShowBusy(true);
+  // The attribution tells the group that the new account belongs to.
+  co_await StartSocialAndAttribution();
+  const RegisterData answer = co_await Profile::RegisterNewUser(name, Profile::Country);
+  if (!IsAlive()) co_return;
+
+  if (Profile::IsRegistered()) {
+    FinishRegistration();
+  } else {
+    ShowError(answer.errors.value_or("RegistrationFailed"));
+    ShowBusy(false);
+  }
+} catch (const RequestCanceledException&) {
+  LogCanceled("HandleRegistration");
+} catch (const std::exception&) {
+  // The account may exist by now. Start-up finds out, where a second try here could make another.
+  Log::Exception(std::current_exception());
+  if (IsAlive()) GameManager::RestartApp();
+}
+
+void UIRegisterScreen::FinishRegistration() {
+  SetUserSettings();
+  DataHolder::SetSelectedLanguage(Profile::Language);
+  LogUserDevice("UIRegisterScreen");
+  GameManager::Instance()->RegistrationNeeded = false;
+  OOUDialog->SetActive(true);
+}
+
+void UIRegisterScreen::ShowBusy(bool busy) {
+  loadingButton->SetActive(busy);
+  registerButton->SetActive(!busy);
+}
+
+void UIRegisterScreen::ShowError(const std::string& textKey) {
+  toolTip->PopUpToolTip(Localisator::Translate(textKey));
+}
+
+void UIRegisterScreen::OpenOOU() {
+  Device::OpenUrl(Config().pages.privacy);
+}
+
+void UIRegisterScreen::RegisterOOU(bool allowed) {
+  if (allowed && !GameManager::Instance()->RegistrationNeeded) SendGDPRAccess();
+}
+
+}  // namespace game

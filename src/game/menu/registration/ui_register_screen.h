@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/menu/shell/ui_menu_screen.h"
+
+namespace game {
+
+class ModularToolTip;
+
+/// The first screen of a player without an account: a name, a country, and then the consent to data
+/// processing.
+class UIRegisterScreen : public UIMenuScreen {
+  COMPONENT(UIRegisterScreen, UIMenuScreen)
+ public:
+  void OnEnable() override;
+  void OnBeforeShow(ScreenParams param) override;
+
+ private:
+  Task<> OnCountryBrowseButtonClick();
+  void OnRegisterButtonClicked();
+  void OpenOOU();
+  void RegisterOOU(bool allowed);
+
+  void UpdateNationality(const std::string& code);
+  Task<> HandleRegistration(std::string name);
+  void FinishRegistration();
+  void ShowBusy(bool busy);
+  void ShowError(const std::string& textKey);
+
+  Ref<TextField> username;
+  Ref<ModularToolTip> toolTip;
+  Ref<Image> flagImage;
+  Ref<Text> countryText;
+  /// Asks for the consent, once the account exists.
+  Ref<Object> OOUDialog;
+  Ref<Object> registerButton;
+  Ref<Object> loadingButton;
+};
+
+}  // namespace game
