@@ -19,7 +19,8 @@ int Driver::StartAsPlayer(const local_server::PlayerSetup& setup) {
 
 void Driver::AwaitMenu() {
   using engine::Scenes::Find;
-  WaitUntil([] { return Find("NewMainMenu") && !Find("SplashScreen") && !Find("RestartScreen"); }, "the menu");
+  WaitUntil([] { return Find("NewMainMenu") && !Find("SplashScreen") && !Find("RestartScreen"); },
+            "the menu");
 }
 
 }  // namespace driver

@@ -77,7 +77,8 @@ void Start(Driver& driver, Arguments arguments) {
 }
 
 constexpr Command COMMANDS[] = {
-    {"start", "LEVEL COINS GEMS", "as the first line: starts in the menu, as a player past the tutorial", Start},
+    {"start", "LEVEL COINS GEMS", "as the first line: starts in the menu, as a player past the tutorial",
+     Start},
     {"menu", "", "waits until start-up has ended in the menu", [](Driver& d, Arguments) { d.AwaitMenu(); }},
     {"tap", "TARGET", "waits until the target would take a press, and taps it",
      [](Driver& d, Arguments a) { d.Tap(a.Rest()); }},

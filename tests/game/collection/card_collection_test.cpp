@@ -26,7 +26,8 @@ class CardCollectionTest : public GameTest {
       }
     }
     DataHolder::ProcessCardDefinitionData();
-    DataHolder::definitionResorts = {{.id_resort = 1, .id_track = track.trackId, .character_specialization = 4}};
+    DataHolder::definitionResorts = {
+        {.id_resort = 1, .id_track = track.trackId, .character_specialization = 4}};
     DataHolder::ProcessResortsDefinition();
   }
 
@@ -42,8 +43,8 @@ TEST_F(CardCollectionTest, ReportedCardsComeFirstAndTheRestAreLocked) {
     return FieldsAre(id, testing::_, unlocked, owned, testing::_);
   };
   EXPECT_THAT(CompleteCards({{51, 3}, {31, 0}, {999, 1}, {22, 0}}),
-              ElementsAre(card(51, true, true), card(31, true, false), card(22, true, true), card(11, false, false),
-                          card(41, false, false), card(61, false, false)));
+              ElementsAre(card(51, true, true), card(31, true, false), card(22, true, true),
+                          card(11, false, false), card(41, false, false), card(61, false, false)));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("999")));
 }
 

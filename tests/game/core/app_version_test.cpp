@@ -24,7 +24,8 @@ TEST(AppVersion, ForcesAnUpdateOnlyForAnOlderMajorOrMinor) {
       {"1.3", {{"app_version", "1.2"}}, "1.4", {}},
   };
   for (size_t i = 0; const Case& c : cases) {
-    EXPECT_EQ(RequiredUpdate(c.rows, {.current = c.current, .lastRequired = c.lastRequired}), c.update) << i++;
+    EXPECT_EQ(RequiredUpdate(c.rows, {.current = c.current, .lastRequired = c.lastRequired}), c.update)
+        << i++;
   }
 }
 

@@ -65,7 +65,8 @@ TEST_F(DataHolderTest, TextsReplaceOnlyTheirOwnLanguage) {
 
 TEST_F(DataHolderTest, ATableWithoutAReadableFileLosesItsHash) {
   Apply(R"({"definition_levels": [], "definition_events": []})");
-  DataHolder::SetAppInfo({{"definition_levels", "a"}, {"definition_events", "b"}, {"definition_upgrades", "c"}});
+  DataHolder::SetAppInfo(
+      {{"definition_levels", "a"}, {"definition_events", "b"}, {"definition_upgrades", "c"}});
   DataManipulator::Save(7, Storage::DEFINITIONEVENTS);
   DataHolder::LoadPersistentData();
   EXPECT_THAT(DataHolder::appInfo(), ElementsAre(testing::Key("definition_levels")));
@@ -110,7 +111,8 @@ TEST_F(DataHolderTest, TheActiveOpponentIsTheLowestUnbeatenOne) {
 TEST_F(DataHolderTest, RegistriesFollowTheServersOrderAndReportWhatTheyLack) {
   Apply(R"({"definition_resort": [
       {"id_resort": 1, "id_track": 103}, {"id_resort": 1, "id_track": 999}, {"id_resort": 1, "id_track": 101}]})");
-  EXPECT_THAT(TrackHolder::GetTrackList(1), ElementsAre(TrackHolder::GetTrack(103), nullptr, TrackHolder::GetTrack(101)));
+  EXPECT_THAT(TrackHolder::GetTrackList(1),
+              ElementsAre(TrackHolder::GetTrack(103), nullptr, TrackHolder::GetTrack(101)));
 
   EXPECT_EQ(DefinitionCard{.id_skier = 999}.specialization(), CardSpecialist::None);
   EXPECT_TRUE(GameDataHolder::GetRankMedal(1));

@@ -14,7 +14,8 @@ Task<int> LogoPickerDialog::Show(int selectedLogoId) {
 Task<int> LogoPickerDialog::Pick(int logoId) {
   selectedLogoId = logoId;
   for (int id = 1; id < std::ssize(ClubLogos::instance().logoSprites); ++id) {
-    const Ref<Object> item = AddItem(ClubLogos::GetByIdx(id), id == logoId, [this, id] { selectedLogoId = id; });
+    const Ref<Object> item =
+        AddItem(ClubLogos::GetByIdx(id), id == logoId, [this, id] { selectedLogoId = id; });
     item->name = fmt::format("Logo{}", id);
   }
   co_await WaitUntilClosed();

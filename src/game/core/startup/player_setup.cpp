@@ -12,7 +12,8 @@
 namespace game {
 
 Task<> LoadSystemLanguage() {
-  Profile::Language = Nationalities::GetByCode(LanguageHelper::Get2LetterISO3CodeFromSystemLanguage()).language;
+  Profile::Language =
+      Nationalities::GetByCode(LanguageHelper::Get2LetterISO3CodeFromSystemLanguage()).language;
   return Localisator::ChangeLanguageAsync(Profile::Language);
 }
 

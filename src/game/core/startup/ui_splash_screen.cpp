@@ -37,7 +37,9 @@ std::string Percent(float fraction) {
 }
 
 std::string GetGdprText() {
-  const auto link = [](const std::string& url) { return fmt::format("<color=#fde680><link=\"{}\"><u>", url); };
+  const auto link = [](const std::string& url) {
+    return fmt::format("<color=#fde680><link=\"{}\"><u>", url);
+  };
   const std::string linkEnd = "</u></link></color>";
   return Localisator::Translate("GDPR3", {{"{link1}", link(Config().pages.terms)},
                                           {"{link2}", link(Config().pages.privacy)},
@@ -84,8 +86,8 @@ double SizeOf(const std::string& bundle) {
 }  // namespace
 
 DESCRIBE(UISplashScreen) {
-  FIELDS(loadingContainer, loadingSlider, loadingText, loadingPercentage, downloadingContainer, downloadingSlider,
-         downloadingPercentage, downloadingText, failureContainer, bundlesToLoad);
+  FIELDS(loadingContainer, loadingSlider, loadingText, loadingPercentage, downloadingContainer,
+         downloadingSlider, downloadingPercentage, downloadingText, failureContainer, bundlesToLoad);
   HANDLERS(TryAgain);
 }
 
