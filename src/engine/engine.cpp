@@ -6,6 +6,7 @@
 #include "engine/data/assets.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/frame_hold.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
@@ -29,6 +30,8 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
+  if (FrameHold::Current()) return HeldFrame(realSeconds, draw);
+
   Time::BeginFrame(realSeconds);
   Scenes::ApplyChanges();
   Updater::StartNewcomers();
@@ -50,6 +53,23 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   Scheduler::Resume(FramePoint::Kind::EndOfFrame);
   Object::DestroyDoomed();
   detail::Promise::ReleaseStopped();
+}
+
+void Engine::HeldFrame(float realSeconds, const std::function<void()>& draw) {
+  const float timeScale = Time::TimeScale();
+  Time::SetTimeScale(0);
+  Time::BeginFrame(realSeconds);
+  Time::SetTimeScale(timeScale);
+  Updater::StartNewcomers();
+
+  Input::BeginFrame(realSeconds, Screen::Viewport().Size().x);
+  Pointer::Route();
+  Input::EndSteps(/*paused=*/true);
+
+  if (const Ref<FrameHold> hold = FrameHold::Current()) hold->UpdateSheet();
+  RebuildAllLayouts();
+  if (draw) draw();
+  Object::DestroyDoomed();
 }
 
 void Engine::ReportBackgroundChange() {

@@ -18,6 +18,8 @@ class Engine {
   void Frame(float realSeconds, const std::function<void()>& draw = nullptr);
 
  private:
+  /// A frame behind a `FrameHold`.
+  static void HeldFrame(float realSeconds, const std::function<void()>& draw);
   void ReportBackgroundChange();
   static void RunFixedSteps();
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sdk/ads.h"
 #include "sdk/attribution.h"
 #include "sdk/push.h"
 #include "sdk/sign_in.h"
@@ -15,6 +16,7 @@ struct Services {
   std::shared_ptr<Push> push;
   std::shared_ptr<Social> social;
   std::shared_ptr<Attribution> attribution;
+  std::shared_ptr<Ads> ads;
 };
 
 /// The platform's own services, until a test puts another in the place of one.

@@ -1,5 +1,6 @@
 // The part of `DataHolder` that lives in local files.
 
+#include "game/ads/interstitial_pacing.h"
 #include "game/core/data_holder.h"
 #include "game/core/data_manipulator.h"
 #include "game/core/definitions/definition_tables.h"
@@ -37,6 +38,7 @@ void LoadPersistentData() {
   Restore(Vibration::enabled, Storage::VIBRATIONS);
   Restore(skillLoadouts, Storage::GEARLOADOUTS);
   Restore(chosenSkiers, Storage::SKIERTRACKSELECTION);
+  AdMob::SetLastInterstitialTime(Load<AdMob::InterstitialData>(Storage::INTERSTITIALDATA));
   for (const std::string& section : DefinitionTables::Restore()) TableHashes().erase(section);
 }
 

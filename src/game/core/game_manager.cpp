@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
+#include "game/ads/ad_mob.h"
 #include "game/content/asset_bundle_manager.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
@@ -139,6 +140,7 @@ void GameManager::TearDown() {
     manager->DestroyObject();
   }
   ServerApi::Reset();
+  AdMob::Reset();
   Profile::Reset();
   AssetBundleManager::Reset();
   Scenes::Active()->Root().DestroyChildren();

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "sdk/desktop/desktop_ads.h"
 #include "sdk/services.h"
 
 // A desktop has none of these services. They answer at once and send nothing anywhere.
@@ -59,6 +60,7 @@ Services& Installed() {
       .push = std::make_shared<DesktopPush>(),
       .social = std::make_shared<DesktopSocial>(),
       .attribution = std::make_shared<DesktopAttribution>(),
+      .ads = std::make_shared<DesktopAds>(),
   };
   return services;
 }

@@ -1,5 +1,6 @@
 // How `Profile` is filled from the server.
 
+#include "game/ads/ad_mob.h"
 #include "game/clubs/club_data.h"
 #include "game/collection/cards/card_api.h"
 #include "game/collection/cards/card_collection.h"
@@ -43,6 +44,7 @@ void ApplyProfileData(const ProfileData& profile) {
 void SetAdVariant(const std::string& variant) {
   if (variant == AdVariant) return;
   AdVariant = variant;
+  AdMob::Init(AdVariant, Consent, /*forceInit=*/true);
   Log::Info("AdMob setting Profile AdVariant = '{}'", AdVariant);
 }
 
