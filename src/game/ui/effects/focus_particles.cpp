@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/core/profile/profile.h"
+#include "game/menu/bars/ui_top_panel.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/text/number_formatter.h"
 
@@ -18,10 +19,6 @@ constexpr float NO_ATTRACTION = 1e-5f;
 
 }  // namespace
 
-DESCRIBE(RewardCounters) {
-  FIELDS(coinTarget, gemTarget, coinText, gemText);
-}
-
 DESCRIBE(FocusParticles) {
   FIELDS(remainingLifetimeAttraction, coin, gem, particles);
 }
@@ -29,14 +26,14 @@ DESCRIBE(FocusParticles) {
 void FocusParticles::Explode(int count, bool useCoins) {
   const AudioLibrary& sounds = AudioLibrary::Instance();
   AudioManager::Instance()->PlaySfx(useCoins ? sounds.profile_coinsBuy : sounds.profile_gemsBuy);
-  const Ref<RewardCounters> bar = Scenes::FindFirst<RewardCounters>();
+  const Ref<UITopPanel> bar = Scenes::FindFirst<UITopPanel>();
   if (!bar) return;
   const Ref<Object> icon = useCoins ? bar->coinTarget : bar->gemTarget;
   Explode(Vec3(icon->WorldRect().Center(), 0), useCoins ? bar->coinText : bar->gemText, count, useCoins);
 }
 
 void FocusParticles::Imlode(int count, bool useCoins) {
-  const Ref<RewardCounters> bar = Scenes::FindFirst<RewardCounters>();
+  const Ref<UITopPanel> bar = Scenes::FindFirst<UITopPanel>();
   if (bar) Explode(Owner().WorldPosition(), useCoins ? bar->coinText : bar->gemText, count, useCoins);
 }
 

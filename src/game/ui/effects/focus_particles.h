@@ -6,15 +6,6 @@
 
 namespace game {
 
-/// Marks the top bar's coin and gem counters as the place that rewards fly to.
-class RewardCounters : public Component {
-  COMPONENT(RewardCounters, Component)
-
- public:
-  Ref<Object> coinTarget, gemTarget;
-  Ref<Text> coinText, gemText;
-};
-
 /// Coins or gems that burst out and fly into a counter, which counts up as they arrive. The reward must
 /// already be in the profile. See the template UI/FocusParticles.
 class FocusParticles : public Component {
