@@ -1,6 +1,6 @@
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test setup format check-format lint
+.PHONY: run build test screenshots setup format check-format lint
 
 run: build
 	build/release/bin/quorvane
@@ -25,3 +25,9 @@ check-format: setup
 
 lint: build
 	run-clang-tidy-19 -quiet -p build/release '/(src|tools)/.*\.cpp$$'
+
+# The pictures that the journeys take, in build/screenshots.
+screenshots: setup
+	cmake --preset dev --log-level=WARNING
+	cmake --build --preset dev --target journeys_tests
+	QUORVANE_SHOTS=$(CURDIR)/build/screenshots ctest --preset dev -L journey --parallel $$(nproc)

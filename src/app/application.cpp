@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/data/assets.h"
 #include "engine/data/read.h"
 #include "engine/input/input.h"
 #include "engine/input/window_events.h"
@@ -45,6 +46,13 @@ void ConfigureGame(const Settings& settings) {
   if (!settings.content.empty()) config.contentUrl = settings.content;
 }
 
+void LoadFirstScene(const std::string& name) {
+  const std::string path = fmt::format("scenes/{}.yaml", name);
+  if (!engine::Assets::Exists(path))
+    throw std::runtime_error(fmt::format("The game's assets have no {}", path));
+  engine::Scenes::Load(name);
+}
+
 /// Like a phone, the game gets no frames in the background, apart from those that bring it news.
 bool IsSuspended() {
   return engine::Input::InBackground() && engine::Input::IsDrained();
@@ -66,7 +74,7 @@ Application::Application(const Settings& settings, Mode mode)
   OpenWindow(size);
   if (mode == Mode::Player) speakers.emplace();
   if (game::Config().serverUrl.empty()) StartLocalServer(dataFolder);
-  if (!settings.scene.empty()) engine::Scenes::Load(settings.scene);
+  if (!settings.scene.empty()) LoadFirstScene(settings.scene);
 }
 
 Application::~Application() = default;

@@ -32,6 +32,7 @@ TEST(Programs, BadInputGetsOneClearLineAndAFailingStatus) {
       {"quorvane --config /nowhere.yaml", "There is no configuration file"},
       {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR quorvane",
        "Cannot open a display"},
+      {"quorvane-drive --scene Nowhere </dev/null", "Nowhere.yaml"},
       {"quorvane-drive /nowhere.txt", "Cannot read"},
       {"echo leap | quorvane-drive --scene ''", "line 1, leap: there is no such command"},
   };

@@ -1,8 +1,11 @@
 #include <sstream>
 
+#include <gtest/gtest-spi.h>
+
 #include "driver/script.h"
 #include "engine/io/device.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "journeys/support/journey.h"
 
@@ -73,6 +76,17 @@ TEST_F(Toolkit, TheDriverSaysWhyItCannotTap) {
     EXPECT_THAT(failureOf("drag Tabs up"), HasSubstr("expected a number"));
     EXPECT_THAT(failureOf("tap Shop/Buy\ntap Ranking"), HasSubstr("covered by Screen/Dialog/Shade"));
     EXPECT_EQ(failureOf("expect Cards/4 / 10\ntap \"go on\"\nexpect-not Dialog"), "");
+  });
+}
+
+TEST_F(Toolkit, ALaunchNoticesErrorsAndMissingTexts) {
+  Play([](Session& game) {
+    Log::Error("The lift has stopped");
+    EXPECT_NONFATAL_FAILURE(game.CheckErrors(), "The lift has stopped");
+    game.ExpectError("lift");
+
+    game.Expect("Story")->Get<Text>()->text = "!--MISSING--!";
+    EXPECT_THROW(game.Wait(1), driver::Failure);
   });
 }
 
