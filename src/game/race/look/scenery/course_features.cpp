@@ -10,7 +10,7 @@ namespace {
 
 /// What is ridden over lies above the shadows and under the skier.
 constexpr int RIDDEN_ORDER = WorldOrder::SHADOWS + 5;
-constexpr float TUNNEL_WIDTH = 12, RIB_SPACING = 4.5f;
+constexpr float TUNNEL_WIDTH = 12, RIB_SPACING = 7;
 constexpr float ROCK_WIDTH = 2.4f, CABIN_WIDTH = 4.7f, TREE_SCALE = 0.85f;
 /// The width of one piece of a banner.
 constexpr float BANNER_PIECE = 2;
@@ -94,6 +94,7 @@ class FeatureLooks {
       case FeatureKind::Finish:
         AddPosts("course/finish_post", y);
         Stand(MeshAsset(Banner("course/finish_banner", 2 * layout.halfWidth)), OnLine(y) + Vec2(0, 0.01f));
+        Instantiate("Race/Look/Confetti", parent)->position = {OnLine(y), 0};
         break;
       default:
         AddJump(feature);

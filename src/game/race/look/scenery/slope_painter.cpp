@@ -62,13 +62,12 @@ class SlopePainter {
   Corner SnowCorner(const CourseTheme::Snow& snow, float offset, float y, float relief) const {
     const Vec2 position(layout.line.XAt(y) + offset, y);
     const float mottle = glm::smoothstep(0.05f, 0.75f, Mottle(position / MOTTLE_SIZE, layout.seed));
-    Color color =
-        Color::FromVec4(glm::min(glm::mix(snow.shade.ToVec4(), snow.lit.ToVec4(), mottle + relief), 1.f));
+    Color color = Lerp(snow.shade, snow.lit, mottle + relief);
     for (const Vec2& lamp : lamps) {
       color = Lerp(color, theme.lamplight,
                    glm::smoothstep(0.f, 1.f, 1 - glm::distance(lamp, position) / LAMP_REACH));
     }
-    return {position, color.WithAlpha(1), Vec2(offset, -y) / SNOW_REPEAT};
+    return {position, color, Vec2(offset, -y) / SNOW_REPEAT};
   }
 
   void PaintPiste(float y) const {
