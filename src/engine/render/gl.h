@@ -85,6 +85,8 @@ class Buffer {
 struct Sampling {
   bool repeat = false;
   bool mipmaps = false;
+  /// Takes the nearest texel, which a software rasteriser does in half the time.
+  bool nearest = false;
 };
 
 /// RGBA with linear filtering. A bitmap's top row is at v = 0.

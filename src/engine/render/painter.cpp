@@ -122,7 +122,7 @@ void Painter::Polygon(std::span<const PaintVertex> corners, const TextureRegion&
   if (shown.IsEmpty()) return;
   if (shown != bounds) shape.ClipTo(state.clip);
 
-  const bool large = Area(shown.Size()) >= Area(screen.ToVec2()) * LARGE_SHAPE;
+  const bool large = state.tiles || Area(shown.Size()) >= Area(screen.ToVec2()) * LARGE_SHAPE;
   const TextureRegion& white = pictures->SharedAtlas().White();
   const bool followsPlainColor = !batches.empty() && !batches.back().texture;
   const bool usesWhite = !region.texture && !large && !followsPlainColor;

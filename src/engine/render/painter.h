@@ -53,6 +53,8 @@ class Painter {
     /// In pixels.
     Rect clip;
     float alpha = 1;
+    /// The shapes are tiles of one large surface, and are treated as large themselves.
+    bool tiles = false;
   } state;
 
   Painter();

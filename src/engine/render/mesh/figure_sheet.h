@@ -13,6 +13,8 @@ struct Stamp {
   /// What the picture covers, in the figure's units.
   Rect area;
   Rect uv;
+  /// A convex shape, in fractions of the picture, outside which it is empty.
+  std::vector<Vec2> outline{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 };
 
 /// Hands out places on a sheet, row by row.

@@ -45,7 +45,8 @@ void MeshRenderer::Draw(WorldCanvas& canvas) {
   const Vec3 position = matrix[3];
   const glm::mat3 shape(matrix);
   const float size = std::max({glm::length(shape[0]), glm::length(shape[1]), glm::length(shape[2])});
-  if (!canvas.View().Sees(position, mesh.Radius() * size * SHADOW_REACH)) return;
+  // The first picture is taken even out of view, so that it does not hold up a later frame.
+  if (lastShape && !canvas.View().Sees(position, mesh.Radius() * size * SHADOW_REACH)) return;
 
   const MeshPiece piece{mesh.Get(), ShapeOf(matrix), &palette};
   if (std::exchange(lastShape, shape).value_or(shape) == shape) {

@@ -2,11 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/mesh/tight_outline.h"
+
 namespace engine {
 namespace {
 
 /// No stamp takes more than this share of the atlas's width or height.
 constexpr Vec2 LARGEST_SHARE(0.95f, 0.45f);
+/// Filtering spreads a figure by this many pixels.
+constexpr float FILTER_REACH = 1.2f;
 
 }  // namespace
 
@@ -53,7 +57,8 @@ const Stamp* StampAtlas::Add(size_t key, const Figure& figure, float pixelsPerUn
   gl::CountDrawCall();
 
   const Rect uv{Vec2(*corner) / atlas, (Vec2(*corner) + size.ToVec2()) / atlas};
-  return &(stamps[key] = {&target.Picture(), area, uv});
+  return &(
+      stamps[key] = {&target.Picture(), area, uv, TightOutline(figure, area, FILTER_REACH / pixelsPerUnit)});
 }
 
 }  // namespace engine

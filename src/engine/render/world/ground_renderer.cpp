@@ -15,7 +15,7 @@ Rect Union(const Rect& a, const Rect& b) {
 }  // namespace
 
 DESCRIBE(GroundRenderer) {
-  FIELDS(sprite);
+  FIELDS(sprite, filtered, solid);
 }
 
 void GroundRenderer::AddQuad(const std::array<Corner, 4>& corners) {
@@ -29,8 +29,7 @@ void GroundRenderer::AddQuad(const std::array<Corner, 4>& corners) {
 void GroundRenderer::LoadTexture() {
   Bitmap picture = sprite.Decode();
   picture.Premultiply();
-  opaque = picture.IsOpaque();
-  texture = gl::Texture(picture, {.repeat = true});
+  texture = gl::Texture(picture, {.repeat = true, .nearest = !filtered});
 }
 
 void GroundRenderer::Draw(WorldCanvas& canvas) {
@@ -42,7 +41,8 @@ void GroundRenderer::Draw(WorldCanvas& canvas) {
     return PaintVertex{view.ToPixels({origin + corner.position, 0}), corner.uv + uvOffset, corner.color};
   };
 
-  canvas.Open({.region = {.texture = sprite ? &texture : nullptr, .opaque = opaque}}, order, view.focus);
+  canvas.Open({.region = {.texture = sprite ? &texture : nullptr, .opaque = solid}, .tiles = solid}, order,
+              view.focus);
   for (const Chunk& chunk : chunks) {
     if (chunk.bounds.Intersection(seen).IsEmpty()) continue;
     for (const auto& [corners, bounds] : chunk.tiles) {

@@ -23,6 +23,10 @@ class GroundRenderer : public WorldComponent {
 
   /// Repeats without end. With none, the corners' colours are all there is.
   Sprite sprite;
+  /// Off halves the cost of each pixel, and does not show on a picture of fine grain or faint gradients.
+  bool filtered = true;
+  /// Every corner and the whole picture are opaque, and the quads cover much of the screen.
+  bool solid = false;
   /// Slides the picture across the quads, in repeats.
   Vec2 uvOffset{0};
 
@@ -46,7 +50,6 @@ class GroundRenderer : public WorldComponent {
 
   std::vector<Chunk> chunks;
   gl::Texture texture;
-  bool opaque = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,14 @@ constexpr float SHADOW_REACH = 1.5f;
 /// Radians a second; a hop is half a turn.
 constexpr double HOP_RATE = 7;
 
+float YOf(const MeshScatter::Copy& copy) {
+  return copy.position.y;
+}
+
+WorldCanvas::Still StillOf(const MeshScatter::Kind& kind, WorldCanvas& canvas) {
+  return canvas.FindStill({kind.mesh.Get(), kind.shape, &kind.palette}, true);
+}
+
 float HopHeight(const MeshScatter::Copy& copy) {
   if (copy.hop == 0) return 0;
   const double phase = copy.position.x * 12.9 + copy.position.y * 7.3;
@@ -30,23 +38,26 @@ void MeshScatter::Add(const Copy& copy) {
   const Kind& kind = kinds.at(copy.kind);
   reach = std::max(reach, kind.mesh.Radius() * glm::length(Vec3(kind.shape[0])) * copy.scale * SHADOW_REACH);
   copies.push_back(copy);
-  sorted = false;
+  prepared = false;
+}
+
+void MeshScatter::Prepare(WorldCanvas& canvas) {
+  std::ranges::stable_sort(copies, {}, YOf);
+  for (const Kind& kind : kinds) StillOf(kind, canvas);
 }
 
 void MeshScatter::Draw(WorldCanvas& canvas) {
-  const auto yOf = [](const Copy& copy) { return copy.position.y; };
-  if (!std::exchange(sorted, true)) std::ranges::stable_sort(copies, {}, yOf);
+  if (!std::exchange(prepared, true)) Prepare(canvas);
 
   const Vec2 origin = Owner().WorldPosition();
   const Rect ground = canvas.View().Ground();
   const Rect near{ground.min - origin - reach, ground.max - origin + reach};
   std::vector<std::optional<WorldCanvas::Still>> stills(kinds.size());
-  for (auto copy = std::ranges::lower_bound(copies, near.min.y, {}, yOf);
+  for (auto copy = std::ranges::lower_bound(copies, near.min.y, {}, YOf);
        copy != copies.end() && copy->position.y <= near.max.y; ++copy) {
     if (!near.Contains(copy->position)) continue;
-    const Kind& kind = kinds[copy->kind];
     std::optional<WorldCanvas::Still>& still = stills[copy->kind];
-    if (!still) still = canvas.FindStill({kind.mesh.Get(), kind.shape, &kind.palette}, kind.castsShadow);
+    if (!still) still = StillOf(kinds[copy->kind], canvas);
     canvas.AddStill(*still, {origin + copy->position, -HopHeight(*copy)}, copy->scale, copy->tint, order);
   }
 }

@@ -16,7 +16,6 @@ class MeshScatter : public WorldComponent {
     MeshAsset mesh;
     Palette palette;
     Mat4 shape{1};
-    bool castsShadow = true;
   };
 
   struct Copy {
@@ -35,10 +34,13 @@ class MeshScatter : public WorldComponent {
   void Draw(WorldCanvas& canvas) override;
 
  private:
+  /// Sorts the copies, and has every kind drawn now rather than in the frame in which it comes into view.
+  void Prepare(WorldCanvas& canvas);
+
   std::vector<Kind> kinds;
-  /// By rising y once drawn.
+  /// By rising y once prepared.
   std::vector<Copy> copies;
-  bool sorted = true;
+  bool prepared = true;
   /// No copy or shadow reaches farther from its position.
   float reach = 0;
 };

@@ -11,7 +11,7 @@ constexpr float STILL_SHADOW_DETAIL = 0.25f, MOVING_SHADOW_DETAIL = 0.5f;
 
 /// The sheets' sizes serve a screen of this height, and are multiplied for a taller one.
 constexpr int SHEET_SCREEN_HEIGHT = 1100;
-constexpr PixelSize STILL_ATLAS{1024, 1536}, MOVING_SHEET{1024, 512};
+constexpr PixelSize STILL_ATLAS{1536, 1536}, MOVING_SHEET{1024, 512};
 
 PixelSize ForScreen(PixelSize size, Vec2 screen) {
   const int factor = screen.y > SHEET_SCREEN_HEIGHT ? 2 : 1;
@@ -112,10 +112,12 @@ void WorldCanvas::AddStamp(const Stamp& stamp, Vec3 position, float scale, Color
   const Rect area{origin + stamp.area.min * pixels, origin + stamp.area.max * pixels};
   if (area.Intersection({{}, view->screen}).IsEmpty()) return;
   Open({.region = {stamp.texture, stamp.uv}}, order, position);
-  Add({{{area.min, {0, 0}, tint},
-        {{area.max.x, area.min.y}, {1, 0}, tint},
-        {area.max, {1, 1}, tint},
-        {{area.min.x, area.max.y}, {0, 1}, tint}}});
+  const auto corner = [&](size_t index) {
+    const Vec2 fraction = stamp.outline[std::min(index, stamp.outline.size() - 1)];
+    return PaintVertex{area.min + area.Size() * fraction, fraction, tint};
+  };
+  for (size_t i = 1; i + 1 < stamp.outline.size(); i += 2)
+    Add({corner(0), corner(i), corner(i + 1), corner(i + 2)});
 }
 
 void WorldCanvas::PaintTo(Painter& painter) {
@@ -127,6 +129,7 @@ void WorldCanvas::PaintTo(Painter& painter) {
 
   for (const Group& group : groups) {
     const Surface& surface = group.surface;
+    painter.state.tiles = surface.tiles;
     TextureRegion region = surface.region;
     if (surface.sprite && *surface.sprite) {
       region = painter.Find(*surface.sprite,
@@ -137,6 +140,7 @@ void WorldCanvas::PaintTo(Painter& painter) {
       painter.Polygon(quads[i], region, surface.additive);
     }
   }
+  painter.state.tiles = false;
 }
 
 }  // namespace engine

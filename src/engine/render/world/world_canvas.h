@@ -29,6 +29,8 @@ struct Surface {
   float spriteWidth = 1;
   TextureRegion region{.uv = {{0, 0}, {1, 1}}};
   bool additive = false;
+  /// The quads are opaque and together cover much of the screen.
+  bool tiles = false;
 };
 
 /// A light, and the colour of the shadows that it casts.
