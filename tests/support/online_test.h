@@ -10,24 +10,21 @@
 #include "game/core/game_config.h"
 #include "game/server/connection_panel.h"
 #include "local_server/local_server.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace game {
 
 /// A running engine with a data folder of its own, and a local server that it reaches over real HTTP.
 /// The game's time stands still while the server works.
-class OnlineTest : public EngineTest {
+class OnlineTest : public GameTest {
  protected:
   using Fault = local_server::Fault;
 
   /// With `ownContent` the server hands out what the test writes into `folder / "content"`.
   explicit OnlineTest(bool ownContent = false)
       : server({.contentDir = ownContent ? folder / "content" : local_server::DefaultContentDir()}) {
-    Device::Configure({.dataFolder = folder / "data"});
     Config().serverUrl = server.Url();
   }
-
-  ~OnlineTest() override { std::filesystem::remove_all(folder); }
 
   local_server::Traffic& Traffic() { return server.traffic(); }
 
@@ -68,7 +65,6 @@ class OnlineTest : public EngineTest {
   static size_t ConnectionPanels() { return Scenes::FindAll<ConnectionPanel>().size(); }
   static void PressRetry() { Scenes::FindFirst<ConnectionPanel>()->OnRetryPressed(); }
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quorvane-" + RandomToken());
   local_server::LocalServer server;
 
  private:

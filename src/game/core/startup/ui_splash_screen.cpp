@@ -124,9 +124,12 @@ Task<> UISplashScreen::Preload() {
 
   if (LeaveForMaintenance(rows)) co_return;
   AppInfoManager::SetChampionship(rows);
-  if (!DataHolder::lastRunVersion()) co_await AskForConsent();
+  const bool isFirstRun = !DataHolder::lastRunVersion();
+  if (isFirstRun) co_await AskForConsent();
   if (LeaveForForcedUpdate(rows)) co_return;
   LoadOrWipeLocalFiles(rows);
+  // Or the game would turn to English between the consent and the registration.
+  if (isFirstRun) DataHolder::SetSelectedLanguage(Profile::Language);
 
   co_await TrackProgress(AppInfoManager::GetDefinitionData(rows), {0.1f, 0.2f, 8});
   ShowTip();

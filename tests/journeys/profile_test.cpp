@@ -1,0 +1,130 @@
+#include "game/core/profile/profile.h"
+
+#include "game/clubs/club_data.h"
+#include "game/clubs/pickers/logo_picker_dialog.h"
+#include "game/collection/chests/cooldown_chest.h"
+#include "game/server/server_api.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+using local_server::Fault;
+using enum CooldownChestStatus;
+
+using ProfileMirror = Journey;
+
+int OwnedCards() {
+  return static_cast<int>(std::ranges::count_if(Profile::Cards, &CardData::owned));
+}
+
+Fault Answer(const std::string& data) {
+  return {.body = R"({"data": )" + data + "}"};
+}
+
+TEST_F(ProfileMirror, AFailedReloadKeepsWhatAnEmptyOneClears) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.coins = 777, .chests = {{.tier = 2}}, .beatenTasks = {{101, 2}}});
+    const auto mirror = [] {
+      return std::tuple(Profile::Money, OwnedCards(), Profile::Medals, Profile::EquippedChests[0]->status);
+    };
+    ASSERT_EQ(mirror(), std::tuple(777, 5, 2, LOCKED_CHEST));
+
+    game.ExpectError("Avalanche");
+    auto& traffic = game.Server().traffic();
+    for (const char* operation : {"user_profile", "item", "trackChallenge", "chests"}) {
+      traffic.Spoil(operation, Fault::Error("Avalanche"));
+    }
+    game.Await(Profile::LoadOnlineProfileDataAsync());
+    game.Await(Profile::LoadCardsAndSkills());
+    game.Await(Profile::LoadUserMedals());
+    game.Await(Profile::LoadChests());
+    EXPECT_EQ(mirror(), std::tuple(777, 5, 2, LOCKED_CHEST));
+
+    traffic.Spoil("item", Answer(R"({"item": []})"));
+    traffic.Spoil("trackChallenge", Answer(R"({"trackChallenge": []})"));
+    traffic.Spoil("chests", Answer(R"({"chests": []})"));
+    game.Await(Profile::LoadOnlineCardsDataAsync());
+    game.Await(Profile::LoadUserMedals());
+    game.Await(Profile::LoadChests());
+    EXPECT_EQ(mirror(), std::tuple(777, 0, 0, NO_CHEST));
+  });
+}
+
+TEST_F(ProfileMirror, ASlotNeverDealsTheContentsOfAnEarlierChest) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.gems = 500, .chests = {{.tier = 2}}});
+    CooldownChest& slot = *Profile::EquippedChests[0];
+    const int price = slot.gemsToOpen();
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(game.Await(slot.UnlockChestWithGemsInstantly()));
+    EXPECT_EQ(Profile::Gems, 500 - price);
+
+    // The proof of purchase outlasts a failed fetch.
+    game.ExpectError("Avalanche");
+    game.Server().traffic().Spoil("chests", Fault::Error("Avalanche"));
+    EXPECT_FALSE(game.Await(slot.FetchReward()));
+    EXPECT_TRUE(game.Await(slot.FetchReward()));
+    slot.OpenChest();
+
+    ChangePlayer(game.Server(), user, {.chests = {{.tier = 1}}});
+    game.Await(Profile::LoadChests());
+    game.Await(slot.UnlockChest());
+    EXPECT_EQ(slot.status, PENDING_CHEST);
+    ASSERT_TRUE(game.Await(slot.UnlockChestWithGems()));
+    game.Server().traffic().Spoil("chests", Fault::Error("Avalanche"));
+    EXPECT_FALSE(game.Await(slot.FetchReward()));
+    EXPECT_TRUE(slot.rewards.empty());
+  });
+}
+
+TEST_F(ProfileMirror, ClubReadersShareAQueryAndEndWhenItIsCancelled) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    auto& traffic = game.Server().traffic();
+    traffic.Spoil("club", Answer(R"({"club": [{"id_club": 7, "name": "Carvers"}]})"), traffic.ALWAYS);
+    const int before = traffic.Count("club");
+    const auto queries = [&] { return traffic.Count("club") - before; };
+
+    const auto first = ClubData::GetClubById(7);
+    EXPECT_EQ(game.Await(ClubData::GetClubById(7)).name, "Carvers");
+    EXPECT_EQ(game.Await(first).name, "Carvers");
+    game.Wait(ClubData::DATA_LIFETIME - 5);
+    game.Await(ClubData::GetClubById(7));
+    EXPECT_EQ(queries(), 1);
+
+    game.Wait(5);
+    const auto stale = ClubData::GetClubById(7);
+    game.Await(ClubData::FlushCache(true, false, true));
+    EXPECT_TRUE(stale.IsDone()) << "a flush waits for the running query";
+    game.Await(ClubData::GetClubById(7));
+    EXPECT_EQ(queries(), 3);
+
+    game.Await(ClubData::FlushCache(false, false, false));
+    const std::vector<Task<>> readers{ClubData::GetClubById(7), ClubData::GetClubById(7), ClubData::GetClubId()};
+    ServerApi::Reset();
+    for (const Task<>& reader : readers) EXPECT_THROW(game.Await(reader), RequestCanceledException);
+    EXPECT_EQ(queries(), 3);
+  });
+}
+
+TEST_F(Journey, TheLogoPickerGivesTheChoiceThatItIsClosedWith) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    const auto untouched = LogoPickerDialog::Show(2);
+    game.Expect("Logo1");
+    EXPECT_FALSE(game.Sees("Logo0"));
+    game.Tap("LogoPickerDialog/Close");
+    EXPECT_EQ(game.Await(untouched), 2);
+
+    const auto changed = LogoPickerDialog::Show(2);
+    game.Tap("Logo5");
+    game.Shot("logo_picker");
+    game.Tap("Done");
+    EXPECT_EQ(game.Await(changed), 5);
+  });
+}
+
+}  // namespace
+}  // namespace journeys

@@ -1,0 +1,267 @@
+#include <mutex>
+
+#include "engine/input/input.h"
+#include "engine/io/device.h"
+#include "engine/io/file.h"
+#include "game/core/data_holder.h"
+#include "game/core/data_manipulator.h"
+#include "game/core/game_config.h"
+#include "game/core/profile/profile.h"
+#include "game/platform/player_identification.h"
+#include "game/prelude.h"
+#include "game/ui/text/localisator.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+using local_server::Fault;
+using local_server::Settings;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr float MAINTENANCE_POLL = 30;
+
+std::vector<std::string> LoadingTips() {
+  std::vector<std::string> tips;
+  for (int tip = 1; tip <= 17; ++tip) tips.push_back(Translate(fmt::format("LoadingTip{:02}", tip)));
+  return tips;
+}
+
+class Startup : public Journey {
+ protected:
+  /// A launch that leaves an account and all the tables behind.
+  void PlayOnce() {
+    Play([&](Session& game) { Keep("id", game.StartAsPlayer({.coins = 777})); });
+  }
+
+  void ExpectSameAccount(Session& game) {
+    game.AwaitMenu();
+    EXPECT_EQ(Profile::Id, KeptNumber("id"));
+    EXPECT_EQ(Profile::Money, 777);
+    EXPECT_FALSE(DataHolder::definitionCardsMap.empty());
+  }
+
+  /// Starts the game and names the sections of the configuration that it asked for.
+  std::vector<std::string> SectionsFetchedAtStart(Session& game) {
+    std::vector<std::string> sections;
+    game.Server().traffic().Observe([&](const local_server::Exchange& request) {
+      const std::string& body = request.body;
+      if (request.subjects != std::vector<std::string>{"configDefinition"}) return;
+      for (size_t at = 0; (at = body.find("definition_", at)) != std::string::npos; ++at) {
+        sections.push_back(body.substr(at, body.find(' ', at) - at));
+      }
+    });
+    ExpectSameAccount(game);
+    game.Server().traffic().Observe(nullptr);
+    return sections;
+  }
+};
+
+TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
+  settings.language = "de";
+  Play([&](Session& game) {
+    game.Expect("Willkommen auf der Piste*");
+    game.Shot("startup_consent");
+    game.Tap("FirstButton");
+    game.WaitUntil([] { return Profile::DataInitialized; }, "the profile");
+    EXPECT_THAT(game.TextOf("Loading/Caption"), testing::AnyOfArray(LoadingTips()));
+    EXPECT_EQ(Profile::Language, "de");
+    game.Expect("Downloading... *MB");
+    game.AwaitMenu();
+    EXPECT_GT(game.Server().traffic().Count("glintpass"), 0) << "the next resort is fetched ahead";
+    EXPECT_EQ(game.Server().traffic().Count("emberhorn"), 0);
+
+    game.Tap("Los geht's!");
+    game.Expect("Bitte gib zuerst einen Namen ein.");
+    game.Shot("register_no_name");
+    game.Tap("Form/Name");
+    game.Type("Zoë");
+    game.Tap("Form/Country");
+    game.Tap("FIN");
+    game.Shot("country_picker");
+    game.Tap("Fertig");
+    game.Expect("Country/Finland");
+    game.Shot("register");
+    game.Tap("Los geht's!");
+    game.Expect("Erlauben");
+    game.Shot("register_consent");
+    game.Tap("Erlauben");
+    game.Wait(5);
+
+    const auto account = ReadPlayer(game.Server(), Profile::Id);
+    EXPECT_EQ(std::tuple(account.name, account.country, account.consent), std::tuple("Zoë", "FIN", true));
+    EXPECT_EQ(account.settings.at("lang"), "de");
+    EXPECT_EQ(RemoteLog(game.Server(), "log_user_devices").size(), 1u);
+    Keep("id", Profile::Id);
+  });
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    EXPECT_EQ(std::tuple(Profile::Id, Profile::Username, Profile::Language), std::tuple(KeptNumber("id"), "Zoë", "de"));
+    EXPECT_EQ(game.Server().traffic().Count("configDefinition"), 0);
+    EXPECT_EQ(game.Server().traffic().Count("glintpass"), 0);
+  });
+}
+
+TEST_F(Startup, ARefusedOrFailedRegistrationCanBeTriedAgain) {
+  Play([&](Session& game) {
+    game.Tap("FirstButton");
+    game.Tap("Form/Name");
+    game.Type("A");
+    game.Tap("RegisterButton");
+    EXPECT_THAT(game.TextOf("Name/Error/Label"), HasSubstr("at least"));
+    game.ExpectNot("Name/Error/Label");
+
+    game.ExpectError("Out of bibs");
+    game.Server().traffic().Spoil("createUser", Fault::Error("Out of bibs"));
+    game.Tap("Form/Name");
+    game.Type("da");
+    game.Tap("RegisterButton");
+    game.Expect("Your account could not be created*");
+
+    game.Tap("RegisterButton");
+    game.Tap("No, thanks");
+    game.Wait(5);
+    EXPECT_EQ(Profile::Username, "Ada");
+    EXPECT_FALSE(ReadPlayer(game.Server(), Profile::Id).consent);
+  });
+}
+
+TEST_F(Startup, OnlyAChangedOrLostTableIsFetchedAgain) {
+  PlayOnce();
+  Play([&](Session& game) {
+    EXPECT_THAT(SectionsFetchedAtStart(game), IsEmpty());
+    auto hashes = DataHolder::appInfo();
+    hashes["definition_levels"] = "of an older table";
+    DataHolder::SetAppInfo(hashes);
+  });
+  Play([&](Session& game) {
+    EXPECT_THAT(SectionsFetchedAtStart(game), ElementsAre("definition_levels"));
+    std::filesystem::remove(DataManipulator::GetDataPath() / "DEFINITIONEVENTS.dat");
+  });
+  Play([&](Session& game) {
+    game.ExpectError("No tables today");
+    game.Server().traffic().Spoil("configDefinition", Fault::Error("No tables today"));
+    EXPECT_THAT(SectionsFetchedAtStart(game), ElementsAre("definition_events"));
+  });
+  Play([&](Session& game) {
+    EXPECT_THAT(SectionsFetchedAtStart(game), ElementsAre("definition_events")) << "it never arrived";
+    EXPECT_FALSE(DataHolder::definitionEvents.empty());
+  });
+}
+
+TEST_F(Startup, MaintenanceStopsTheGameUntilItIsOver) {
+  PlayOnce();
+  Play([&](Session& game) {
+    const auto announce = [&](std::string notice) {
+      game.Server().ChangeSettings([&](Settings& server) { server.maintenance = notice; });
+    };
+    game.timeout = 2 * MAINTENANCE_POLL;
+    announce("Back at 14:00");
+    game.Expect("Back at 14:00");
+    game.Shot("maintenance");
+    announce("Back at 15:00");
+    game.Expect("Back at 15:00");
+    announce("");
+    game.ExpectNot("Maintenance");
+    ExpectSameAccount(game);
+
+    // Any answer may bring the news.
+    game.AllowError("aintenance");
+    announce("Once more");
+    Profile::LoadOnlineProfileDataAsync();
+    game.Expect("Once more");
+    announce("");
+    game.ExpectNot("Maintenance");
+    ExpectSameAccount(game);
+  });
+}
+
+TEST_F(Startup, AnOldVersionIsSentToTheStore) {
+  PlayOnce();
+  Play([&](Session& game) {
+    game.Server().ChangeSettings([](Settings& server) { server.appVersion = "99.0"; });
+    game.Tap("Update");
+    game.Shot("forced_update");
+    EXPECT_THAT(Device::OpenedUrls(), ElementsAre(Config().pages.store));
+    game.Tap("Later");
+    game.WaitUntil(Input::QuitWasRequested, "the game to quit");
+    EXPECT_EQ(game.Server().traffic().Count("user"), 0);
+  });
+  Play([&](Session& game) {
+    game.Server().ChangeSettings([](Settings& server) { server.appVersion = "1.0"; });
+    ExpectSameAccount(game);
+  });
+}
+
+TEST_F(Startup, ADataResetWipesTheFilesAndKeepsTheAccount) {
+  PlayOnce();
+  Play([&](Session& game) {
+    DataHolder::SetLastRunVersion("0.9");
+    DataHolder::SetShowReviewWindow(false);
+    EXPECT_THAT(SectionsFetchedAtStart(game), testing::Contains("definition_cards_new"));
+    EXPECT_TRUE(DataHolder::ShowReviewWindow());
+  });
+  Play([&](Session& game) { EXPECT_THAT(SectionsFetchedAtStart(game), IsEmpty()); });
+}
+
+TEST_F(Startup, AFailedLookupOffersToTryAgainAndNeverToRegister) {
+  PlayOnce();
+  for (const char* operation : {"user", "user_profile"}) {
+    Play([&](Session& game) {
+      game.ExpectError("Avalanche");
+      game.ExpectError("Failed to load");
+      game.Server().traffic().Spoil(operation, Fault::Error("Avalanche"));
+      game.Expect("The game could not be started.");
+      game.Shot("startup_failed");
+      game.Tap("Try again");
+      ExpectSameAccount(game);
+    });
+  }
+}
+
+TEST_F(Startup, ARevokedTokenLogsOutAndNoTokenIsEverWrittenDown) {
+  Play([&](Session& game) {
+    std::mutex logMutex;
+    std::string written;
+    const Log::Subscription recorder([&](LogType, std::string_view line) {
+      const std::scoped_lock lock(logMutex);
+      written += line;
+    });
+    game.AllowError("Unauthorized");
+    Keep("id", game.StartAsPlayer({.coins = 777}));
+    std::vector<std::string> tokens{PlayerIdentification::secToken.value()};
+
+    tokens.push_back(ReplaceToken(game.Server(), Profile::Id));
+    Profile::LoadOnlineProfileDataAsync();
+    game.Expect("You were logged out on this device.");
+    game.Shot("logged_out");
+    game.Tap("Log in");
+    game.Expect("Splash");
+    ExpectSameAccount(game);
+    tokens.push_back(PlayerIdentification::secToken.value());
+
+    const std::scoped_lock lock(logMutex);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(settings.dataDir)) {
+      if (file.is_regular_file()) written += File::Read(file.path());
+    }
+    ASSERT_THAT(written, HasSubstr("USER FETCHED"));
+    for (const std::string& token : tokens) EXPECT_EQ(written.find(token), std::string::npos);
+  });
+}
+
+TEST_F(Startup, ALogoutDuringStartupLeadsBackToTheMenu) {
+  PlayOnce();
+  Play([&](Session& game) {
+    game.AllowError("Unauthorized");
+    game.AllowError("Failed to load");
+    game.Server().traffic().Spoil("user_profile", Fault::Error("Unauthorized"));
+    game.Tap("Log in");
+    ExpectSameAccount(game);
+  });
+}
+
+}  // namespace
+}  // namespace journeys
