@@ -102,7 +102,8 @@ TEST_F(ProfileMirror, ClubReadersShareAQueryAndEndWhenItIsCancelled) {
     EXPECT_EQ(queries(), 3);
 
     game.Await(ClubData::FlushCache(false, false, false));
-    const std::vector<Task<>> readers{ClubData::GetClubById(7), ClubData::GetClubById(7), ClubData::GetClubId()};
+    const std::vector<Task<>> readers{ClubData::GetClubById(7), ClubData::GetClubById(7),
+                                      ClubData::GetClubId()};
     ServerApi::Reset();
     for (const Task<>& reader : readers) EXPECT_THROW(game.Await(reader), RequestCanceledException);
     EXPECT_EQ(queries(), 3);

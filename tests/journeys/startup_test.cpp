@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/io/device.h"
 #include "engine/io/file.h"
+#include "game/content/asset_bundle_manager.h"
 #include "game/core/data_holder.h"
 #include "game/core/data_manipulator.h"
 #include "game/core/game_config.h"
@@ -71,8 +72,7 @@ TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
     EXPECT_EQ(Profile::Language, "de");
     game.Expect("Downloading... *MB");
     game.AwaitMenu();
-    EXPECT_GT(game.Server().traffic().Count("glintpass"), 0) << "the next resort is fetched ahead";
-    EXPECT_EQ(game.Server().traffic().Count("emberhorn"), 0);
+    EXPECT_EQ(game.Server().traffic().Count("resortmaps_all"), 1);
 
     game.Tap("Los geht's!");
     game.Expect("Bitte gib zuerst einen Namen ein.");
@@ -99,9 +99,11 @@ TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
   });
   Play([&](Session& game) {
     game.AwaitMenu();
-    EXPECT_EQ(std::tuple(Profile::Id, Profile::Username, Profile::Language), std::tuple(KeptNumber("id"), "Zoë", "de"));
+    EXPECT_EQ(std::tuple(Profile::Id, Profile::Username, Profile::Language),
+              std::tuple(KeptNumber("id"), "Zoë", "de"));
     EXPECT_EQ(game.Server().traffic().Count("configDefinition"), 0);
-    EXPECT_EQ(game.Server().traffic().Count("glintpass"), 0);
+    EXPECT_EQ(game.Server().traffic().Count("resortmaps_all"), 0);
+    EXPECT_FALSE(AssetBundleManager::BundleNeedsUpdate("glintpass")) << "the next resort is fetched ahead";
   });
 }
 

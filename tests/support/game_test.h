@@ -14,7 +14,8 @@ class GameTest : public engine::EngineTest {
   GameTest() { engine::Device::Configure({.dataFolder = folder / "data"}); }
   ~GameTest() override { std::filesystem::remove_all(folder); }
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quorvane-" + engine::RandomToken());
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quorvane-" + engine::RandomToken());
 };
 
 }  // namespace game
