@@ -1,6 +1,6 @@
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test screenshots setup format check-format lint
+.PHONY: run build test ghosts screenshots setup format check-format lint
 
 run: build
 	build/release/bin/quorvane
@@ -13,6 +13,9 @@ test: setup
 	cmake --preset check --log-level=WARNING
 	cmake --build --preset check
 	ctest --preset check --parallel $$(nproc)
+
+ghosts: build
+	build/release/bin/quorvane-ghosts assets/tables/runs
 
 setup:
 	@scripts/setup

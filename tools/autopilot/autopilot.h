@@ -27,9 +27,9 @@ class Autopilot {
   /// Moves the finger for the coming frame.
   void Steer();
 
-  /// The skier has crossed the finish line or has crashed out.
-  bool IsDone() const { return finished || crashed; }
   bool HasFinished() const { return finished; }
+  /// A freeride crash does not count, since the race goes on.
+  bool HasCrashed() const { return crashed; }
 
  private:
   float WantedAngle() const;

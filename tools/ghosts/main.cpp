@@ -1,0 +1,84 @@
+#include <fstream>
+
+#include "app/program.h"
+#include "autopilot/autopilot.h"
+#include "driver/driver.h"
+#include "driver/temporary_folder.h"
+#include "game/core/registries/track_holder.h"
+#include "game/race/game_events.h"
+#include "game/race/ghost/ghost_recorder.h"
+#include "game/race/race_time.h"
+#include "game/race/skier/skier.h"
+
+namespace {
+
+using namespace game;
+
+constexpr std::array SKILLS{1.f, 0.85f, 0.7f, 0.55f, 0.4f, 0.25f, 0.1f, 0.f};
+
+struct Run {
+  float skill = 0;
+  float seconds = 0;
+  int missedGates = 0;
+  std::vector<float> splits;
+  std::string ghost;
+};
+
+Run Record(driver::Driver& driver, int trackId, float skill) {
+  driver.StartRace(trackId);
+  const Ref<Skier> skier = autopilot::Autopilot::FindSkier();
+  Run run{.skill = skill};
+  GameEvents::OnSplitTimeEnter.Add(skier.Get(), [&run](float seconds) { run.splits.push_back(seconds); });
+  driver.Autopilot(skill);
+  GameEvents::OnSplitTimeEnter.RemoveAll(skier.Get());
+  run.seconds = skier->TotalTimeWithPenalty();
+  run.missedGates = skier->PenaltyCounter();
+  run.ghost = skier->Get<GhostRecorder>()->Recorded().ToBase64();
+  return run;
+}
+
+void Save(const std::vector<Run>& runs, const TrackData& track, const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / fmt::format("{}.yaml", track.trackId);
+  std::ofstream file(path);
+  file << fmt::format("# {}, as recorded by `make ghosts`.\n", track.trackName);
+  for (const Run& run : runs) {
+    file << fmt::format("- skill: {}\n  time: \"{}\"\n  splits: \"{}\"\n  ghost: \"{}\"\n", run.skill,
+                        RaceTime::Server(run.seconds), RaceTime::JoinSplits(run.splits), run.ghost);
+  }
+  if (!file.flush()) throw std::runtime_error("Cannot write " + path.string());
+}
+
+void Report(const std::vector<Run>& runs, const TrackData& track) {
+  fmt::print("{:>3} {:<16}", track.trackId, track.trackName);
+  for (const Run& run : runs) fmt::print(" {:6.2f}{:<2}", run.seconds, std::string(run.missedGates, '*'));
+  fmt::print("\n");
+}
+
+void RecordAll(app::Settings settings, const std::string& folder) {
+  if (folder.empty()) throw std::invalid_argument("Name the folder to write to");
+  std::filesystem::create_directories(folder);
+  const driver::TemporaryFolder scratch;
+  settings.dataDir = scratch.Path();
+  driver::Driver driver(settings, std::chrono::system_clock::now());
+  driver.CreatePlayer();
+
+  for (const TrackData& track : TrackHolder::instance().tracksArray) {
+    std::vector<Run> runs;
+    for (const float skill : SKILLS) runs.push_back(Record(driver, track.trackId, skill));
+    Report(runs, track);
+    std::ranges::stable_sort(runs, {}, &Run::seconds);
+    Save(runs, track, folder);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const app::Program program{
+      .name = "quorvane-ghosts",
+      .description = "Races every track with the autopilot, from expert to beginner, and writes the runs to FOLDER.",
+      .argumentName = "FOLDER",
+      .footer = "It prints each track's times, with a * for each missed gate.",
+      .run = RecordAll};
+  return program.Main(argc, argv);
+}
