@@ -2,9 +2,7 @@
 
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
-#include "game/core/profile/profile.h"
 #include "game/core/registries/track_holder.h"
-#include "game/tutorial/tutorial_state_handler.h"
 
 namespace autopilot {
 namespace {
@@ -32,18 +30,14 @@ void EnterResortOf(int trackId, GameManager& manager) {
 
 }  // namespace
 
-bool CanStartRace() {
-  return GameManager::Instance() && Profile::DataInitialized && GameManager::CanRestart() &&
-         !Tutorial()->WaitingToSetState();
-}
-
 Task<> StartRace(int trackId, std::optional<int> cardId) {
   const TrackData* track = TrackHolder::GetTrack(trackId);
   if (!track) throw std::invalid_argument(fmt::format("There is no track {}", trackId));
   const auto player = std::make_shared<Player>();
   player->id_track = trackId;
   player->id_card = cardId ? *cardId : UsualCard(*track);
-  if (!player->definitionCard()) throw std::invalid_argument(fmt::format("There is no card {}", player->id_card));
+  if (!player->definitionCard())
+    throw std::invalid_argument(fmt::format("There is no card {}", player->id_card));
 
   DataHolder::currentUserPlayer = player;
   DataHolder::currentOpponentPlayer = SingleplayerOpponent::GetActiveOpponent(trackId);

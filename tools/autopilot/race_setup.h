@@ -6,9 +6,6 @@
 
 namespace autopilot {
 
-/// Whether start-up is over and no race is loading.
-bool CanStartRace();
-
 /// Loads a race past all menus and starts its countdown, against the track's next unbeaten opponent. Without
 /// `cardId` the skier races the card of the track's opponents. Fails for an unknown track or card.
 engine::Task<> StartRace(int trackId, std::optional<int> cardId = std::nullopt);

@@ -75,6 +75,14 @@ class Driver {
   void Type(const std::string& text);
   void Press(engine::Key key);
 
+  // Racing.
+
+  /// Loads a race from wherever the game is, past all menus; see `autopilot::StartRace`.
+  void StartRace(int trackId, std::optional<int> cardId = std::nullopt);
+  /// Waits for a race and steers it over the finish line, or until `until` holds. `skill` runs from 0, a
+  /// beginner, to 1, which beats every opponent of the first resort.
+  void Autopilot(float skill = 1, const std::function<bool()>& until = nullptr);
+
   // Looking.
 
   /// Whether the target is in sight now.

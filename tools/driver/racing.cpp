@@ -11,7 +11,7 @@ constexpr int LONGEST_RACE_FRAMES = 180 * 60;
 }  // namespace
 
 void Driver::StartRace(int trackId, std::optional<int> cardId) {
-  WaitUntil(autopilot::CanStartRace, "the end of start-up");
+  AwaitMenu();
   Await(autopilot::StartRace(trackId, cardId));
   WaitUntil([] { return static_cast<bool>(autopilot::Autopilot::FindSkier()); }, "the skier to be ready");
 }

@@ -24,6 +24,8 @@ class Arguments {
     return *number;
   }
 
+  float TakeNumberOr(float fallback) { return text.empty() ? fallback : TakeNumber(); }
+
   Vec2 TakeVector() {
     const float y = TakeNumber();
     return {TakeNumber(), y};
@@ -76,6 +78,11 @@ void Start(Driver& driver, Arguments arguments) {
   driver.StartAsPlayer({.level = RoundToInt(arguments.TakeNumber()), .coins = coins, .gems = gems});
 }
 
+void Steer(Driver& driver, Arguments arguments) {
+  const double end = Time::RealTime() + arguments.TakeNumber();
+  driver.Autopilot(1, [end] { return Time::RealTime() >= end; });
+}
+
 constexpr Command COMMANDS[] = {
     {"start", "LEVEL COINS GEMS", "as the first line: starts in the menu, as a player past the tutorial",
      Start},
@@ -90,6 +97,11 @@ constexpr Command COMMANDS[] = {
     {"type", "TEXT", "types into the field that has the keyboard",
      [](Driver& d, Arguments a) { d.Type(a.Rest()); }},
     {"key", "NAME", "enter, escape, backspace, delete, left, right, home or end", PressKey},
+    {"race", "TRACK", "loads a race on the track with that id, past all menus",
+     [](Driver& d, Arguments a) { d.StartRace(RoundToInt(a.TakeNumber())); }},
+    {"autopilot", "[SKILL]", "races to the finish, from 0, a beginner, to 1",
+     [](Driver& d, Arguments a) { d.Autopilot(a.TakeNumberOr(1)); }},
+    {"steer", "SECONDS", "lets the autopilot race for that long", Steer},
     {"wait", "SECONDS", "plays on", [](Driver& d, Arguments a) { d.Wait(a.TakeNumber()); }},
     {"expect", "TARGET", "waits until the target is in sight",
      [](Driver& d, Arguments a) { d.Expect(a.Rest()); }},

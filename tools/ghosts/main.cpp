@@ -60,7 +60,7 @@ void RecordAll(app::Settings settings, const std::string& folder) {
   const driver::TemporaryFolder scratch;
   settings.dataDir = scratch.Path();
   driver::Driver driver(settings, std::chrono::system_clock::now());
-  driver.CreatePlayer();
+  driver.StartAsPlayer();
 
   for (const TrackData& track : TrackHolder::instance().tracksArray) {
     std::vector<Run> runs;
@@ -76,7 +76,8 @@ void RecordAll(app::Settings settings, const std::string& folder) {
 int main(int argc, char** argv) {
   const app::Program program{
       .name = "quorvane-ghosts",
-      .description = "Races every track with the autopilot, from expert to beginner, and writes the runs to FOLDER.",
+      .description =
+          "Races every track with the autopilot, from expert to beginner, and writes the runs to FOLDER.",
       .argumentName = "FOLDER",
       .footer = "It prints each track's times, with a * for each missed gate.",
       .run = RecordAll};
