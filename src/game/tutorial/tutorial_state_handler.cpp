@@ -28,6 +28,12 @@ bool TutorialReached(TutorialState state) {
   return Tutorial() && Tutorial()->IsOlderState(state);
 }
 
+Task<> SendTutorialStep(int step, std::string flow) try {
+  co_await ServerApi::SendTutorialStateAsync(step);
+} catch (const RequestCanceledException&) {
+  LogCanceled(flow);
+}
+
 Task<> TutorialStateHandler::Init() try {
   Log::Info("TutorialStateHandler.Init()");
   co_await WaitUntil(

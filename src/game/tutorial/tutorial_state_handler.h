@@ -81,6 +81,9 @@ Ref<TutorialStateHandler> Tutorial();
 /// Whether the tutorial has reached or passed `state`.
 bool TutorialReached(TutorialState state);
 
+/// Stores a step on the server, for a caller that does not wait. `flow` names it if a restart cancels that.
+Task<> SendTutorialStep(int step, std::string flow);
+
 namespace ServerApi {
 /// The stored step number, or -1 when it cannot be had.
 Task<int> FetchTutorialStateAsync();

@@ -1,0 +1,103 @@
+#include "game/tutorial/highlighted_click_element.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/button.h"
+#include "game/tutorial/smart_mask.h"
+
+namespace game {
+
+DESCRIBE(HighlightedClickElement) {
+  FIELDS(waitBeforeShow, nextStateDelay, updateOnPositionChange, callResetWhenDisabled, isResetable,
+         pointerTemplate, rotation, yOffset, sMask);
+}
+
+void HighlightedClickElement::Start() {
+  TutorialStateHandler::ResetTutorialPart.Add(this, &HighlightedClickElement::ResetTutorial);
+  Ref<Button> button = GetInChildren<Button>();
+  if (!button) button = GetInParents<Button>();
+  buttonEvents = std::exchange(button->onClick, {});
+  button->onClick.Add(this, &HighlightedClickElement::ClickOnButton);
+}
+
+void HighlightedClickElement::Update() {
+  if (!IsDue()) {
+    HideStep();
+  } else if (!tutorialActivated) {
+    StartTutorialSequence();
+  } else if (updateOnPositionChange && pointer) {
+    sMask->ResetMaskPosition();
+    PlaceHand();
+  }
+}
+
+void HighlightedClickElement::OnDisable() {
+  HideStep();
+  if (!std::exchange(registered, false) || !Tutorial()) return;
+  if (!std::exchange(suspended, false)) Tutorial()->RemoveActiveState(state);
+  if (callResetWhenDisabled && !isElementClicked && Tutorial()->IsStateInCurrentSequence(state)) {
+    TutorialStateHandler::ResetTutorialPart.Raise();
+  }
+}
+
+void HighlightedClickElement::StartTutorialSequence() {
+  if (!IsDue() || tutorialActivated) return;
+  tutorialActivated = true;
+  showing = StartRoutine(ShowStep());
+}
+
+void HighlightedClickElement::ClickWithoutEventsInvoke() {
+  if (!tutorialActivated) return;
+  SendTutorialStep(static_cast<int>(state) + 1, "HighlightedClickElement.ClickWithoutEventsInvoke");
+  Tutorial()->SetNextStateAfterDelay(nextStateDelay);
+  isElementClicked = true;
+  HideStep();
+}
+
+void HighlightedClickElement::ClickOnButton() {
+  ClickWithoutEventsInvoke();
+  buttonEvents.Raise();
+}
+
+Routine HighlightedClickElement::Register() {
+  co_await WaitUntil([] { return Tutorial() && !Tutorial()->WaitingToSetState(); });
+  Tutorial()->AddActiveState(this);
+  registered = true;
+}
+
+Routine HighlightedClickElement::ShowStep() {
+  co_await WaitForSeconds(waitBeforeShow);
+  co_await sMask->DrawMask();
+  pointer = Instantiate(pointerTemplate, sMask->ImageCanvas());
+  pointer->rotation = FromEuler({0, 0, rotation});
+  PlaceHand();
+}
+
+void HighlightedClickElement::HideStep() {
+  if (!std::exchange(tutorialActivated, false)) return;
+  showing.Stop();
+  sMask->DestroyTexture();
+}
+
+void HighlightedClickElement::PlaceHand() {
+  pointer->SetWorldPosition(Vec3(Owner().WorldRect().Center() + Vec2(0, yOffset), 0));
+}
+
+Task<> HighlightedClickElement::ResetTutorial() {
+  co_await WaitWhile([] { return Tutorial() && Tutorial()->WaitingToSetState(); });
+  const Ref<TutorialStateHandler> tutorial = Tutorial();
+  if (!IsAlive() || !tutorial || !isResetable) co_return;
+
+  const bool isFallback = tutorial->IsStateInCurrentSequence(state) && state == tutorial->NearestResetableTutorial() &&
+                          tutorial->IsOlderState(state);
+  if (!isFallback && !(suspended && state == tutorial->CurrentState())) co_return;
+  tutorial->SetState(state);
+  isElementClicked = false;
+  if (std::exchange(suspended, false)) tutorial->AddActiveState(this);
+}
+
+bool HighlightedClickElement::IsDue() const {
+  return registered && !suspended && !isElementClicked && Tutorial() && Tutorial()->CurrentState() == state &&
+         Tutorial()->CheckIfActiveState(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/control.h"
+#include "game/tutorial/tutorial_state_handler.h"
+
+namespace game {
+
+class SmartMask;
+
+/// A step of the tutorial that asks for a tap on a button: the nearest at, below or above its object. While
+/// the tutorial is in its state it darkens everything else and points at the button; at any other time the
+/// button works as usual.
+class HighlightedClickElement : public UITutorial {
+  COMPONENT(HighlightedClickElement, UITutorial)
+
+ public:
+  void Start() override;
+  void OnEnable() override { StartRoutine(Register()); }
+  void Update() override;
+  void OnDisable() override;
+
+  void StartTutorialSequence() override;
+  /// Completes the step as a tap would, but leaves the button's own action out.
+  void ClickWithoutEventsInvoke();
+
+ private:
+  void ClickOnButton();
+  Routine Register();
+  Routine ShowStep();
+  void HideStep();
+  void PlaceHand();
+  Task<> ResetTutorial();
+  bool IsDue() const;
+
+  /// Seconds from the step's start to its mask, and from the tap to the next step.
+  float waitBeforeShow = 0;
+  float nextStateDelay = 0;
+  bool updateOnPositionChange = true;
+  /// Being hidden before the tap sends the tutorial back to an earlier step that is still on screen.
+  bool callResetWhenDisabled = false;
+  bool isResetable = true;
+  Template pointerTemplate;
+  /// Of the hand, in degrees and canvas units.
+  float rotation = 0;
+  float yOffset = 0;
+  Ref<SmartMask> sMask;
+
+  /// What the button did before this element took it over.
+  ControlEvent<> buttonEvents;
+  Ref<Object> pointer;
+  RoutineHandle showing;
+  /// The step waits for its tap.
+  bool tutorialActivated = false;
+  bool isElementClicked = false;
+  /// It has asked the tutorial for its state, and either holds that or is suspended.
+  bool registered = false;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/tutorial/smart_mask.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/canvas.h"
+
+namespace game {
+namespace {
+
+constexpr float DRAW_DELAY = 0.2f;
+/// Beyond the corners of the highlighted rectangle, in canvas units.
+constexpr float INNER_MARGIN = 0.5f;
+constexpr float OUTER_MARGIN = 2.5f;
+
+}  // namespace
+
+DESCRIBE(SmartMask) {
+  FIELDS(imageTemplate, lerpTime);
+}
+
+Routine SmartMask::DrawMask() {
+  co_await WaitForSeconds(DRAW_DELAY);
+  image = Instantiate<Spotlight>(imageTemplate);
+  ResetMaskPosition();
+  image->StartRoutine(Tween(lerpTime, [fade = image->Get<CanvasGroup>()](float alpha) { fade->alpha = alpha; }));
+}
+
+void SmartMask::ResetMaskPosition() {
+  if (!image) return;
+  const Rect target = Owner().WorldRect();
+  image->center = target.Center();
+  image->innerRadius = glm::length(target.Size()) / 2 + INNER_MARGIN;
+  image->outerRadius = glm::length(target.Size()) / 2 + OUTER_MARGIN;
+}
+
+void SmartMask::DestroyTexture() {
+  if (const Ref<Spotlight> shown = std::exchange(image, nullptr)) shown->DestroyObject();
+}
+
+}  // namespace game
