@@ -8,7 +8,7 @@
 #include "game/core/profile/profile.h"
 #include "game/core/registries/track_holder.h"
 #include "game/menu/shell/ui_main_menu.h"
-#include "game/platform/analytics_data.h"
+#include "game/race/analytics_data.h"
 #include "game/race/game_events.h"
 #include "game/race_screens/in_race/gameplay_ui.h"
 #include "game/server/request_canceled_exception.h"
