@@ -24,7 +24,8 @@ std::set<std::string> Matches(const std::string& text, const std::string& marker
   for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
     std::smatch match;
     const std::string rest = text.substr(at + marker.size(), 100);
-    if (std::regex_search(rest, match, pattern, std::regex_constants::match_continuous)) found.insert(match[1]);
+    if (std::regex_search(rest, match, pattern, std::regex_constants::match_continuous))
+      found.insert(match[1]);
   }
   return found;
 }
@@ -46,7 +47,8 @@ class Content : public EngineTest {
   void ExpectToBuild(const std::string& path) {
     const Ref<Object> root = InstantiateInactive(Template::LoadFile(path));
     for (const auto& label : root->GetAllInChildren<LocalizedTextMesh>()) {
-      EXPECT_TRUE(label->Key().empty() || textKeys.contains(label->Key())) << path << " lacks the text " << label->Key();
+      EXPECT_TRUE(label->Key().empty() || textKeys.contains(label->Key()))
+          << path << " lacks the text " << label->Key();
     }
   }
 
@@ -62,7 +64,8 @@ TEST_F(Content, EveryTemplateAndSceneResolvesItsFieldsHandlersPicturesSoundsAndT
   const std::regex name(R"(([\w/]+))");
   std::set<std::string> fragments;
   for (const std::string& path : paths) {
-    for (const auto& used : Matches(Assets::Read(path), "use: ", name)) fragments.insert("templates/" + used + ".yaml");
+    for (const auto& used : Matches(Assets::Read(path), "use: ", name))
+      fragments.insert("templates/" + used + ".yaml");
   }
   for (const std::string& path : paths) {
     try {

@@ -87,8 +87,8 @@ Task<> HighlightedClickElement::ResetTutorial() {
   const Ref<TutorialStateHandler> tutorial = Tutorial();
   if (!IsAlive() || !tutorial || !isResetable) co_return;
 
-  const bool isFallback = tutorial->IsStateInCurrentSequence(state) && state == tutorial->NearestResetableTutorial() &&
-                          tutorial->IsOlderState(state);
+  const bool isFallback = tutorial->IsStateInCurrentSequence(state) &&
+                          state == tutorial->NearestResetableTutorial() && tutorial->IsOlderState(state);
   if (!isFallback && !(suspended && state == tutorial->CurrentState())) co_return;
   tutorial->SetState(state);
   isElementClicked = false;

@@ -21,7 +21,8 @@ Task<bool> RaceAlone(int trackId, bool delayStart) {
   const TrackData* track = TrackHolder::GetTrack(trackId);
   if (!track) throw std::runtime_error(fmt::format("The tutorial's track {} is missing", trackId));
   const CardData card = Profile::GetSkierForTrack(*track, /*useCurrentSkier=*/true).value();
-  DataHolder::currentUserPlayer = std::make_shared<Player>(Player{.id_card = card.id_card, .id_track = trackId});
+  DataHolder::currentUserPlayer =
+      std::make_shared<Player>(Player{.id_card = card.id_card, .id_track = trackId});
   co_return static_cast<bool>(co_await GameManager::Instance()->PlayTrackAsync(track, delayStart));
 }
 
@@ -41,7 +42,8 @@ Task<> FirstStartTutorial::Resume() {
   const Ref<Object> parent = Owner().Parent();
   Log::Info("FirstStartElement.Start() - {} {}", Owner().name, parent ? parent->name : "(no parent)");
   co_await Tutorial()->WaitUntilSettled();
-  if (Tutorial()->IsStateInCurrentSequence(state) && Tutorial()->IsOlderState(state)) Tutorial()->SetState(state);
+  if (Tutorial()->IsStateInCurrentSequence(state) && Tutorial()->IsOlderState(state))
+    Tutorial()->SetState(state);
   if (Profile::IsRegistered()) co_await PlayIfDue();
 }
 
@@ -57,7 +59,8 @@ Task<> FirstStartTutorial::PlayTrack() {
   GameManager::Instance()->MenuStateToRestore = {ScreenName::Home};
   if (!co_await RaceAlone(firstTrack, /*delayStart=*/true) || !IsAlive()) co_return;
 
-  if (const Ref<UIMenuScreen> registration = MainMenu()->GetScreen(ScreenName::Register)) registration->SetActive(false);
+  if (const Ref<UIMenuScreen> registration = MainMenu()->GetScreen(ScreenName::Register))
+    registration->SetActive(false);
   Instantiate(tutorialUITemplate);
   Tutorial()->SetNextState();
   DestroyObject();

@@ -23,7 +23,8 @@ class FirstStartTutorial : public UITutorial {
   Template tutorialUITemplate;
 };
 
-/// Lies over a tutorial race: it moves the tutorial on at the start, and leads to the next track at the finish.
+/// Lies over a tutorial race: it moves the tutorial on at the start, and leads to the next track at the
+/// finish.
 class PlayTrackTutorial : public UITutorial {
   COMPONENT(PlayTrackTutorial, UITutorial)
 

@@ -21,7 +21,8 @@ Routine SmartMask::DrawMask() {
   co_await WaitForSeconds(DRAW_DELAY);
   image = Instantiate<Spotlight>(imageTemplate);
   ResetMaskPosition();
-  image->StartRoutine(Tween(lerpTime, [fade = image->Get<CanvasGroup>()](float alpha) { fade->alpha = alpha; }));
+  image->StartRoutine(
+      Tween(lerpTime, [fade = image->Get<CanvasGroup>()](float alpha) { fade->alpha = alpha; }));
 }
 
 void SmartMask::ResetMaskPosition() {

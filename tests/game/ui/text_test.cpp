@@ -14,7 +14,8 @@ TEST(Texts, TagsFillOnePlaceholderEachAndTheirValuesAreTakenLiterally) {
       {"{username} in {time}", {{"{username}", "{time}"}, {"{time}", "0:41"}}, "{time} in 0:41"},
       {"{2to4} cards", {{"{2to4}", "3"}, {"{absent}", "x"}}, "3 cards"},
   };
-  for (const auto& [text, tags, expected] : cases) EXPECT_EQ(Localisator::SubstituteTags(text, tags), expected);
+  for (const auto& [text, tags, expected] : cases)
+    EXPECT_EQ(Localisator::SubstituteTags(text, tags), expected);
 }
 
 TEST(Texts, LinksWrapEveryClosedPassage) {
@@ -25,7 +26,8 @@ TEST(Texts, LinksWrapEveryClosedPassage) {
 TEST(Texts, ThousandsAreSetApart) {
   const std::pair<int, const char*> cases[] = {
       {0, "0"}, {999, "999"}, {-1000, "-1 000"}, {1234567, "1 234 567"}, {INT32_MIN, "-2147 483 648"}};
-  for (const auto& [number, expected] : cases) EXPECT_EQ(NumberFormatter::SeparateThousands(number), expected);
+  for (const auto& [number, expected] : cases)
+    EXPECT_EQ(NumberFormatter::SeparateThousands(number), expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/io/device.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -14,6 +15,7 @@
 #include "game/core/startup/player_setup.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/server/request_canceled_exception.h"
+#include "game/tutorial/race_tutorials.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
 #include "game/ui/tool_tips/modular_tool_tip.h"
@@ -38,7 +40,7 @@ Task<> SendGDPRAccess() try {
 
 DESCRIBE(UIRegisterScreen) {
   FIELDS(username, toolTip, flagImage, countryText, OOUDialog, registerButton, loadingButton);
-  HANDLERS(OnCountryBrowseButtonClick, OnRegisterButtonClicked, OpenOOU, RegisterOOU);
+  HANDLERS(OnCountryBrowseButtonClick, OnRegisterButtonClicked, OpenOOU, RegisterOOU, StartTutorial);
 }
 
 void UIRegisterScreen::OnEnable() {
@@ -49,6 +51,10 @@ void UIRegisterScreen::OnEnable() {
 void UIRegisterScreen::OnBeforeShow(ScreenParams) {
   LoadSystemLanguage();
   UpdateNationality(Profile::Country);
+}
+
+void UIRegisterScreen::StartTutorial() {
+  Scenes::FindFirst<FirstStartTutorial>()->StartTutorialSequence();
 }
 
 void UIRegisterScreen::UpdateNationality(const std::string& code) {

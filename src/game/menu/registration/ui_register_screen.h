@@ -19,6 +19,7 @@ class UIRegisterScreen : public UIMenuScreen {
   void OnRegisterButtonClicked();
   void OpenOOU();
   void RegisterOOU(bool allowed);
+  static void StartTutorial();
 
   void UpdateNationality(const std::string& code);
   Task<> HandleRegistration(std::string name);
