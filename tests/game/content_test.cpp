@@ -31,9 +31,9 @@ std::set<std::string> Matches(const std::string& text, const std::string& marker
 }
 
 /// Everything that ships, with every bundle mounted.
-class Content : public EngineTest {
+class ShippedContent : public EngineTest {
  protected:
-  Content() {
+  ShippedContent() {
     const fs::path content = Assets::InstallFolder() / "content";
     for (const auto& file : fs::directory_iterator(content / "bundles")) {
       if (const auto bundle = ZipSource::Open(Contents(file))) Assets::Mount(bundle);
@@ -55,7 +55,7 @@ class Content : public EngineTest {
   std::set<std::string> textKeys;
 };
 
-TEST_F(Content, EveryTemplateAndSceneResolvesItsFieldsHandlersPicturesSoundsAndTexts) {
+TEST_F(ShippedContent, EveryTemplateAndSceneResolvesItsFieldsHandlersPicturesSoundsAndTexts) {
   std::vector<std::string> paths = Assets::List("templates/");
   std::ranges::copy(Assets::List("scenes/"), std::back_inserter(paths));
   ASSERT_GT(paths.size(), 50u);
@@ -76,7 +76,7 @@ TEST_F(Content, EveryTemplateAndSceneResolvesItsFieldsHandlersPicturesSoundsAndT
   }
 }
 
-TEST_F(Content, EveryKeyThatTheCodeTranslatesHasAText) {
+TEST_F(ShippedContent, EveryKeyThatTheCodeTranslatesHasAText) {
   const std::regex key(R"re("([^"]+)"[,)])re");
   for (const auto& file : fs::recursive_directory_iterator(Assets::InstallFolder() / GAME_SOURCES)) {
     if (file.path().extension() != ".cpp") continue;
