@@ -17,6 +17,7 @@ Features AllFeatures() {
   FEATURE(AddChests);
   FEATURE(AddCollection);
   FEATURE(AddConfiguration);
+  FEATURE(AddFreeCoins);
   FEATURE(AddLeagues);
   FEATURE(AddQuests);
   FEATURE(AddRaces);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/ads/ad_mob.h"
 #include "game/content/asset_bundle_manager.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_config.h"
@@ -160,7 +161,10 @@ Task<> UISplashScreen::StartServices() {
   SetLoadProgress(0.36f);
   co_await NextFrame();
   SetLoadProgress(0.37f);
-  if (Profile::IsRegistered()) co_await StartSocialAndAttribution();
+  if (Profile::IsRegistered()) {
+    AdMob::Init(Profile::AdVariant, Profile::Consent, /*forceInit=*/false);
+    co_await StartSocialAndAttribution();
+  }
   SetLoadProgress(0.39f);
 }
 
