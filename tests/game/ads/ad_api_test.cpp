@@ -10,8 +10,10 @@ namespace game {
 namespace {
 
 using engine::JsonValue;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+using testing::SizeIs;
 
 class AdApiTest : public OnlineTest {
  protected:
@@ -51,6 +53,7 @@ TEST_F(AdApiTest, UnreadableAnswersGrantNothing) {
   EXPECT_FALSE(Await(ServerApi::ConfirmUpgradeAdRequest(52, "error", true)));
   EXPECT_EQ(Await(ServerApi::ConfirmPremiumAdAsync("error")), -1);
   EXPECT_FALSE(Await(ServerApi::ConfirmDailyDealAdRequest(1, "error")).result);
+  EXPECT_THAT(TakeErrors(), Contains("Something went wrong").Times(4));
 }
 
 TEST_F(AdApiTest, ARerollIsGrantedOnlyWhenTheServerSaysSo) {
@@ -68,6 +71,7 @@ TEST_F(AdApiTest, ARerollIsGrantedOnlyWhenTheServerSaysSo) {
     EXPECT_FALSE(Await(reroll->AdReward())) << refusal;
   }
   EXPECT_EQ(closings, 2);
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 }  // namespace
