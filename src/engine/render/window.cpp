@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/io/device.h"
 #include "engine/render/gl.h"
 
 namespace engine {
@@ -81,6 +82,8 @@ void Window::Open() {
     Close();
     throw std::runtime_error(fmt::format("Cannot draw with OpenGL ES 3: {}", reason));
   }
+  if (const GLubyte* name = glGetString(GL_RENDERER))
+    Device::SetGraphicsName(reinterpret_cast<const char*>(name));
   if (visible) {
     SDL_SetWindowMinimumSize(window, SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
     SDL_GL_SetSwapInterval(1);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer.h"
 #include "game/ads/ad_mob.h"
 #include "game/content/asset_bundle_manager.h"
 #include "game/core/data_holder.h"
@@ -144,6 +145,8 @@ void GameManager::TearDown() {
   Profile::Reset();
   AssetBundleManager::Reset();
   Scenes::Active()->Root().DestroyChildren();
+  // Whatever switched input off is gone and cannot switch it on again.
+  Pointer::SetEnabled(true);
 }
 
 }  // namespace game

@@ -58,7 +58,7 @@ class GameManager : public Component {
   Ref<TutorialStateHandler> Tutorial;
   Event<> OnMainMenuLoaded;
   /// The screen to show after a race, recorded by the screens that lead to one.
-  MenuState MenuStateToRestore;
+  MenuState MenuStateToRestore{ScreenName::Home};
   /// Set by every race start.
   bool RestoreMenuStateOnReturn = false;
   bool RegistrationNeeded = false;

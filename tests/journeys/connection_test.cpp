@@ -1,0 +1,88 @@
+#include <thread>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/pointer.h"
+#include "game/core/profile/profile.h"
+#include "game/server/connection_panel.h"
+#include "game/server/server_api.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+using Connection = Journey;
+
+TEST_F(Connection, AFirstLaunchWithNoServerWaitsForRetry) {
+  Play([](Session& game) {
+    game.ExpectError("FAILED QUERY GetAppInfoAsync()");
+    game.Server().Stop();
+    game.Expect("No connection");
+    game.Shot("no_connection");
+    game.Tap("Retry");
+    game.Expect("Connecting…");
+    game.Expect("The game cannot reach its server*");
+
+    game.Server().Start();
+    game.Tap("Retry");
+    game.Expect("ModalWindow_GDPR");
+    EXPECT_FALSE(game.Sees("No connection"));
+  });
+}
+
+TEST_F(Connection, OneRetryEndsAnOutageEvenWhileInputIsOffAndTimeStandsStill) {
+  Play([](Session& game) {
+    game.ExpectError("FAILED QUERY");
+    ChangePlayer(game.Server(), game.StartAsPlayer(), {.coins = 4321});
+    game.Wait(5);
+    game.Server().Stop();
+    Pointer::SetEnabled(false);
+    Time::SetTimeScale(0);
+    const Task<> reloads =
+        WhenAll({Profile::LoadOnlineProfileDataAsync(), Profile::LoadChests(), Profile::LoadUserMedals()});
+    game.Wait(10);
+    EXPECT_EQ(Scenes::FindAll<ConnectionPanel>().size(), 1);
+
+    game.Server().Start();
+    game.Tap("Retry");
+    game.Await(reloads);
+    game.ExpectNot("No connection");
+    EXPECT_EQ(Profile::Money, 4321);
+  });
+}
+
+TEST_F(Connection, ASilentServerIsWaitedForAndThenGivenUpOn) {
+  Play([](Session& game) {
+    game.ExpectError("Request timeout");
+    game.StartAsPlayer();
+    game.Wait(5);
+    game.Server().traffic().Spoil("user_profile", {.hold = true});
+    const auto usualPatience = std::exchange(game.patience, std::chrono::milliseconds(0));
+    const int before = game.Server().traffic().Count("user_profile");
+    const Task<> reload = Profile::LoadOnlineProfileDataAsync();
+    while (game.Server().traffic().Count("user_profile") == before) std::this_thread::yield();
+
+    game.Expect("Waiting for the server…");
+    game.Shot("waiting_for_server");
+    game.Wait(5.5f);
+    game.patience = usualPatience;
+    game.Tap("Retry");
+    game.Await(reload);
+  });
+}
+
+TEST_F(Connection, TheLogoutDialogAnswersWhileInputIsOff) {
+  Play([](Session& game) {
+    game.AllowError("Unauthorized");
+    ReplaceToken(game.Server(), game.StartAsPlayer());
+    Pointer::SetEnabled(false);
+    Profile::LoadOnlineProfileDataAsync();
+    game.Tap("Log in");
+    game.Expect("Splash");
+    EXPECT_TRUE(Pointer::IsEnabled());
+    game.AwaitMenu();
+  });
+}
+
+}  // namespace
+}  // namespace journeys
