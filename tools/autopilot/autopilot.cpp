@@ -20,11 +20,20 @@ constexpr float ANTICIPATION = 0.06f;
 /// Seconds in which a drift from the line is steered out.
 constexpr float CORRECTION_TIME = 0.3f;
 constexpr float MIN_CORRECTION_DISTANCE = 3;
-constexpr float MAX_TRAVERSE = 60;
+constexpr float MAX_TRAVERSE = 85;
 
 /// A beginner's weaving: degrees to either side, and swings a second.
-constexpr float WEAVE_DEGREES = 30;
-constexpr float WEAVE_RATE = 2.2f;
+constexpr float WEAVE_DEGREES = 14;
+constexpr float WEAVE_RATE = 1.4f;
+/// A beginner also brakes, by flicking the skis faster than they can follow.
+constexpr float SKID_DEGREES = 62;
+constexpr float SKID_RATE = 10;
+/// Skidding dulls the steering, which overshooting the wanted heading makes up for.
+constexpr float OVERSTEER_PER_SKID_DEGREE = 0.12f;
+
+float Swing(float rate, float seconds) {
+  return std::sin(rate * seconds * 2 * std::numbers::pi_v<float>);
+}
 
 }  // namespace
 
@@ -58,19 +67,23 @@ void Autopilot::Steer() {
 }
 
 float Autopilot::WantedAngle() const {
+  const bool hasGrip = !skier->IsJumping() && skier->parameters.currentTerrain != game::TerrainType::ICE;
+  const float clumsiness = hasGrip ? 1 - skill : 0;
+  const float time = skier->timer.mainGameTimer;
+  const float heading = AngleAlongLine() + clumsiness * WEAVE_DEGREES * Swing(WEAVE_RATE, time);
+  const float skid = clumsiness * SKID_DEGREES;
+  const float oversteer = (heading - skier->Motion().angle) * skid * OVERSTEER_PER_SKID_DEGREE;
+  const float wanted = heading + oversteer + skid * Swing(SKID_RATE, time);
+  return std::clamp(wanted, game::STRAIGHT_DOWN - MAX_TRAVERSE, game::STRAIGHT_DOWN + MAX_TRAVERSE);
+}
+
+float Autopilot::AngleAlongLine() const {
   const Vec2 position = skier->Owner().position - skier->track->position;
   const float speed = skier->Speed();
   const float drift = line.XAt(position.y) - position.x;
   const float slope = line.SlopeAt(position.y - speed * ANTICIPATION) +
                       drift / std::max(speed * CORRECTION_TIME, MIN_CORRECTION_DISTANCE);
-  return game::STRAIGHT_DOWN +
-         std::clamp(glm::degrees(std::atan(slope)) + Weave(), -MAX_TRAVERSE, MAX_TRAVERSE);
-}
-
-float Autopilot::Weave() const {
-  if (skier->IsJumping() || skier->parameters.currentTerrain == game::TerrainType::ICE) return 0;
-  const float phase = skier->timer.mainGameTimer * WEAVE_RATE * 2 * std::numbers::pi_v<float>;
-  return (1 - skill) * WEAVE_DEGREES * std::sin(phase);
+  return game::STRAIGHT_DOWN + glm::degrees(std::atan(slope));
 }
 
 }  // namespace autopilot

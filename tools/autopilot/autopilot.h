@@ -33,7 +33,7 @@ class Autopilot {
 
  private:
   float WantedAngle() const;
-  float Weave() const;
+  float AngleAlongLine() const;
 
   engine::Ref<game::Skier> skier;
   float skill;

@@ -14,7 +14,7 @@ class UITaskPanel : public Component {
   void Start() override {
     const std::span<const SingleplayerOpponent> opponents = Opponents();
     for (size_t i = 0; i < taskTexts.size(); ++i) {
-      taskTexts[i]->SetActive(i < opponents.size());
+      taskTexts[i]->Owner().Parent()->SetActive(i < opponents.size());
       if (i >= opponents.size()) continue;
       taskTexts[i]->text = opponents[i].finalTime;
       checkmarks.at(i)->SetActive(opponents[i].isBeaten());
@@ -28,6 +28,7 @@ class UITaskPanel : public Component {
     return DataHolder::definitionOpponentsMap.at(track->trackId);
   }
 
+  /// Each sits in a row that is hidden with it.
   std::vector<Ref<Text>> taskTexts;
   std::vector<Ref<Object>> checkmarks;
 };
