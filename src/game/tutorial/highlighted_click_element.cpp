@@ -33,8 +33,6 @@ void HighlightedClickElement::Update() {
 void HighlightedClickElement::OnDisable() {
   HideStep();
   if (!std::exchange(registered, false) || !Tutorial()) return;
-  // A restart takes the tutorial away before the menu.
-  if (!Tutorial()) return;
   if (!std::exchange(suspended, false)) Tutorial()->RemoveActiveState(state);
   if (callResetWhenDisabled && !isElementClicked && Tutorial()->IsStateInCurrentSequence(state)) {
     TutorialStateHandler::ResetTutorialPart.Raise();
