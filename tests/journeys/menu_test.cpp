@@ -1,0 +1,136 @@
+#include "engine/io/device.h"
+#include "game/core/data_holder.h"
+#include "game/core/profile/profile.h"
+#include "game/menu/shell/ui_main_menu.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+using local_server::Fault;
+using testing::Contains;
+using testing::Pair;
+
+using Menu = Journey;
+
+void OpenSettings(Session& game) {
+  UIMainMenu::OnSettingsOpen.Raise();
+  game.Expect("MusicToggle");
+}
+
+TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer();
+    OpenSettings(game);
+    game.Shot("settings");
+    game.Tap("MusicToggle");
+    EXPECT_FALSE(AudioManager::Instance()->musicAS->IsPlaying());
+    game.Tap("GhostToggle");
+
+    game.Tap("LanguageButton");
+    game.Tap("Deutsch");
+    game.Expect("Einstellungen");
+    game.Expect("BottomPanel/Start");
+    game.Shot("settings_language");
+    game.Tap("Fertig");
+    // A second look at the table must not hide the change from the server.
+    game.Tap("LanguageButton");
+    game.Tap("Fertig");
+
+    game.Tap("Mitteilungen");
+    game.Tap("ChestReadyT");
+    game.Shot("settings_notifications");
+    game.Tap("Settings/Close");
+    game.Wait(2);
+    const auto sent = ReadPlayer(game.Server(), user).settings;
+    EXPECT_THAT(sent, Contains(Pair("lang", "de")));
+    EXPECT_THAT(sent, Contains(Pair("push_open_chest", "0")));
+  });
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    game.Expect("BottomPanel/Start");
+    EXPECT_FALSE(AudioManager::Instance()->musicAS->IsPlaying());
+    EXPECT_TRUE(AudioManager::Instance()->SfxEnabled());
+    EXPECT_FALSE(DataHolder::settingsData().GhostActive());
+  });
+}
+
+TEST_F(Menu, TheLastLanguageAskedForWinsAndAFailedOneFallsBackToEnglish) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    game.Await(WhenAll({Localisator::ChangeLanguageAsync("de"), Localisator::ChangeLanguageAsync("en", "fresh")}));
+    EXPECT_EQ(Translate("Yes"), "Yes");
+    EXPECT_TRUE(Localisator::GetLangDictionary("de"));
+
+    game.AllowError("");
+    game.Server().traffic().Spoil("configDefinition", Fault::Error());
+    game.Await(Localisator::ChangeLanguageAsync("fr"));
+    EXPECT_EQ(Translate("GiveFiveStarsPls", {{"{game}", "it"}}), "Are you enjoying it?\nWould you give it five stars?");
+    game.Await(Localisator::ChangeLanguageAsync("fr"));
+    EXPECT_EQ(Translate("Yes"), "Oui");
+  });
+}
+
+TEST_F(Menu, EachDialogAnswersWithTheButtonThatClosedIt) {
+  struct Case {
+    const char* name;
+    std::function<Task<bool>()> show;
+    const char* button;
+    bool answer;
+  };
+  const Case cases[] = {
+      {"question", [] { return ModalWindow::ShowYesNo({"Wax the skis?", "Question"}); }, "Yes", true},
+      {"question", [] { return ModalWindow::ShowYesNo({"Wax the skis?"}); }, "No", false},
+      {"notice", [] { return ModalWindow::ShowYesNo({"The lift is closed.", {}, {}, "Fine"}); }, "Fine", true},
+      {"no_gems", ModalWindow::ShowNoGemsDialog, "To the shop", true},
+      {"no_coins", ModalWindow::ShowNoCoinsDialog, "ModalWindow/Close", false},
+      {"review", ModalWindow::ShowReviewDialog, "Yes", true},
+      {"freeride", ModalWindow::ShowFreerideWindow, "FreerideWindow/Close", true},
+  };
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    for (const Case& dialog : cases) {
+      const Task<bool> answer = dialog.show();
+      game.Shot(std::string("dialog_") + dialog.name);
+      game.Tap(dialog.button);
+      EXPECT_FALSE(answer.IsDone()) << "it closes with an animation";
+      EXPECT_EQ(game.Await(answer), dialog.answer) << dialog.name;
+    }
+  });
+}
+
+TEST_F(Menu, TabsAndBalancesLeadToTheirScreensAndBackRetracesOneStep) {
+  Play([&](Session& game) {
+    const auto expectScreen = [&](ScreenName screen) {
+      game.WaitUntil([=] { return MainMenu()->CurrentScreen()->menuScreenName == screen; }, EnumName(screen));
+    };
+    game.StartAsPlayer({.level = 2, .experience = 12, .coins = 12450, .gems = 186, .chests = {{.tier = 2, .secondsLeft = 5400}, {.secondsLeft = 0}}});
+    game.Expect("TopPanel/12 450");
+    game.Expect("TopPanel/2/4");
+    game.Tap("TopPanel/Rank");
+    game.Expect("*12 / * XP");
+    game.Shot("menu_bars");
+
+    game.Tap("DeckTab");
+    expectScreen(ScreenName::ProfileDeck);
+    MainMenu()->ShowScreen(ScreenName::Clubs, {}, /*ignoreInHistory=*/true);
+    expectScreen(ScreenName::Clubs);
+    MainMenu()->BackButtonHandler();
+    expectScreen(ScreenName::ProfileDeck);
+    game.Tap("TopPanel/Gems");
+    expectScreen(ScreenName::Shop);
+
+    game.ExpectError("No screen with name None");
+    game.AllowError("no such asset");
+    MainMenu()->ShowScreen(ScreenName::None);
+    game.Tap("HomeTab");
+    expectScreen(ScreenName::Home);
+  });
+}
+
+}  // namespace
+}  // namespace journeys
