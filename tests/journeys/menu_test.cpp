@@ -62,14 +62,16 @@ TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
 TEST_F(Menu, TheLastLanguageAskedForWinsAndAFailedOneFallsBackToEnglish) {
   Play([&](Session& game) {
     game.StartAsPlayer();
-    game.Await(WhenAll({Localisator::ChangeLanguageAsync("de"), Localisator::ChangeLanguageAsync("en", "fresh")}));
+    game.Await(
+        WhenAll({Localisator::ChangeLanguageAsync("de"), Localisator::ChangeLanguageAsync("en", "fresh")}));
     EXPECT_EQ(Translate("Yes"), "Yes");
     EXPECT_TRUE(Localisator::GetLangDictionary("de"));
 
     game.AllowError("");
     game.Server().traffic().Spoil("configDefinition", Fault::Error());
     game.Await(Localisator::ChangeLanguageAsync("fr"));
-    EXPECT_EQ(Translate("GiveFiveStarsPls", {{"{game}", "it"}}), "Are you enjoying it?\nWould you give it five stars?");
+    EXPECT_EQ(Translate("GiveFiveStarsPls", {{"{game}", "it"}}),
+              "Are you enjoying it?\nWould you give it five stars?");
     game.Await(Localisator::ChangeLanguageAsync("fr"));
     EXPECT_EQ(Translate("Yes"), "Oui");
   });
@@ -85,7 +87,8 @@ TEST_F(Menu, EachDialogAnswersWithTheButtonThatClosedIt) {
   const Case cases[] = {
       {"question", [] { return ModalWindow::ShowYesNo({"Wax the skis?", "Question"}); }, "Yes", true},
       {"question", [] { return ModalWindow::ShowYesNo({"Wax the skis?"}); }, "No", false},
-      {"notice", [] { return ModalWindow::ShowYesNo({"The lift is closed.", {}, {}, "Fine"}); }, "Fine", true},
+      {"notice", [] { return ModalWindow::ShowYesNo({"The lift is closed.", {}, {}, "Fine"}); }, "Fine",
+       true},
       {"no_gems", ModalWindow::ShowNoGemsDialog, "To the shop", true},
       {"no_coins", ModalWindow::ShowNoCoinsDialog, "ModalWindow/Close", false},
       {"review", ModalWindow::ShowReviewDialog, "Yes", true},
@@ -108,7 +111,11 @@ TEST_F(Menu, TabsAndBalancesLeadToTheirScreensAndBackRetracesOneStep) {
     const auto expectScreen = [&](ScreenName screen) {
       game.WaitUntil([=] { return MainMenu()->CurrentScreen()->menuScreenName == screen; }, EnumName(screen));
     };
-    game.StartAsPlayer({.level = 2, .experience = 12, .coins = 12450, .gems = 186, .chests = {{.tier = 2, .secondsLeft = 5400}, {.secondsLeft = 0}}});
+    game.StartAsPlayer({.level = 2,
+                        .experience = 12,
+                        .coins = 12450,
+                        .gems = 186,
+                        .chests = {{.tier = 2, .secondsLeft = 5400}, {.secondsLeft = 0}}});
     game.Expect("TopPanel/12 450");
     game.Expect("TopPanel/2/4");
     game.Tap("TopPanel/Rank");

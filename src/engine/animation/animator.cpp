@@ -169,7 +169,13 @@ void Animator::FireCues(Playhead& playhead) {
   const int rewindsBefore = rewinds;
   while (rewinds == rewindsBefore && playhead.nextCue < state.cues.size() &&
          state.cues[playhead.nextCue].time <= playhead.time) {
-    Guarded([&] { state.cues[playhead.nextCue++].call({}); });
+    // The calls of one instant are all made, even when one of them deactivates the object.
+    const float instant = state.cues[playhead.nextCue].time;
+    std::vector<BoundCall> calls;
+    while (playhead.nextCue < state.cues.size() && state.cues[playhead.nextCue].time == instant) {
+      calls.push_back(state.cues[playhead.nextCue++].call);
+    }
+    CallAll(calls);
   }
   if (rewinds != rewindsBefore) return;
   playhead.ended = playhead.time >= state.length;
