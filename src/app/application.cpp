@@ -123,8 +123,12 @@ void Application::Step(float realSeconds) {
   engine.Frame(realSeconds);
 }
 
-engine::Bitmap Application::Capture() {
+void Application::Draw() {
   renderer->Draw(*window);
+}
+
+engine::Bitmap Application::Capture() {
+  Draw();
   return window->Capture();
 }
 

@@ -36,6 +36,8 @@ class Application {
   /// Moves the game on without drawing it.
   void Step(float realSeconds);
   /// Draws the game as it stands.
+  void Draw();
+  /// Draws it and gives the picture.
   engine::Bitmap Capture();
   /// Replaces the window with one of that size.
   void OpenWindow(engine::PixelSize size);

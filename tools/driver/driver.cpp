@@ -184,6 +184,10 @@ Ref<Object> Driver::Show(const std::string& templateName) {
   return shown;
 }
 
+void Driver::Draw() {
+  application->Draw();
+}
+
 void Driver::SaveShot(const std::filesystem::path& file) {
   application->Capture().SavePng(file);
 }

@@ -109,6 +109,8 @@ class Driver {
 
  protected:
   virtual void OnFrame() {}
+  /// Draws the game as it stands, which `Step` does not.
+  void Draw();
 
  private:
   void Advance(float seconds);

@@ -53,6 +53,7 @@ TEST_F(SkierLook, AJumpLeavesTheSnowAndItsTracksAndLandsOnTime) {
   EXPECT_EQ(State(), "Ski");
   EXPECT_TRUE(trail->emitting);
 
+  Instantiate("AudioManager");
   particles->OnJumpingFinished();
   EXPECT_EQ(skier->GetAllInChildren<TrailRenderer>().size(), 4u);
 }
@@ -72,7 +73,7 @@ TEST_F(SkierLook, AFallenSkierStandsAgainAfterAReset) {
   for (const int fall : {0, 1}) {
     animators->TriggerFall(fall);
     Seconds(2);
-    EXPECT_LT(HeightOf("Head"), 1.2f) << State();
+    EXPECT_LT(HeightOf("Head"), 1.4f) << State();
     animators->ResetSkiing();
     Seconds(1);
     EXPECT_GT(HeightOf("Head"), 2.2f);

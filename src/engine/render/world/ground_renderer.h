@@ -17,7 +17,7 @@ class GroundRenderer : public WorldComponent {
   struct Corner {
     Vec2 position;
     Color color;
-    /// In repeats of the picture.
+    /// In repeats of the picture, from its bottom left.
     Vec2 uv{0};
   };
 

@@ -1,8 +1,10 @@
 #include "game/race/look/skier_particles.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/world/trail_renderer.h"
 #include "engine/scene/describe.h"
+#include "game/ui/audio/audio_manager.h"
 
 namespace game {
 namespace {
@@ -14,7 +16,7 @@ constexpr float CARVING_ANGLE = 15, CARVING_SPRAY = 20;
 
 constexpr float TRAIL_SECONDS = 1.5f;
 /// A ski that is higher leaves no mark. Leaning alone lifts one nearly this far.
-constexpr float AIRBORNE_HEIGHT = 0.55f;
+constexpr float AIRBORNE_HEIGHT = 0.65f;
 
 bool IsOnSnow(const Object& object) {
   return -object.WorldPosition().z < AIRBORNE_HEIGHT;
@@ -31,7 +33,7 @@ SprayRates ComputeSpray(float baseRate, float speed, float turnAngle, bool isRig
 
 DESCRIBE(SkierParticles) {
   FIELDS(skiTrailPrefab, skiTrailLeftPlaceholder, skiTrailRightPlaceholder, clothBarrier, jumpImpactEffect,
-         leftSkiParticles, rightSkiParticles, boostParticles, powder);
+         leftSkiParticles, rightSkiParticles, boostParticles, powder, edgeSpray, edgeSprayDensity, animator);
 }
 
 void SkierParticles::SetSkierParticles() {
@@ -60,6 +62,7 @@ void SkierParticles::SkiParticles(bool play) {
 void SkierParticles::OnJumpingFinished() {
   BeginTrails();
   jumpImpactEffect->Play();
+  AudioManager::Instance()->PlaySfx(AudioLibrary::Instance().game_jumpImpact);
 }
 
 void SkierParticles::BeginTrails() {
@@ -87,7 +90,14 @@ void SkierParticles::BoostEffect(bool active) {
   active ? boostParticles->Play() : boostParticles->Stop();
 }
 
+void SkierParticles::AimEdgeSpray() {
+  const float lean = 2 * animator->GetFloat("Position") - 1;
+  edgeSpray->ratePerUnit = edgeSprayDensity * std::abs(lean);
+  edgeSpray->direction.x = std::copysign(edgeSpray->direction.x, -lean);
+}
+
 void SkierParticles::LateUpdate() {
+  AimEdgeSpray();
   for (const Ref<TrailRenderer>& trail : newestTrails) trail->emitting = IsOnSnow(trail->Owner());
   if (IsOnSnow(powder->Owner())) {
     powder->Play();

@@ -37,13 +37,17 @@ class SkierParticles : public Component {
  private:
   void SetSpray(SprayRates rates);
   void BeginTrails();
+  void AimEdgeSpray();
 
   Template skiTrailPrefab;
   std::vector<Ref<Object>> skiTrailLeftPlaceholder, skiTrailRightPlaceholder;
   Ref<Object> clothBarrier;
   Ref<ParticleSystem> jumpImpactEffect, leftSkiParticles, rightSkiParticles, boostParticles;
-  /// Thrown up for as long as the skis slide on the snow.
-  Ref<ParticleSystem> powder;
+  /// Thrown up for as long as the skis slide on the snow, and out to the side as far as the figure leans.
+  Ref<ParticleSystem> powder, edgeSpray;
+  /// Particles for each unit of a full carve.
+  float edgeSprayDensity = 0;
+  Ref<Animator> animator;
 
   /// The trails that are being laid. Earlier ones stay until they have faded.
   std::vector<Ref<TrailRenderer>> newestTrails;

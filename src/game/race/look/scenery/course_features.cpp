@@ -51,7 +51,7 @@ class FeatureLooks {
       : parent(parent), layout(layout), theme(theme) {}
 
   void AddAll() const {
-    Stand(MeshAsset::Load("course/start_hut"), {0, 3.6f});
+    Stand(MeshAsset::Load("course/start_hut"), {0, 4});
     Stand(MeshAsset(Banner("course/hoarding", 2 * layout.halfWidth)), OnLine(layout.finishY - RUN_OUT));
     for (const Feature& feature : layout.features) Add(feature);
   }

@@ -62,7 +62,7 @@ struct CourseTheme {
 
 /// How far the scenery reaches above the start, below the finish and beyond the slope's edges: past all that
 /// the camera can see.
-inline constexpr float SCENERY_ABOVE = 32, SCENERY_BELOW = 110, SCENERY_BESIDE = 18;
+inline constexpr float SCENERY_ABOVE = 36, SCENERY_BELOW = 120, SCENERY_BESIDE = 20;
 
 /// The point `beyond` units outside the slope's edge; `side` is -1 for the left and 1 for the right.
 Vec2 BesideSlope(const TrackLayout& layout, float y, float side, float beyond);

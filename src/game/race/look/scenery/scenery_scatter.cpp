@@ -11,19 +11,19 @@ constexpr float EDGE_LENGTH = 3, EDGE_DISTANCE = 0.2f;
 /// Lengths of the edge are turned in steps of this many degrees, so that few pictures serve a whole track.
 constexpr float EDGE_TURN_STEP = 6;
 
-constexpr Vec2 FOREST_CELL(3.3f, 4.2f);
-constexpr float FOREST_DISTANCE = 2.1f;
+constexpr Vec2 FOREST_CELL(3.6f, 4.6f);
+constexpr float FOREST_DISTANCE = 1.5f;
 constexpr float CLEARING_SIZE = 14;
 /// The chance that a place with no tree gets undergrowth.
 constexpr float UNDERGROWTH_CHANCE = 0.55f;
 /// The forest closes the slope this far above the start and below the run-out.
-constexpr float CLOSED_ABOVE = 9, CLOSED_BELOW = 16;
+constexpr float CLOSED_ABOVE = 10, CLOSED_BELOW = 16;
 constexpr std::array PLANT_TURNS{0.f, 160.f};
 
-constexpr float LANDMARK_DISTANCE = 3.6f, LANDMARK_CLEARING = 5.5f;
+constexpr float LANDMARK_DISTANCE = 3.2f, LANDMARK_CLEARING = 5.5f;
 
 constexpr std::array SPECTATORS{"people/watching", "people/cheering", "people/flag_waver"};
-constexpr float SPECTATOR_SPACING = 1.5f, SPECTATOR_CLEARING = 2.8f, CROWD_DISTANCE = 1.3f, CROWD_LENGTH = 9;
+constexpr float SPECTATOR_SPACING = 1.8f, SPECTATOR_CLEARING = 2.8f, CROWD_DISTANCE = 1.3f, CROWD_LENGTH = 9;
 constexpr std::array<Color, 5> COATS{{{0.94f, 0.27f, 0.24f},
                                       {0.11f, 0.44f, 0.88f},
                                       {1, 0.75f, 0.15f},
@@ -147,7 +147,7 @@ class Scatterer {
       const float nearest = closed ? FOREST_CELL.x / 2 - layout.halfWidth : FOREST_DISTANCE;
       for (const float side : {-1.f, 1.f}) {
         for (float beyond = nearest; beyond < SCENERY_BESIDE; beyond += FOREST_CELL.x) {
-          const Vec2 jitter = FOREST_CELL * Vec2{random.Range(0.f, 0.5f), random.Range(-0.35f, 0.35f)};
+          const Vec2 jitter = FOREST_CELL * Vec2{random.Range(0.f, 0.4f), random.Range(-0.35f, 0.35f)};
           Plant(BesideSlope(layout, y + jitter.y, side, beyond + jitter.x));
         }
       }

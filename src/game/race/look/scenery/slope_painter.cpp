@@ -9,9 +9,9 @@ namespace {
 
 using Corner = GroundRenderer::Corner;
 
-constexpr float ROW_LENGTH = 3;
+constexpr float ROW_LENGTH = 4;
 /// World units to one repeat of the snow's pictures and of a patch's. The tilted view shortens their length.
-constexpr Vec2 SNOW_REPEAT(20, 28), PATCH_REPEAT(10, 14);
+constexpr Vec2 SNOW_REPEAT(25, 35), PATCH_REPEAT(13, 18);
 constexpr Vec2 MOTTLE_SIZE(8, 9);
 constexpr int PISTE_COLUMNS = 6;
 /// Beyond the slope's edge. The snow is pushed up in a bank between the first and the third.
@@ -20,8 +20,8 @@ constexpr float LAMP_REACH = 19;
 
 constexpr float LINE_INSET = 1.3f, LINE_WIDTH = 0.5f;
 
-constexpr int PATCH_SIDES = 28;
-constexpr float PATCH_WOBBLE = 0.2f;
+constexpr int PATCH_SIDES = 36;
+constexpr float PATCH_WOBBLE = 0.24f, PATCH_LOBES = 2.4f;
 
 /// A ring of a patch, `inset` world units inside its outline.
 struct Ring {
@@ -34,8 +34,8 @@ struct Ring {
 constexpr std::array ICE_RINGS{Ring{-0.5f, {1, 1, 1, 0}}, Ring{-0.1f, {0.93f, 0.98f, 1, 0.9f}},
                                Ring{0.12f, {0.5f, 0.8f, 0.97f}, {0.36f, 0.66f, 0.92f}},
                                Ring{1.2f, {0.7f, 0.92f, 1}}};
-constexpr std::array DEEP_SNOW_RINGS{Ring{-0.8f, {1, 1, 1, 0}, {0.6f, 0.7f, 0.93f, 0}},
-                                     Ring{-0.1f, {0.8f, 0.87f, 1, 0.9f}, {0.62f, 0.72f, 0.93f}},
+constexpr std::array DEEP_SNOW_RINGS{Ring{-0.9f, {1, 1, 1, 0}, {0.6f, 0.7f, 0.93f, 0}},
+                                     Ring{-0.1f, {0.9f, 0.94f, 1, 0.9f}, {0.66f, 0.76f, 0.93f}},
                                      Ring{0.5f, WHITE, {0.9f, 0.94f, 1}}, Ring{1.2f, WHITE}};
 constexpr std::array GROOMED_RINGS{Ring{-0.3f, {1, 1, 1, 0}}, Ring{0.6f, WHITE}};
 
@@ -67,7 +67,7 @@ class SlopePainter {
       color = Lerp(color, theme.lamplight,
                    glm::smoothstep(0.f, 1.f, 1 - glm::distance(lamp, position) / LAMP_REACH));
     }
-    return {position, color, Vec2(offset, -y) / SNOW_REPEAT};
+    return {position, color, Vec2(offset, y) / SNOW_REPEAT};
   }
 
   void PaintPiste(float y) const {
@@ -124,7 +124,7 @@ class SlopePainter {
   /// A band across the slope, in which the layer's picture repeats as a square.
   void PaintCrossLine(GroundRenderer& layer, float y, float thickness) const {
     const auto corner = [&](float side, float v) {
-      return Corner{BesideSlope(layout, y, side, 0) + Vec2(0, (0.5f - v) * thickness),
+      return Corner{BesideSlope(layout, y, side, 0) + Vec2(0, (v - 0.5f) * thickness),
                     theme.piste.lit,
                     {side * layout.halfWidth / thickness, v}};
     };
@@ -134,11 +134,12 @@ class SlopePainter {
   Corner PatchCorner(const Feature& patch, const Ring& ring, int step) const {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / PATCH_SIDES;
     const Vec2 way(std::cos(angle), std::sin(angle));
-    const float wobble = 1 + PATCH_WOBBLE * (Mottle(way * 1.7f + patch.position, layout.seed) - 0.5f);
+    const float wobble = 1 + PATCH_WOBBLE * (Mottle(way * PATCH_LOBES + patch.position, layout.seed) - 0.5f);
     const Vec2 position = patch.position + way * glm::max(patch.size * (wobble / 2) - ring.inset, 0.f);
+    // Brighter than the snow round it, so that a patch reads at a glance in any light.
+    const Color light = Lerp(theme.piste.lit, WHITE, 0.5f);
     const float shaded = 0.5f + 0.5f * glm::dot(way, glm::normalize(Vec2(theme.atmosphere.light.direction)));
-    return {position, Lerp(ring.color, ring.shaded, shaded) * theme.piste.lit,
-            position * Vec2(1, -1) / PATCH_REPEAT};
+    return {position, Lerp(ring.color, ring.shaded, shaded) * light, position / PATCH_REPEAT};
   }
 
   void PaintPatch(GroundRenderer& layer, const Feature& patch, std::span<const Ring> rings) const {

@@ -1,0 +1,36 @@
+#include "bench/timed_game.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl.h"
+
+namespace bench {
+
+void TimedGame::DrawFully() {
+  Draw();
+  glFinish();
+}
+
+Frames TimedGame::Measure(int drawEvery, const std::function<void()>& play) {
+  drawInterval = drawEvery;
+  frames.emplace();
+  frameStart.reset();
+  play();
+  return *std::exchange(frames, std::nullopt);
+}
+
+void TimedGame::OnFrame() {
+  if (!frames) return;
+  const bool drawn = drawInterval > 0 && frames->wall.size() % static_cast<size_t>(drawInterval) == 0;
+  if (drawn) DrawFully();
+  const Times now = Times::Now();
+  if (const std::optional<Times> start = std::exchange(frameStart, now)) {
+    const Times spent = now - *start;
+    frames->wall.push_back(spent.wall);
+    frames->mainThread.push_back(spent.mainThread);
+    frames->process.push_back(spent.process);
+    frames->drawCalls.push_back(drawn ? engine::gl::DrawCalls() : 0);
+  }
+}
+
+}  // namespace bench
