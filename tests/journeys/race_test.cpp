@@ -1,7 +1,9 @@
 #include "autopilot/autopilot.h"
+#include "autopilot/race_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "game/core/data_holder.h"
+#include "game/core/data_manipulator.h"
 #include "game/core/game_manager.h"
 #include "game/core/registries/track_holder.h"
 #include "game/race/effectors/jump_effector.h"
@@ -148,6 +150,12 @@ TEST_F(Racing, GatesChimeOrCostTwoSecondsAndSplitsShowTheGap) {
     pointer->SetActive(true);
     game.Step();
     EXPECT_FALSE(pointer->Owner().Find("TrackerImage")->IsActive());
+
+    game.WaitUntil([] { return DataHolder::currentUserPlayer->ghost.has_value(); }, "the verdict");
+    EXPECT_EQ(DataManipulator::Load<float>("GhostBestTime101"), total);
+    const auto stored = DataManipulator::Load<std::vector<uint8_t>>("Ghost101").value();
+    EXPECT_EQ(GhostPath::Unpack(std::string(stored.begin(), stored.end())).ToBase64(),
+              DataHolder::currentUserPlayer->ghost);
   });
 }
 
@@ -219,15 +227,20 @@ TEST_F(Racing, APauseFreezesEverythingAndAnAlpineCrashEndsTheRun) {
     game.WaitUntil([&] { return !race.skier; }, "the restart");
 
     game.Tap("PauseButton");
+    game.Tap("Restart");
+    game.WaitUntil([] { return Time::TimeScale() == 1 && autopilot::Autopilot::FindSkier(); }, "the restart");
+
+    game.Tap("PauseButton");
     game.Tap("Give up");
     game.WaitUntil([] { return !Scenes::Find("Slalom"); }, "the menu");
     ExpectNormalTime();
     game.Wait(2);
     const auto reports = RemoteLog(game.Server(), "log_race_results");
-    ASSERT_EQ(reports.size(), 2);
+    ASSERT_EQ(reports.size(), 3);
     EXPECT_THAT(reports[0], AllOf(HasSubstr(R"("action":4)"), HasSubstr(R"("gate_info":"1: 9)"),
                                   HasSubstr(R"("pauses":1)")));
-    EXPECT_THAT(reports[1], AllOf(HasSubstr(R"("action":5)"), HasSubstr(R"("gate_info":"")"),
+    EXPECT_THAT(reports[1], HasSubstr(R"("action":6)"));
+    EXPECT_THAT(reports[2], AllOf(HasSubstr(R"("action":5)"), HasSubstr(R"("gate_info":"")"),
                                   HasSubstr(R"("pauses":1)")));
   });
 }
@@ -277,6 +290,29 @@ TEST_F(Racing, FreerideSlowsForALiftedFingerAndBeforeACliffButAlwaysRecovers) {
     EXPECT_LT(Time::TimeScale(), 0.8f);
     race.SkiDownTo(cliff.y - 20);
     ExpectNormalTime();
+  });
+}
+
+TEST_F(Racing, OnlyACardOfTheRecommendedKindSavesStaminaAlsoInAnEvent) {
+  Play([](Session& game) {
+    constexpr int TECHNICIAN = 52, SPRINTER = 202;
+    game.StartAsPlayer();
+    DataHolder::definitionEventModifiers.clear();
+    const auto spent = [&](int trackId, int cardId, GameMode mode) {
+      GameManager::Instance()->gameMode = mode;
+      const Task<> load = autopilot::StartRace(trackId, cardId);
+      // An event is entered from any resort, or from none.
+      if (mode == GameMode::Event) GameManager::Instance()->CurrentResortID = 0;
+      game.Await(load);
+      game.Wait(3.4f);
+      const Ref<Skier> skier = autopilot::Autopilot::FindSkier();
+      return RoundToInt((skier->parameters.stamina - skier->parameters.currentStamina) /
+                        skier->timer.mainGameTimer);
+    };
+    EXPECT_EQ(spent(MEADOW_RUN, TECHNICIAN, GameMode::Normal), 1);
+    EXPECT_EQ(spent(MEADOW_RUN, SPRINTER, GameMode::Normal), 2);
+    EXPECT_EQ(spent(SKI_SCHOOL, TECHNICIAN, GameMode::Normal), 2);
+    EXPECT_EQ(spent(MEADOW_RUN, TECHNICIAN, GameMode::Event), 1);
   });
 }
 
