@@ -1,4 +1,6 @@
+#include "game/ads/chest_modal_reward_ads.h"
 #include "game/ads/processors/interstitial_ad_processor.h"
+#include "game/collection/chests/cooldown_chest.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
 #include "local_server/arrangements.h"
@@ -65,6 +67,68 @@ TEST_F(Journey, WithoutAnInterstitialTheGameGoesOnAndLoadsOne) {
     interstitial->RequestAd();
     SitThroughInterstitial(game);
     EXPECT_THAT(heard, testing::ElementsAre("not loaded"));
+  });
+}
+
+void WatchAd(Session& game, const std::string& button) {
+  game.Tap(button);
+  game.Tap("SimulatedAd/Continue");
+}
+
+// An ad takes 15 minutes off a chest of the second tier, and the next is allowed a minute later.
+TEST_F(Journey, AdsSpeedUpAChestAndThenOpenIt) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.chests = {{.tier = 2, .secondsLeft = 1500}}});
+    game.Show("Ads/ChestSpeedUp")->Get<ChestModalRewardAds>()->OnOpen(Profile::EquippedChests[0]);
+    game.Expect("-15min");
+    game.Shot("chest_speed_up");
+    WatchAd(game, "AdButton");
+    game.Expect("AdButtonCooldown");
+    game.Shot("chest_speed_up_cooldown");
+    EXPECT_LT(ReadPlayer(game.Server(), user).chests.at(0).secondsLeft, 600);
+
+    game.AllowError("Screens/Chest.yaml");
+    WallClock::Advance(1min);
+    WatchAd(game, "AdButtonOpenNow");
+    game.WaitUntil([&] { return ReadPlayer(game.Server(), user).chests.empty(); }, "the chest to be taken");
+  });
+}
+
+TEST_F(Journey, FreeCoinsArePaidOnlyForTheirOwnAdAndOnlyWhenTheServerAgrees) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.level = 1, .coins = 100});
+    const auto answerWith = [&](const std::string& state) {
+      game.Server().traffic().Spoil(
+          "premium_sections",
+          {.body = R"({"data": {"premium_sections": [{"video_Ads": [)" + state + "]}]}}"});
+    };
+    const auto expectCoins = [&](int coins) {
+      EXPECT_EQ(Profile::Money, coins);
+      EXPECT_EQ(ReadPlayer(game.Server(), user).coins, coins);
+    };
+    answerWith(R"({"status": 0, "amount": 50})");
+    game.Show("Shop/FreeCoins");
+    game.Expect("WatchButton");
+    game.Shot("free_coins");
+
+    ASSERT_TRUE(AdMob::ShowRewardedVideo(AdMob::VideoType::DailyDeal));
+    AdMob::RequestVideo(AdMob::VideoType::DailyDeal);
+    game.Tap("SimulatedAd/Continue");
+    game.Wait(1);
+    EXPECT_EQ(game.Server().traffic().Count("videoAds"), 0);
+    expectCoins(100);
+
+    answerWith(R"({"status": 1, "amount": 50, "nextVideo": 5})");
+    WatchAd(game, "WatchButton");
+    game.Expect("FreeCoins/Countdown");
+    game.Shot("free_coins_timeout");
+    expectCoins(150);
+
+    // The button returns after those five seconds, but the server's own hour has not passed.
+    answerWith(R"({"status": 1, "amount": 50, "nextVideo": 3500})");
+    WatchAd(game, "WatchButton");
+    game.Expect("FreeCoins/Countdown");
+    expectCoins(150);
   });
 }
 
