@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -29,6 +30,11 @@ struct NotificationData {
 
   bool IsOf(NotificationGroup group) const { return type_group == static_cast<int>(group); }
 };
+
+/// Whether a row of that group counts something.
+inline bool HasNews(const std::vector<NotificationData>& rows, NotificationGroup group) {
+  return std::ranges::any_of(rows, [group](const auto& row) { return row.IsOf(group) && row.total_notifications > 0; });
+}
 
 namespace ServerApi {
 Task<std::vector<NotificationData>> GetNotificationAsync(std::stop_token ct);

@@ -62,8 +62,6 @@ Task<> UIMainMenu::InitializeMenu() {
   if (!IsAlive()) co_return;
   for (const ScreenName screen : ROOT_SCREENS) LoadScreen(screen);
   StartRoutine(Show({Profile::IsRegistered() ? ScreenName::Home : ScreenName::Register}));
-  co_await WaitUntil([this] { return !IsAlive() || currentScreen; });
-  if (IsAlive() && Profile::IsRegistered()) GameManager::Instance()->OnMainMenuLoaded.Raise();
 }
 
 void UIMainMenu::ShowScreen(ScreenName screen, ScreenParams param, bool ignoreInHistory) {

@@ -1,0 +1,72 @@
+#include "game/menu/home/profile_main_menu.h"
+
+#include "engine/scene/describe.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/clubs/club_data.h"
+#include "game/clubs/club_logos.h"
+#include "game/core/data_holder.h"
+#include "game/core/profile/profile.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/ui/text/localisator.h"
+#include "game/ui/text/nationalities.h"
+#include "game/ui/tool_tips/modular_tool_tip.h"
+
+namespace game {
+namespace {
+
+constexpr int NO_CLUB_LOGO = 0;
+
+bool AreClubsUnlocked() {
+  const int* level = DataHolder::unlockElements.Find("clubs");
+  return Profile::IsInClub() || (level && Profile::Level >= *level);
+}
+
+}  // namespace
+
+DESCRIBE(ProfileMainMenu) {
+  FIELDS(UserName, ClubName, NationalityFlag, clubIcon, modularToolTip);
+  HANDLERS(OnRankClick);
+}
+
+void ProfileMainMenu::OnEnable() {
+  const NationalityData& nationality = Nationalities::GetByCode(Profile::Country);
+  UserName->text = fmt::format("{}<size=42%>   ({})", RichText::Literal(Profile::Username),
+                               nationality.nationalityNameShortcut);
+  NationalityFlag->sprite = nationality.nationalityFlag;
+  ClubName->SetActive(AreClubsUnlocked());
+  clubIcon->SetActive(AreClubsUnlocked());
+  if (AreClubsUnlocked()) SetClubInfo();
+  Localisator::OnLanguageChange.Add(this, &ProfileMainMenu::TranslateNoClub);
+}
+
+void ProfileMainMenu::OnDisable() {
+  Localisator::OnLanguageChange.RemoveAll(this);
+}
+
+Task<> ProfileMainMenu::SetClubInfo() try {
+  clubId = co_await ClubData::GetClubId();
+  if (!IsAlive()) co_return;
+  if (clubId <= 0) {
+    TranslateNoClub();
+    clubIcon->sprite = ClubLogos::GetByIdx(NO_CLUB_LOGO);
+    co_return;
+  }
+  const ClubInfoData club = co_await ClubData::GetClubById(clubId);
+  if (!IsAlive()) co_return;
+  ClubName->text = RichText::Literal(club.name);
+  clubIcon->sprite = ClubLogos::GetByIdx(club.id_logo);
+} catch (const RequestCanceledException&) {
+  LogCanceled("ProfileMainMenu.SetClubInfo");
+}
+
+void ProfileMainMenu::TranslateNoClub() {
+  if (clubId <= 0) ClubName->text = Translate("NoClub");
+}
+
+void ProfileMainMenu::OnRankClick() {
+  modularToolTip->PopUpToolTip("Coming soon");
+}
+
+}  // namespace game

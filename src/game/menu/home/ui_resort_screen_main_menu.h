@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class UIResortSliderItem;
+class UIResortSliderMainMenu;
+
+/// What the home screen says of the selected resort, and the way from there to its tracks.
+class UIResortScreenMainMenu : public Component {
+  COMPONENT(UIResortScreenMainMenu, Component)
+
+ public:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Rewrites the medals won and those still needed.
+  void UpdateResortTasks();
+  /// Slides to a resort that the last race has won, and opens it.
+  Task<> UnlockResort(int resortId);
+
+ private:
+  void HandleSelectedItemChanged(Ref<UIResortSliderItem> item);
+  void ShowSelectedResort();
+  void AllowSkiing(bool allowed);
+
+  Ref<UIResortSliderMainMenu> resortSlider;
+  Ref<Button> goSkiButton;
+  /// The resort's picture.
+  Ref<Button> goSkiMapButton;
+  Ref<Image> resortFlag;
+  Ref<Text> resortName, tasksDone, medalsRequiredText;
+
+  /// Raised when a resort that has just been won opens.
+  Event<> onUnlocked;
+};
+
+}  // namespace game
