@@ -33,7 +33,8 @@ struct NotificationData {
 
 /// Whether a row of that group counts something.
 inline bool HasNews(const std::vector<NotificationData>& rows, NotificationGroup group) {
-  return std::ranges::any_of(rows, [group](const auto& row) { return row.IsOf(group) && row.total_notifications > 0; });
+  return std::ranges::any_of(
+      rows, [group](const auto& row) { return row.IsOf(group) && row.total_notifications > 0; });
 }
 
 namespace ServerApi {

@@ -47,8 +47,8 @@ void UIHider::CheckUI() {
 
 void UIHider::CheckFreerideSwitch() {
   const bool isAlpine = GameManager::Instance()->trackMode == TrackMode::Alpine;
-  Get<UIHomeScreen>()->freerideModeButton->SetActive(TutorialReached(TutorialState::ENDTUTORIAL) && isAlpine &&
-                                                     HasFreerideResort());
+  Get<UIHomeScreen>()->freerideModeButton->SetActive(TutorialReached(TutorialState::ENDTUTORIAL) &&
+                                                     isAlpine && HasFreerideResort());
 }
 
 }  // namespace game

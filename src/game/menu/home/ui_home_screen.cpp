@@ -25,8 +25,9 @@
 namespace game {
 namespace {
 
-Task<> ClearFreerideNotification() try { co_await ServerApi::FreerideNotification(); } catch (
-    const RequestCanceledException&) {
+Task<> ClearFreerideNotification() try {
+  co_await ServerApi::FreerideNotification();
+} catch (const RequestCanceledException&) {
   LogCanceled("UIHomeScreen.OnClickTurnOnFreeride");
 }
 
@@ -84,9 +85,10 @@ Task<> UIHomeScreen::ShowWelcomeMessage() {
   co_await WaitWhile([] { return Scenes::Active()->Name() == "SplashScreen"; });
   if (!IsAlive() || DataHolder::welcome_message.empty()) co_return;
   const std::string key = std::exchange(DataHolder::welcome_message, "");
-  co_await ModalWindow::Show({.bodyText = Translate(key, {{"{username}", RichText::Literal(Profile::Username)}}),
-                              .headerText = Translate("GlobalNotifHead"),
-                              .firstButtonText = Translate("OK")});
+  co_await ModalWindow::Show(
+      {.bodyText = Translate(key, {{"{username}", RichText::Literal(Profile::Username)}}),
+       .headerText = Translate("GlobalNotifHead"),
+       .firstButtonText = Translate("OK")});
 }
 
 Task<> UIHomeScreen::RefreshFreerideNotification() {

@@ -27,8 +27,8 @@ std::string MedalsWonText(int resortId) {
   const bool isAlpine = GameManager::Instance()->trackMode == TrackMode::Alpine;
   const auto [taskCount, tasksDone] = ResortCompletedTask::GetResortTaskInfo(resortId);
   return fmt::format("{} {}<size=75%>/<#d0e6ff>{}</color></size>{}",
-                     Utf8::ToUpper(Translate(isAlpine ? "YourMedals" : "TotalTrophies")), tasksDone, taskCount,
-                     MedalIcon());
+                     Utf8::ToUpper(Translate(isAlpine ? "YourMedals" : "TotalTrophies")), tasksDone,
+                     taskCount, MedalIcon());
 }
 
 std::string MedalsRequiredText(int resortId) {

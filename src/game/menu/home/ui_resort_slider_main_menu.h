@@ -41,7 +41,8 @@ class UIResortSliderMainMenu : public Component {
 
   void ClearSlider();
   void FillResortItemList();
-  /// Loads the pictures and selects a resort. However that goes, it then tells start-up that the menu is there.
+  /// Loads the pictures and selects a resort. However that goes, it then tells start-up that the menu is
+  /// there.
   Task<> InitializeSlider();
 
   void SlideToResort(int resortId);
