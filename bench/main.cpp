@@ -17,14 +17,14 @@ struct Race {
   std::string_view title;
 };
 
-/// The timed ones are the plainest scenery and the two costliest.
+/// The timed ones are a clear day and the two with the most weather.
 constexpr Race RACES[] = {{101, "in the sun"},
-                          {402, "at night, in snowfall"},
-                          {501, "in forest and mist"},
+                          {404, "at night, with snow and mist"},
+                          {602, "in a storm, with snow and mist"},
                           {102, ""},
                           {202, ""},
                           {302, ""},
-                          {601, ""},
+                          {501, ""},
                           {104, ""},
                           {203, ""},
                           {101, ""}};

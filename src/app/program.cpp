@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "engine/core/log.h"
 
@@ -22,9 +23,20 @@ void AddFlags(CLI::App& parser, Settings& settings) {
   parser.add_flag("--verbose", settings.verbose, "Print the whole log, not only warnings and errors");
 }
 
+/// Left alone, the allocator learns to keep ever larger blocks in its heap, where freed pictures leave holes
+/// that make the process grow from race to race. A frame's own buffers stay below these sizes. The other
+/// threads allocate little, so they share the main thread's heap.
+void ReturnLargeBlocksToSystem() {
+  constexpr int LARGE_BLOCK = 768 * 1024, SPARE_HEAP = 4 * 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+  mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
+  mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace
 
 int Program::Main(int argc, const char* const* argv) const {
+  ReturnLargeBlocksToSystem();
   Settings settings;
   std::string argument;
   CLI::App parser(description, name);

@@ -38,7 +38,7 @@ constexpr float LARGE_SHAPE = 1 / 12.f;
 
 /// Above this many pixels to a unit, a screen's pictures need the larger atlas.
 constexpr float DENSE_SCREEN = 0.8f;
-constexpr PixelSize ATLAS_SIZE{2048, 2048}, DENSE_ATLAS_SIZE{4096, 4096};
+constexpr PixelSize ATLAS_SIZE{2048, 1536}, DENSE_ATLAS_SIZE{4096, 4096};
 
 Pixel Premultiplied(Color color, float opacity, bool additive) {
   const float alpha = Clamp01(color.a * opacity);

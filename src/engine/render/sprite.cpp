@@ -32,6 +32,9 @@ Sprite::Data Sprite::Read(std::string_view name) {
   }
   data.resolution = *resolution;
   data.id = std::hash<std::string>()(data.file) ^ std::hash<std::string>()(measures);
+  // The registries name hundreds of pictures. Only a bundle can go away; a file in a folder is read again.
+  if (dynamic_cast<const FolderSource*>(Assets::SourceOf(PathOf(name, "png")).get())) data.file.clear();
+  data.file.shrink_to_fit();
   return data;
 }
 
@@ -71,7 +74,9 @@ Vec2 Sprite::Size() const {
 
 Bitmap Sprite::Decode() const {
   if (!data) return {};
-  if (std::optional<Bitmap> picture = Bitmap::Decode(data->file)) return std::move(*picture);
+  const std::string path = PathOf(data->name, "png");
+  const std::string file = data->file.empty() && Assets::Exists(path) ? Assets::Read(path) : data->file;
+  if (std::optional<Bitmap> picture = Bitmap::Decode(file)) return std::move(*picture);
   Log::Error("The picture \"{}\" is damaged", data->name);
   return Bitmap(data->resolution);
 }

@@ -24,7 +24,14 @@ bool IsDriverInvisible() {
   return driver == OFFSCREEN_DRIVER || driver == "dummy";
 }
 
+/// Mesa's software rasteriser starts a thread for every processor. For a window of our size, more than four
+/// spend more processor time and make a frame hardly any sooner. A setting of the user's own stays.
+void LimitRasteriserThreads() {
+  if (SDL_GetCPUCount() > 4) SDL_setenv("LP_NUM_THREADS", "4", 0);
+}
+
 void StartVideo(bool offscreen) {
+  LimitRasteriserThreads();
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

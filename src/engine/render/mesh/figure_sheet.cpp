@@ -38,19 +38,18 @@ void Switch(GLenum capability, bool on) {
 
 std::optional<glm::ivec2> ShelfPacker::Take(PixelSize size) {
   if (size.width > sheet.width) return std::nullopt;
-  const bool roomForShelf = used.height + size.height <= sheet.height;
+  const bool roomForShelf = usedHeight + size.height <= sheet.height;
   auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
     const bool wasteful = roomForShelf && size.height * 2 < candidate.height;
     return size.height <= candidate.height && candidate.filled + size.width <= sheet.width && !wasteful;
   });
   if (shelf == shelves.end()) {
     if (!roomForShelf) return std::nullopt;
-    shelf = shelves.insert(shelves.end(), {used.height, size.height, 0});
-    used.height += size.height;
+    shelf = shelves.insert(shelves.end(), {usedHeight, size.height, 0});
+    usedHeight += size.height;
   }
   const glm::ivec2 corner(shelf->filled, shelf->y);
   shelf->filled += size.width;
-  used.width = std::max(used.width, shelf->filled);
   return corner;
 }
 
@@ -63,7 +62,9 @@ FigureSheet::FigureSheet(PixelSize size)
       packer(size) {}
 
 PixelSize FigureSheet::RoomFor(const Figure& figure, float pixelsPerUnit) {
-  const glm::ivec2 shown = glm::ivec2(glm::ceil(figure.bounds.Size() * pixelsPerUnit)) + 2 * MARGIN;
+  const glm::ivec2 shown = glm::ivec2(glm::ceil(figure.bounds.max * pixelsPerUnit) -
+                                      glm::floor(figure.bounds.min * pixelsPerUnit)) +
+                           2 * MARGIN;
   return {shown.x * SUPERSAMPLING, shown.y * SUPERSAMPLING};
 }
 
@@ -75,8 +76,8 @@ std::optional<Stamp> FigureSheet::Add(const Figure& figure, float pixelsPerUnit)
     if (!corner) continue;
 
     const float scale = pixelsPerUnit * SUPERSAMPLING;
-    Place(figure, Vec2(*corner + MARGIN * SUPERSAMPLING), scale);
-    const Vec2 areaMin = figure.bounds.min - MARGIN / pixelsPerUnit;
+    const Vec2 areaMin = (glm::floor(figure.bounds.min * pixelsPerUnit) - Vec2(MARGIN)) / pixelsPerUnit;
+    Place(figure, Vec2(*corner) - areaMin * scale, scale);
     const Vec2 sheet = target.Size().ToVec2();
     return Stamp{&target.Picture(),
                  {areaMin, areaMin + room.ToVec2() / scale},
@@ -85,7 +86,7 @@ std::optional<Stamp> FigureSheet::Add(const Figure& figure, float pixelsPerUnit)
   return std::nullopt;
 }
 
-void FigureSheet::Place(const Figure& figure, Vec2 corner, float scale) {
+void FigureSheet::Place(const Figure& figure, Vec2 origin, float scale) {
   float depth = 1;
   for (const Figure::Vertex& vertex : figure.vertices)
     depth = std::max(depth, std::abs(vertex.position.z) + 1);
@@ -93,7 +94,7 @@ void FigureSheet::Place(const Figure& figure, Vec2 corner, float scale) {
   const auto first = static_cast<uint32_t>(vertices.size());
   const Vec2 toClip = 2.f / target.Size().ToVec2();
   for (const Figure::Vertex& vertex : figure.vertices) {
-    const Vec2 pixel = corner + (Vec2(vertex.position) - figure.bounds.min) * scale;
+    const Vec2 pixel = origin + Vec2(vertex.position) * scale;
     vertices.push_back({{pixel * toClip - 1.f, vertex.position.z / depth}, vertex.color});
   }
   for (uint32_t index : figure.indices) indices.push_back(first + index);
@@ -103,11 +104,9 @@ void FigureSheet::Render() {
   if (indices.empty()) return;
   const SavedTarget saved;
   target.Bind();
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, packer.Used().width + MARGIN, packer.Used().height + MARGIN);
+  glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   UseShader();

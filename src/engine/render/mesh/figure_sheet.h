@@ -25,15 +25,13 @@ class ShelfPacker {
   /// The lower left corner of a free place of that size.
   std::optional<glm::ivec2> Take(PixelSize size);
 
-  /// Every place handed out so far lies within this size from the origin.
-  PixelSize Used() const { return used; }
-
  private:
   struct Shelf {
     int y, height, filled;
   };
 
-  PixelSize sheet, used;
+  PixelSize sheet;
+  int usedHeight = 0;
   std::vector<Shelf> shelves;
 };
 
@@ -51,7 +49,8 @@ class FigureSheet {
   /// The room that a figure takes on a sheet.
   static PixelSize RoomFor(const Figure& figure, float pixelsPerUnit);
 
-  /// A figure that does not fit is drawn coarser; on a full sheet it is left out.
+  /// A figure that does not fit is drawn coarser; on a full sheet it is left out. Show the stamp with the
+  /// figure's origin on a whole pixel: only then is each pixel the mean of four.
   std::optional<Stamp> Add(const Figure& figure, float pixelsPerUnit);
 
   /// Draws what was added since the last call, which makes those stamps good until the next. Leaves the bound
@@ -59,7 +58,7 @@ class FigureSheet {
   void Render();
 
  private:
-  void Place(const Figure& figure, Vec2 corner, float scale);
+  void Place(const Figure& figure, Vec2 origin, float scale);
 
   gl::RenderTarget target;
   gl::Buffer buffer;

@@ -28,6 +28,7 @@ void MeshView::Draw(Painter& painter, const Rect&) {
   MakeRoom(FigureSheet::RoomFor(figure, pixelsPerUnit));
   if (const std::optional<Stamp> stamp = sheet->Add(figure, pixelsPerUnit)) {
     sheet->Render();
+    painter.state.transform.origin = glm::round(painter.state.transform.origin);
     painter.Fill(stamp->area, {stamp->texture, stamp->uv}, {color});
   }
 }

@@ -14,7 +14,14 @@ constexpr float FILTER_REACH = 1.2f;
 
 }  // namespace
 
-StampAtlas::StampAtlas(PixelSize size) : target(size), packer(size) {
+StampAtlas::StampAtlas(PixelSize size) : target(size) {
+  Clear();
+}
+
+void StampAtlas::Clear() {
+  packer = ShelfPacker(target.Size());
+  stamps.clear();
+  overflowed = false;
   const SavedTarget saved;
   target.Bind();
   glDisable(GL_SCISSOR_TEST);

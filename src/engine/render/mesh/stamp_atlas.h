@@ -14,8 +14,10 @@ class StampAtlas {
 
   explicit operator bool() const { return static_cast<bool>(target); }
 
-  /// A figure found no room. The owner starts a new atlas, to be filled with what is still in view.
+  /// A figure found no room. The owner clears the atlas, to be filled with what is still in view.
   bool HasOverflowed() const { return overflowed; }
+
+  void Clear();
 
   const Stamp* Find(size_t key) const;
 

@@ -58,7 +58,8 @@ void MeshScatter::Draw(WorldCanvas& canvas) {
     if (!near.Contains(copy->position)) continue;
     std::optional<WorldCanvas::Still>& still = stills[copy->kind];
     if (!still) still = StillOf(kinds[copy->kind], canvas);
-    canvas.AddStill(*still, {origin + copy->position, -HopHeight(*copy)}, copy->scale, copy->tint, order);
+    canvas.AddStill({still->body, copy->castsShadow ? still->shadow : nullptr},
+                    {origin + copy->position, -HopHeight(*copy)}, copy->scale, copy->tint, order);
   }
 }
 

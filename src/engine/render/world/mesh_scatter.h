@@ -25,6 +25,7 @@ class MeshScatter : public WorldComponent {
     Color tint;
     /// How high it jumps on the spot, in world units.
     float hop = 0;
+    bool castsShadow = true;
   };
 
   size_t AddKind(Kind kind);

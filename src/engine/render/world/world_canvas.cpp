@@ -5,13 +5,13 @@ namespace {
 
 /// Stills are drawn this much finer than the view, and serve until it has zoomed outside these factors of
 /// that.
-constexpr float STILL_RESERVE = 1.25f, COARSEST_VIEW = 0.45f, FINEST_VIEW = 1.25f;
+constexpr float STILL_RESERVE = 1.15f, COARSEST_VIEW = 0.45f, FINEST_VIEW = 1.25f;
 /// Shadows are drawn coarser, which softens them.
 constexpr float STILL_SHADOW_DETAIL = 0.25f, MOVING_SHADOW_DETAIL = 0.5f;
 
 /// The sheets' sizes serve a screen of this height, and are multiplied for a taller one.
 constexpr int SHEET_SCREEN_HEIGHT = 1100;
-constexpr PixelSize STILL_ATLAS{1536, 1536}, MOVING_SHEET{1024, 512};
+constexpr PixelSize STILL_ATLAS{1280, 1280}, MOVING_SHEET{768, 512};
 
 PixelSize ForScreen(PixelSize size, Vec2 screen) {
   const int factor = screen.y > SHEET_SCREEN_HEIGHT ? 2 : 1;
@@ -52,12 +52,15 @@ void WorldCanvas::Begin(const WorldView& newView, const WorldLight& newLighting)
 void WorldCanvas::PrepareSheets(const WorldLight& newLighting) {
   const PixelSize sheetSize = ForScreen(MOVING_SHEET, view->screen);
   const bool resized = !moving || !*moving || moving->Target().Size() != sheetSize;
-  if (resized) moving.emplace(sheetSize);
+  if (resized) {
+    moving.emplace(sheetSize);
+    stills.emplace(ForScreen(STILL_ATLAS, view->screen));
+  }
 
   const float zoom = view->pixelsPerUnit / stillPixelsPerUnit;
   if (resized || stills->HasOverflowed() || zoom < COARSEST_VIEW || zoom > FINEST_VIEW ||
       newLighting.light != lighting.light || view->axes != stillAxes) {
-    stills.emplace(ForScreen(STILL_ATLAS, view->screen));
+    stills->Clear();
     stillPixelsPerUnit = view->pixelsPerUnit * STILL_RESERVE;
     stillAxes = view->axes;
   }
@@ -88,7 +91,12 @@ void WorldCanvas::AddStill(const Still& still, Vec3 position, float scale, Color
 
 void WorldCanvas::AddMoving(std::span<const MeshPiece> pieces, Vec3 position, Color tint, int order) {
   const Figure figure = Figure::Lit(pieces, {view->axes, lighting.light});
-  if (const auto stamp = moving->Add(figure, view->pixelsPerUnit)) AddStamp(*stamp, position, 1, tint, order);
+  const Vec2 origin = view->ToPixels(position);
+  const Vec3 toWholePixel =
+      glm::transpose(view->axes) * Vec3(glm::round(origin) - origin, 0) / view->pixelsPerUnit;
+  if (const auto stamp = moving->Add(figure, view->pixelsPerUnit)) {
+    AddStamp(*stamp, position + toWholePixel, 1, tint, order);
+  }
 }
 
 void WorldCanvas::AddMovingShadow(std::span<const MeshPiece> pieces, Vec3 position, float strength) {

@@ -8,11 +8,11 @@
 namespace game {
 
 DESCRIBE(GhostLook) {
-  FIELDS(figure, trail, particleObj);
+  FIELDS(figure, trail, particleObj, fullOpacity);
 }
 
 void GhostLook::SetOpacity(float opacity) {
-  figure->color.a = opacity;
+  figure->color.a = opacity * fullOpacity;
 }
 
 void GhostLook::ClearTrail() {

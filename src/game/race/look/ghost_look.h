@@ -23,6 +23,8 @@ class GhostLook : public Component {
   Ref<MeshGroup> figure;
   Ref<TrailRenderer> trail;
   Ref<ParticleSystem> particleObj;
+  /// Even at an opacity of 1 a ghost is only this solid.
+  float fullOpacity = 1;
 };
 
 }  // namespace game

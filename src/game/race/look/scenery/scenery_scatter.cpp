@@ -13,6 +13,8 @@ constexpr float EDGE_TURN_STEP = 6;
 
 constexpr Vec2 FOREST_CELL(3.6f, 4.6f);
 constexpr float FOREST_DISTANCE = 1.5f;
+/// Deeper in the forest the trees hide their shadows, which are not worth their pixels there.
+constexpr float SHADOWED_DEPTH = 5;
 constexpr float CLEARING_SIZE = 14;
 /// The chance that a place with no tree gets undergrowth.
 constexpr float UNDERGROWTH_CHANCE = 0.55f;
@@ -148,13 +150,13 @@ class Scatterer {
       for (const float side : {-1.f, 1.f}) {
         for (float beyond = nearest; beyond < SCENERY_BESIDE; beyond += FOREST_CELL.x) {
           const Vec2 jitter = FOREST_CELL * Vec2{random.Range(0.f, 0.4f), random.Range(-0.35f, 0.35f)};
-          Plant(BesideSlope(layout, y + jitter.y, side, beyond + jitter.x));
+          Plant(BesideSlope(layout, y + jitter.y, side, beyond + jitter.x), beyond < SHADOWED_DEPTH);
         }
       }
     }
   }
 
-  void Plant(Vec2 position) {
+  void Plant(Vec2 position, bool castsShadow) {
     if (IsCleared(position)) return;
     const float openness = (Mottle(position / CLEARING_SIZE, layout.seed + 1) + random.Value()) / 2;
     const bool wooded = openness < theme.density;
@@ -163,10 +165,11 @@ class Scatterer {
 
     const CourseTheme::Plant& plant = Pick(plants);
     const float brightness = random.Range(0.92f, 1.f);
-    scatter.Add({KindOf(plant.mesh, AnyOf(PLANT_TURNS)),
-                 position,
-                 random.Range(plant.scale.x, plant.scale.y),
-                 {brightness, brightness, Lerp(brightness, 1, 0.5f)}});
+    scatter.Add({.kind = KindOf(plant.mesh, AnyOf(PLANT_TURNS)),
+                 .position = position,
+                 .scale = random.Range(plant.scale.x, plant.scale.y),
+                 .tint = {brightness, brightness, Lerp(brightness, 1, 0.5f)},
+                 .castsShadow = castsShadow || !wooded});
   }
 
   const CourseTheme::Plant& Pick(const std::vector<CourseTheme::Plant>& plants) {
