@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 
-const std::string PANORAMA_TEMPLATES = "ResortPanoramas/";
 /// Seconds from the screen's appearance to the slide to a resort just won.
 constexpr float UNLOCK_DELAY = 0.2f;
 
@@ -78,9 +77,7 @@ void UIResortScreenMainMenu::ShowSelectedResort() {
   const Resort& resort = *item->resort;
   if (!DataHolder::unlockedResorts.contains(resort.resortId)) return;
   GameManager::Instance()->CurrentResortID = resort.resortId;
-  MainMenu()->ShowScreen(ScreenName::Track,
-                         {{"Prefab", Template::Load(PANORAMA_TEMPLATES + resort.internalResortName)},
-                          {"StartWithBestTrack", true}});
+  MainMenu()->ShowScreen(ScreenName::Track, {{"StartWithBestTrack", true}});
 }
 
 Task<> UIResortScreenMainMenu::UnlockResort(int resortId) {

@@ -1,0 +1,48 @@
+#include "game/menu/tracks/selected_track_popup.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/describe.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/registries/registry_records.h"
+#include "game/core/registries/track_holder.h"
+#include "game/menu/tracks/ui_tracks_slider_item.h"
+#include "game/ui/text/localisator.h"
+
+namespace game {
+namespace {
+
+std::string_view WithoutHours(std::string_view time) {
+  constexpr size_t HOURS_LENGTH = std::string_view("hh:").size();
+  return time.size() > HOURS_LENGTH ? time.substr(HOURS_LENGTH) : time;
+}
+
+}  // namespace
+
+DESCRIBE(SelectedTrackPopup) {
+  FIELDS(SelectedTrackName, SelectedTrackType, SelectedTrackBestTime, typeIcon, unlockTrackTemplate,
+         lockTrackTemplate, animator);
+}
+
+void SelectedTrackPopup::Show(Ref<UITracksSliderItem> selected) {
+  item = selected;
+  const TrackData& track = *item->track;
+  SelectedTrackName->text = fmt::format("{}. {}", item->trackIndex + 1, Utf8::ToUpper(track.trackName));
+  SelectedTrackType->text = Utf8::ToUpper(Translate(track.trackType().translateId));
+  typeIcon->sprite = track.trackType().icon;
+  lockTrackTemplate->SetActive(!item->unlocked());
+  animator->Play(item->unlocked() ? "ShowUnlocked" : "ShowLocked");
+}
+
+void SelectedTrackPopup::SetBestTime(const std::optional<std::string>& time) {
+  unlockTrackTemplate->SetActive(time && item->unlocked());
+  if (!time) return;
+  SelectedTrackBestTime->text = fmt::format("{}: {}", Utf8::ToUpper(Translate("YBTText")), WithoutHours(*time));
+}
+
+void SelectedTrackPopup::LateUpdate() {
+  if (item) Owner().SetWorldPosition(item->Owner().WorldPosition());
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// The track menu's way into a race.
+
+#include "game/core/data_holder.h"
+#include "game/core/game_manager.h"
+#include "game/core/profile/profile.h"
+#include "game/core/registries/game_data_holder.h"
+#include "game/core/registries/track_holder.h"
+#include "game/menu/tracks/ui_track_menu_screen.h"
+#include "game/menu/tracks/ui_tracks_slider.h"
+
+namespace game {
+
+Task<> UITrackMenuScreen::CheckChestAndShowPreplayScreen() {
+  const Ref<UITracksSliderItem> item = sliderContainer->SelectedItem();
+  if (!item) co_return;
+  const TrackData* track = item->track;
+  // The player has chosen, so a swipe that is still to come must not choose again.
+  StopAllRoutines();
+  co_await ShowPreplayScreen(track);
+}
+
+Task<> UITrackMenuScreen::ShowPreplayScreen(const TrackData* track) {
+  std::shared_ptr<Opponent> opponent = SingleplayerOpponent::GetActiveOpponent(track->trackId);
+  if (!opponent) {
+    Log::Warning("There is no opponent for track {}", track->trackId);
+    co_return;
+  }
+  const std::span<const DefinitionResort> rows = DataHolder::GetResortTracks(shownResortId);
+  const auto row = std::ranges::find(rows, track->trackId, &DefinitionResort::id_track);
+  if (row == rows.end()) co_return;
+  DataHolder::currentOpponentPlayer = opponent;
+  GameManager::Instance()->gameMode = GameMode::Normal;
+}
+
+}  // namespace game
