@@ -62,7 +62,8 @@ void UIResortSliderMainMenu::FillResortItemList() {
 Task<> UIResortSliderMainMenu::InitializeSlider() {
   co_await LoadPictures();
   // The first selection and the play button both depend on the tutorial's state.
-  co_await WaitWhile([] { return Tutorial() && Tutorial()->WaitingToSetState() && !GameManager::IsRestartScheduled(); });
+  co_await WaitWhile(
+      [] { return Tutorial() && Tutorial()->WaitingToSetState() && !GameManager::IsRestartScheduled(); });
   if (!IsAlive()) co_return;
   if (!items.empty()) Guarded([this] { SetToItem(FirstSelection()); });
   GameManager::Instance()->OnMainMenuLoaded.Raise();

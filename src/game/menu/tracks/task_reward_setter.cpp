@@ -43,12 +43,23 @@ void TaskRewardSetter::UpdateRewards(int trackId, int numTask) {
 
 void TaskRewardSetter::ChooseTemplate(RewardType kind) {
   switch (kind) {
-    case RewardType::money: rewardToSpawn = coinReward; break;
-    case RewardType::gems: rewardToSpawn = gemReward; break;
-    case RewardType::chests: rewardToSpawn = chestReward; break;
-    case RewardType::experiences: rewardToSpawn = xpReward; break;
-    case RewardType::medals: rewardToSpawn = medalReward; break;
-    default: break;
+    case RewardType::money:
+      rewardToSpawn = coinReward;
+      break;
+    case RewardType::gems:
+      rewardToSpawn = gemReward;
+      break;
+    case RewardType::chests:
+      rewardToSpawn = chestReward;
+      break;
+    case RewardType::experiences:
+      rewardToSpawn = xpReward;
+      break;
+    case RewardType::medals:
+      rewardToSpawn = medalReward;
+      break;
+    default:
+      break;
   }
 }
 

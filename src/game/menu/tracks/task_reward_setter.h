@@ -31,7 +31,8 @@ class TaskRewardSetter : public Component {
 
   Ref<Object> rewardPanel;
   Template coinReward, gemReward, chestReward, xpReward, medalReward;
-  /// A kind with no template of its own takes that of the reward before it, and is left out if it comes first.
+  /// A kind with no template of its own takes that of the reward before it, and is left out if it comes
+  /// first.
   Template rewardToSpawn;
 };
 

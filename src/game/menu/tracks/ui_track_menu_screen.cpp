@@ -61,8 +61,9 @@ void UITrackMenuScreen::OnBeforeShow(ScreenParams param) {
     return;
   }
   const Ref<GameManager> manager = GameManager::Instance();
-  const int index = param.Get<bool>("StartWithBestTrack").value_or(false) ? manager->GetBestTrackInCurrentResort()
-                                                                          : manager->GetLastTrackInCurrentResort();
+  const int index = param.Get<bool>("StartWithBestTrack").value_or(false)
+                        ? manager->GetBestTrackInCurrentResort()
+                        : manager->GetLastTrackInCurrentResort();
   // A new panorama must have something to show during a delay.
   if (!sliderContainer->SelectedItem()) sliderContainer->SetToItem(index);
 
@@ -202,9 +203,10 @@ void UITrackMenuScreen::OnSmallRankTableClick() {
   const Ref<UITracksSliderItem> item = sliderContainer->SelectedItem();
   if (!item || std::exchange(goToRankTable, true)) return;
   Log::Info("trackId to send: {}", item->track->trackId);
-  MainMenu()->ShowScreen(
-      ScreenName::SingleplayerRankTable,
-      {{"resortId", shownResortId}, {"selectedItem", item}, {"trackDataList", sliderContainer->GetAllTrackData()}});
+  MainMenu()->ShowScreen(ScreenName::SingleplayerRankTable,
+                         {{"resortId", shownResortId},
+                          {"selectedItem", item},
+                          {"trackDataList", sliderContainer->GetAllTrackData()}});
 }
 
 }  // namespace game

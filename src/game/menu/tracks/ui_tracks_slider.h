@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// Turns a resort's panorama into a carousel of its tracks. The row of hills follows the finger, glides on after
-/// a flick and comes to rest with one hill centred, while two layers behind it move more slowly.
+/// Turns a resort's panorama into a carousel of its tracks. The row of hills follows the finger, glides on
+/// after a flick and comes to rest with one hill centred, while two layers behind it move more slowly.
 class UITracksSlider : public Component, public PressHandler, public DragHandler {
   COMPONENT(UITracksSlider, Component)
 
