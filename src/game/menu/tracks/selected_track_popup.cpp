@@ -8,17 +8,10 @@
 #include "game/core/registries/registry_records.h"
 #include "game/core/registries/track_holder.h"
 #include "game/menu/tracks/ui_tracks_slider_item.h"
+#include "game/race_screens/ranking/ui_rank_table_entry.h"
 #include "game/ui/text/localisator.h"
 
 namespace game {
-namespace {
-
-std::string_view WithoutHours(std::string_view time) {
-  constexpr size_t HOURS_LENGTH = std::string_view("hh:").size();
-  return time.size() > HOURS_LENGTH ? time.substr(HOURS_LENGTH) : time;
-}
-
-}  // namespace
 
 DESCRIBE(SelectedTrackPopup) {
   FIELDS(SelectedTrackName, SelectedTrackType, SelectedTrackBestTime, typeIcon, unlockTrackTemplate,
@@ -39,7 +32,7 @@ void SelectedTrackPopup::SetBestTime(const std::optional<std::string>& time) {
   unlockTrackTemplate->SetActive(time && item->unlocked());
   if (!time) return;
   SelectedTrackBestTime->text =
-      fmt::format("{}: {}", Utf8::ToUpper(Translate("YBTText")), WithoutHours(*time));
+      fmt::format("{}: {}", Utf8::ToUpper(Translate("YBTText")), TimeWithoutHours(*time));
 }
 
 void SelectedTrackPopup::LateUpdate() {

@@ -16,7 +16,9 @@
 #include "game/menu/tracks/medals_window.h"
 #include "game/menu/tracks/selected_track_popup.h"
 #include "game/menu/tracks/track_selection_knobs.h"
+#include "game/menu/tracks/ui_track_menu_best_times_table.h"
 #include "game/menu/tracks/ui_track_menu_task.h"
+#include "game/race_screens/ranking/resort_info.h"
 #include "game/menu/tracks/ui_tracks_slider.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/audio/audio_library.h"
@@ -39,6 +41,7 @@ DESCRIBE(UITrackMenuScreen) {
 }
 
 void UITrackMenuScreen::Awake() {
+  ResortInfo::OnDataRefreshed.Add(this, &UITrackMenuScreen::RefreshResortData);
   sliderContainer->OnSelectedItemChanged.Add(this, &UITrackMenuScreen::handleTrackChange);
   taskManager->medalRecieved.Add(this, &UITrackMenuScreen::OnMedalReceived);
   taskManager->receiveAnimationEnd.Add(this, &UITrackMenuScreen::OnMedalReceiveEnd);
@@ -60,6 +63,9 @@ void UITrackMenuScreen::OnBeforeShow(ScreenParams param) {
     GoHomeButton();
     return;
   }
+  const std::optional<Task<>> runningFetch = param.Get<Task<>>("ResortDataTask");
+  resortDataTask = runningFetch ? *runningFetch : ResortInfo::FetchResortInfo(shownResortId);
+
   const Ref<GameManager> manager = GameManager::Instance();
   const int index = param.Get<bool>("StartWithBestTrack").value_or(false)
                         ? manager->GetBestTrackInCurrentResort()
@@ -138,7 +144,8 @@ void UITrackMenuScreen::handleTrackChange(Ref<UITracksSliderItem> item) {
 void UITrackMenuScreen::RefreshResortData() {
   const Ref<UITracksSliderItem> item = sliderContainer->SelectedItem();
   if (!item) return;
-  popup->SetBestTime(std::nullopt);
+  timesTable->SetTableData(TrackInfo::GetFilteredTrackTimes(item->track->trackId));
+  popup->SetBestTime(TrackInfo::GetBestTimeOnTrack(item->track->trackId));
 }
 
 void UITrackMenuScreen::RefreshPlayButton() {

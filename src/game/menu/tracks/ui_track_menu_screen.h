@@ -9,6 +9,7 @@ namespace game {
 
 class SelectedTrackPopup;
 class TrackSelectionKnobs;
+class UITrackMenuBestTimesTable;
 class UITrackMenuTaskManager;
 class UITracksSlider;
 class UITracksSliderItem;
@@ -66,7 +67,7 @@ class UITrackMenuScreen : public UIMenuScreen {
   Ref<TrackSelectionKnobs> KnobSelectionControl;
   Ref<SelectedTrackPopup> popup;
   Ref<UITrackMenuTaskManager> taskManager;
-  Ref<Object> timesTable;
+  Ref<UITrackMenuBestTimesTable> timesTable;
   Ref<Object> backButtonNotification;
   Ref<Button> playButton;
   Ref<Text> playButtonText, medalsCount, resortTitle;
@@ -84,6 +85,8 @@ class UITrackMenuScreen : public UIMenuScreen {
   /// Seconds from the end of the celebration to the swipe.
   float delayedAutoSwipe = 0;
   bool goToRankTable = false;
+  /// The fetch of the resort's leaderboards, which also names the opponents beyond the tasks.
+  Task<> resortDataTask;
   std::stop_source notificationQuery;
 };
 

@@ -7,6 +7,8 @@
 #include "game/core/registries/track_holder.h"
 #include "game/menu/tracks/ui_track_menu_screen.h"
 #include "game/menu/tracks/ui_tracks_slider.h"
+#include "game/race_screens/ranking/resort_info.h"
+#include "game/ui/loading/loading_task_extensions.h"
 
 namespace game {
 
@@ -21,6 +23,11 @@ Task<> UITrackMenuScreen::CheckChestAndShowPreplayScreen() {
 
 Task<> UITrackMenuScreen::ShowPreplayScreen(const TrackData* track) {
   std::shared_ptr<Opponent> opponent = SingleplayerOpponent::GetActiveOpponent(track->trackId);
+  if (!opponent) {
+    if (!resortDataTask.IsDone()) co_await ShowLoading(resortDataTask, &Owner());
+    if (!IsAlive() || !IsActiveAndEnabled()) co_return;
+    opponent = TrackInfo::GetNextOpponent(track->trackId);
+  }
   if (!opponent) {
     Log::Warning("There is no opponent for track {}", track->trackId);
     co_return;

@@ -1,0 +1,63 @@
+#include "game/race_screens/ranking/ui_rank_table_entry.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/describe.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/profile/profile.h"
+#include "game/core/registries/game_data_holder.h"
+#include "game/race_screens/ranking/ranking_api.h"
+#include "game/ui/text/nationalities.h"
+
+namespace game {
+namespace {
+
+constexpr int PLACES_WITH_MEDALS = 3;
+constexpr float FULL_ROW_HEIGHT = 90;
+/// Seconds for which the entry animation waits before it moves; a shorter delay starts part of the way in.
+constexpr float LONGEST_DELAY = 3;
+
+}  // namespace
+
+std::string TimeWithoutHours(const std::string& time) {
+  constexpr size_t HOURS_LENGTH = std::string_view("hh:").size();
+  return time.size() > HOURS_LENGTH ? time.substr(HOURS_LENGTH) : time;
+}
+
+DESCRIBE(UIRankTableEntry) {
+  FIELDS(background, placeMedal, nationalityImage, placeText, nameText, timeText, defaultBackgroundSprite,
+         playerBackgroundSprite, defaultFontColor, playerFontColor, button, animator);
+}
+
+void UIRankTableEntry::InitializeEntry(const RankTableDataStruct& data, bool simpleTable, float animationDelay) {
+  SetActive(true);
+  savedAnimationDelay = animationDelay;
+  const bool isPlayer = data.id_user == Profile::Id;
+  background->sprite = isPlayer ? playerBackgroundSprite : defaultBackgroundSprite;
+  nameText->color = isPlayer ? playerFontColor : defaultFontColor;
+  nameText->text = data.username.empty() ? "???" : RichText::Literal(Utf8::ToUpper(data.username));
+  nationalityImage->sprite = Nationalities::GetByCode(data.country).nationalityFlag;
+  timeText->text = TimeWithoutHours(data.finalTime);
+  ShowPlace(data.position);
+  if (simpleTable) return;
+  Owner().rect.sizeDelta.y = FULL_ROW_HEIGHT;
+  nameText->text += fmt::format(" <size=60%>({})<size=100%>", RichText::Literal(data.country));
+}
+
+void UIRankTableEntry::ShowPlace(std::optional<int> position) {
+  const bool hasMedal = position >= 1 && position <= PLACES_WITH_MEDALS;
+  placeMedal->SetActive(hasMedal);
+  placeText->SetActive(!hasMedal);
+  if (hasMedal) placeMedal->sprite = GameDataHolder::GetRankMedal(*position);
+  placeText->text = position ? std::to_string(*position) : "??";
+}
+
+void UIRankTableEntry::PlayAnimation() {
+  if (savedAnimationDelay < 0) return;
+  animator->Play("TableEntryAnimation", LONGEST_DELAY - std::min(savedAnimationDelay, LONGEST_DELAY));
+}
+
+}  // namespace game

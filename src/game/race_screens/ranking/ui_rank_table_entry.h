@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "game/prelude.h"
+
+namespace game {
+
+struct RankTableDataStruct;
+
+/// "00:01:05.23" as "01:05.23". A text too short to hold hours stays as it is.
+std::string TimeWithoutHours(const std::string& time);
+
+/// One row of a leaderboard. See the template Ranking/Entry.
+class UIRankTableEntry : public Component {
+  COMPONENT(UIRankTableEntry, Component)
+
+ public:
+  /// A simple table's rows are lower and name no country. The row slides in `animationDelay` seconds after it is
+  /// next enabled, or with a negative delay is simply there.
+  void InitializeEntry(const RankTableDataStruct& data, bool simpleTable, float animationDelay);
+  void ResetEntry() { SetActive(false); }
+  void OnEnable() override { PlayAnimation(); }
+
+  Ref<Button> button;
+
+ private:
+  void PlayAnimation();
+  void ShowPlace(std::optional<int> position);
+
+  Ref<Image> background, placeMedal, nationalityImage;
+  Ref<Text> placeText, nameText, timeText;
+  Sprite defaultBackgroundSprite, playerBackgroundSprite;
+  Color defaultFontColor, playerFontColor;
+  Ref<Animator> animator;
+  float savedAnimationDelay = -1;
+};
+
+}  // namespace game

@@ -1,0 +1,157 @@
+#include "game/core/data_holder.h"
+#include "game/core/game_manager.h"
+#include "game/core/profile/resort_completed_task.h"
+#include "game/core/registries/track_holder.h"
+#include "game/menu/shell/ui_main_menu.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using game::MainMenu;
+using game::ScreenName;
+using testing::HasSubstr;
+
+constexpr float HILL_SPACING = 720;
+
+void ExpectRestingOnTrack(Session& game, int index, const std::string& title) {
+  game.Wait(1.5f);
+  EXPECT_EQ(game.TextOf("SelectedTrackName"), title);
+  EXPECT_FLOAT_EQ(game.Expect("Items/Front")->Parent()->position.x, -HILL_SPACING * static_cast<float>(index));
+}
+
+TEST_F(Journey, HomeOpensOnTheFurthestResortAndSaysWhatTheLockedOnesNeed) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .beatenTasks = {{101, 3}, {102, 3}, {201, 1}}});
+    EXPECT_EQ(game.TextOf("ResortName"), "GLINTPASS");
+    EXPECT_THAT(game.TextOf("TasksDone"), HasSubstr("1/12"));
+
+    game.Drag("GoSkiMapButton", {-300, 0});
+    game.Expect("EMBERHORN");
+    EXPECT_THAT(game.TextOf("MedalsRequiredText"), HasSubstr("8"));
+    game.Tap("GoSkiButton");
+    game.Expect("Medals needed to ski here: 8*");
+    game.Shot("home_locked");
+
+    game.Tap("NextArrow");
+    game.Tap("NextArrow");
+    EXPECT_EQ(game.TextOf("MedalsRequiredText"), "COMING SOON");
+    EXPECT_FALSE(game.Sees("NextArrow"));
+
+    MainMenu()->ShowScreen(ScreenName::Home, {{"unlock", 3}});
+    game.Expect("TasksDone");
+    game.Shot("home_unlocked");
+    game.Tap("GoSkiButton");
+    game.Expect("1. CINDER BENDS");
+    game.Shot("tracks_emberhorn");
+  });
+}
+
+TEST_F(Journey, TheFreerideSwitchSwapsTheResorts) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 2});
+    game.Expect("FreerideNotification");
+    game.Tap("FreerideModeButton");
+    game.Tap("FreerideWindow/Close");
+    game.Expect("POWDER HOLLOW");
+    game.Shot("home_freeride");
+    game.Tap("GoSkiButton");
+    game.Expect("1. PILLOW WOODS");
+    game.Shot("tracks_freeride");
+
+    game.Tap("HomeButton");
+    game.Expect("AlpineModeButton");
+    EXPECT_FALSE(game.Sees("FreerideModeButton"));
+    game.Tap("AlpineModeButton");
+    game.Expect("LARCHMERE");
+    game.Tap("FreerideModeButton");
+    game.Expect("POWDER HOLLOW");
+  });
+}
+
+TEST_F(Journey, TracksFollowTheFingerGlideAndSnap) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .beatenTasks = {{101, 1}}});
+    game.Tap("GoSkiButton");
+    ExpectRestingOnTrack(game, 1, "2. SQUIRREL STEPS");
+
+    game.DragFrom({0, 100}, {-250, 0}, 2);
+    ExpectRestingOnTrack(game, 1, "2. SQUIRREL STEPS");
+    game.DragFrom({0, 100}, {-250, 0}, 0.1f);
+    ExpectRestingOnTrack(game, 2, "3. SAWMILL SWEEP");
+    game.Expect("UnlockText");
+    EXPECT_EQ(game.TextOf("PlayButton"), "LOCKED");
+
+    game.DragFrom({400, 100}, {-900, 0}, 0.05f);
+    ExpectRestingOnTrack(game, 3, "4. OLD LARCH DROP");
+    EXPECT_FALSE(game.Sees("RightArrow"));
+    game.Tap("LeftArrow");
+    ExpectRestingOnTrack(game, 2, "3. SAWMILL SWEEP");
+  });
+}
+
+TEST_F(Journey, TheTrackMenuShowsRivalsBestTimesAndMedals) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .beatenTasks = {{101, 3}, {102, 2}}, .bestTimes = {{101, "00:00:31.25"}}});
+    game.Tap("GoSkiButton");
+    EXPECT_EQ(game.TextOf("MedalsCount"), "5 / 12");
+    game.Tap("TimesTab");
+    game.Expect("DnfEntry");
+    game.Shot("tracks_no_time");
+
+    game.Tap("LeftArrow");
+    game.Expect("HARD");
+    game.Expect("RewardPanel/RewardText");
+    game.Wait(0.5f);
+    game.Shot("tracks_rivals");
+
+    game.Tap("LeftArrow");
+    game.Expect("YOUR BEST TIME: 00:31.25");
+    game.Expect("Table/TESTER");
+    game.Shot("tracks_best_times");
+
+    game.Tap("MedalsButton");
+    EXPECT_EQ(game.TextOf("MedalsCounter"), "5/12");
+    game.Tap("3 SAWMILL SWEEP");
+    game.WaitUntil([] { return game::GameManager::Instance()->Track->trackId == 103; }, "the picked track");
+  });
+}
+
+TEST_F(Journey, AWonTaskIsCelebratedAndTheMenuMovesOn) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("GoSkiButton");
+    game.Expect("1. MEADOW RUN");
+    game::ResortCompletedTask::UpdateCompletedTasks(101, 1);
+    MainMenu()->ShowScreen(ScreenName::Track, {{"DataUpdateDelay", 0.8f}, {"AutoSwipeAnimation", 0.5f}});
+    game.DragFrom({400, 100}, {-900, 0});
+    EXPECT_EQ(game.TextOf("SelectedTrackName"), "1. MEADOW RUN");
+    EXPECT_EQ(game.TextOf("MedalsCount"), "0 / 12");
+    game.Expect("1 / 12");
+    game.Expect("2. SQUIRREL STEPS");
+    EXPECT_EQ(game.TextOf("PlayButton"), "PLAY");
+  });
+}
+
+TEST_F(Journey, TheTrackMenuAlwaysShowsTheCurrentResortAndCanBeDragged) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .resorts = {2, 4}});
+    game.Tap("GoSkiButton");
+    game.Expect("1. LANTERN LANE");
+    game.Shot("tracks_nightcrown");
+    game.Tap("HomeButton");
+    game.Expect("GoSkiButton");
+    MainMenu()->ShowScreen(ScreenName::Track);
+    game.Expect("1. LANTERN LANE");
+
+    game::GameManager::Instance()->CurrentResortID = 2;
+    MainMenu()->ShowScreen(ScreenName::Track);
+    game.Expect("1. BLUE MIRROR");
+    game.DragFrom({0, 100}, {-250, 0}, 0.1f);
+    ExpectRestingOnTrack(game, 1, "2. SERAC ALLEY");
+    game.Shot("tracks_glintpass");
+  });
+}
+
+}  // namespace
+}  // namespace journeys
