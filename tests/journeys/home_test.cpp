@@ -17,7 +17,8 @@ constexpr float HILL_SPACING = 720;
 void ExpectRestingOnTrack(Session& game, int index, const std::string& title) {
   game.Wait(1.5f);
   EXPECT_EQ(game.TextOf("SelectedTrackName"), title);
-  EXPECT_FLOAT_EQ(game.Expect("Items/Front")->Parent()->position.x, -HILL_SPACING * static_cast<float>(index));
+  EXPECT_FLOAT_EQ(game.Expect("Items/Front")->Parent()->position.x,
+                  -HILL_SPACING * static_cast<float>(index));
 }
 
 TEST_F(Journey, HomeOpensOnTheFurthestResortAndSaysWhatTheLockedOnesNeed) {
@@ -92,7 +93,8 @@ TEST_F(Journey, TracksFollowTheFingerGlideAndSnap) {
 
 TEST_F(Journey, TheTrackMenuShowsRivalsBestTimesAndMedals) {
   Play([&](Session& game) {
-    game.StartAsPlayer({.level = 3, .beatenTasks = {{101, 3}, {102, 2}}, .bestTimes = {{101, "00:00:31.25"}}});
+    game.StartAsPlayer(
+        {.level = 3, .beatenTasks = {{101, 3}, {102, 2}}, .bestTimes = {{101, "00:00:31.25"}}});
     game.Tap("GoSkiButton");
     EXPECT_EQ(game.TextOf("MedalsCount"), "5 / 12");
     game.Tap("TimesTab");

@@ -13,9 +13,14 @@ TEST(RankExcerpt, HoldsTheLeaderAndTheRowsAroundThePlayer) {
     int playerIndex;
     std::vector<int> excerpt;
   };
-  const Case cases[] = {{20, 9, {0, 7, 8, 9, 10}}, {20, 4, {0, 2, 3, 4, 5}},  {6, 5, {0, 2, 3, 4, 5}},
-                        {20, 3, {0, 1, 2, 3, 4}},  {20, -1, {0, 1, 2, 3, 4}}, {3, 2, {0, 1, 2}},
-                        {1, 0, {0}},               {0, -1, {}}};
+  const Case cases[] = {{20, 9, {0, 7, 8, 9, 10}},
+                        {20, 4, {0, 2, 3, 4, 5}},
+                        {6, 5, {0, 2, 3, 4, 5}},
+                        {20, 3, {0, 1, 2, 3, 4}},
+                        {20, -1, {0, 1, 2, 3, 4}},
+                        {3, 2, {0, 1, 2}},
+                        {1, 0, {0}},
+                        {0, -1, {}}};
   for (const auto& [rows, playerIndex, expected] : cases) {
     RankTable table(rows);
     for (int i = 0; i < rows; ++i) table[i].id_user = Profile::Id + i - playerIndex;

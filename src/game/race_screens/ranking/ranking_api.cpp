@@ -12,11 +12,12 @@ std::string MultiplayerOpponent::GetChallengeText() const {
 Task<std::optional<MpResortData>> ServerApi::GetResortRankingAsync(int resortId) {
   const Arguments resort{User(), {"id_resort", resortId}, Token()};
   const QuerySubSection table{"table", {}, {"id_user", "username", "position", "country", "finalTime"}};
-  const QuerySubSection ranking{"ranking", resort, {"start", "end", "id_track", "id_rarity", "novice", table}};
+  const QuerySubSection ranking{
+      "ranking", resort, {"start", "end", "id_track", "id_rarity", "novice", table}};
   const QuerySubSection opponents{"resortTracksOpponentQuery",
                                   resort,
-                                  {"id_track", "position", "name", "country", "finalTime", "splitTime", "ghost",
-                                   "id_card", "id_skill_1", "id_skill_2", "id_skill_3"}};
+                                  {"id_track", "position", "name", "country", "finalTime", "splitTime",
+                                   "ghost", "id_card", "id_skill_1", "id_skill_2", "id_skill_3"}};
   const QuerySubSection times{"user_track_time", resort, {"id_track", "finalTime"}};
 
   const GraphQLResponse response = co_await MakeRequestAsync(CreateMultiquery({ranking, opponents, times}));

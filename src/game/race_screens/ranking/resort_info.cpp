@@ -22,7 +22,8 @@ int PlayerIndex(const RankTable& table) {
 }
 
 /// Every entry overwrites the resort's own fields, which the cup's entry, coming last, thus decides.
-void StoreEntry(ResortInfo& resort, const RankingData& entry, const std::vector<MultiplayerOpponent>& opponents) {
+void StoreEntry(ResortInfo& resort, const RankingData& entry,
+                const std::vector<MultiplayerOpponent>& opponents) {
   resort.start = entry.start;
   resort.end = entry.end;
   resort.rarity = entry.id_rarity;
@@ -90,7 +91,8 @@ RankTable TrackInfo::GetFilteredTrackTimes(int trackId) {
 RankTable TrackInfo::GetFilteredTrackTimes(const RankTable& trackTimes) {
   if (trackTimes.empty()) return {};
   const int rowBelowPlayer = PlayerIndex(trackTimes) + 1;
-  const int last = std::min(std::max(rowBelowPlayer, ROWS_AROUND_PLAYER), static_cast<int>(trackTimes.size()) - 1);
+  const int last =
+      std::min(std::max(rowBelowPlayer, ROWS_AROUND_PLAYER), static_cast<int>(trackTimes.size()) - 1);
   RankTable excerpt{trackTimes.front()};
   for (int i = std::max(last - ROWS_AROUND_PLAYER + 1, 1); i <= last; ++i) {
     excerpt.push_back(trackTimes[i]);

@@ -28,8 +28,9 @@ struct TrackInfo {
   static RankTable GetFilteredTrackTimes(const RankTable& trackTimes);
 };
 
-/// What the server last said of a resort's cup and leaderboards. Screens fetch it, and then read it at leisure.
-/// Nothing leaves the cache, so pointers into it stay valid; a fetch replaces the tables that they hold.
+/// What the server last said of a resort's cup and leaderboards. Screens fetch it, and then read it at
+/// leisure. Nothing leaves the cache, so pointers into it stay valid; a fetch replaces the tables that they
+/// hold.
 struct ResortInfo {
   std::optional<int> start;
   std::optional<int> end;     ///< Seconds from the fetch to the cup's end.

@@ -32,7 +32,8 @@ DESCRIBE(UIRankTableEntry) {
          playerBackgroundSprite, defaultFontColor, playerFontColor, button, animator);
 }
 
-void UIRankTableEntry::InitializeEntry(const RankTableDataStruct& data, bool simpleTable, float animationDelay) {
+void UIRankTableEntry::InitializeEntry(const RankTableDataStruct& data, bool simpleTable,
+                                       float animationDelay) {
   SetActive(true);
   savedAnimationDelay = animationDelay;
   const bool isPlayer = data.id_user == Profile::Id;

@@ -15,8 +15,8 @@ class UIRankTableEntry : public Component {
   COMPONENT(UIRankTableEntry, Component)
 
  public:
-  /// A simple table's rows are lower and name no country. The row slides in `animationDelay` seconds after it is
-  /// next enabled, or with a negative delay is simply there.
+  /// A simple table's rows are lower and name no country. The row slides in `animationDelay` seconds after it
+  /// is next enabled, or with a negative delay is simply there.
   void InitializeEntry(const RankTableDataStruct& data, bool simpleTable, float animationDelay);
   void ResetEntry() { SetActive(false); }
   void OnEnable() override { PlayAnimation(); }
