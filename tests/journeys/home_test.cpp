@@ -1,8 +1,10 @@
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
+#include "game/core/profile/profile.h"
 #include "game/core/profile/resort_completed_task.h"
 #include "game/core/registries/track_holder.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/tutorial/tutorial_state_handler.h"
 #include "journeys/support/journey.h"
 
 namespace journeys {
@@ -67,6 +69,27 @@ TEST_F(Journey, TheFreerideSwitchSwapsTheResorts) {
     game.Expect("LARCHMERE");
     game.Tap("FreerideModeButton");
     game.Expect("POWDER HOLLOW");
+  });
+}
+
+TEST_F(Journey, HomeHidesWhatABeginnerHasNotReached) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 1});
+    game.Expect("FreerideModeButton");
+    game::Tutorial()->SetState(game::TutorialState::CLICKONUPGRADE);
+    game::TutorialStateHandler::OnStateChanged.Raise();
+    EXPECT_FALSE(game.Sees("FreerideModeButton"));
+    EXPECT_FALSE(game.Sees("UserName"));
+  });
+}
+
+TEST_F(Journey, HomeShowsATypedNameLiterally) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("GoSkiButton");
+    game::Profile::Username = "</noparse><u>X";
+    game.Tap("HomeButton");
+    EXPECT_THAT(game.TextOf("UserName"), HasSubstr("</noparse><u>X"));
   });
 }
 

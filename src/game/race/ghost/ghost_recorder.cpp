@@ -7,12 +7,25 @@
 #include "game/core/registries/track_holder.h"
 #include "game/race/look/skier_animator_delegate.h"
 #include "game/race/skier/skier.h"
+#include "game/core/profile/profile.h"
+#include "game/race/race_time.h"
+#include "game/race_screens/ranking/resort_info.h"
 
 namespace game {
 namespace {
 
 /// Keeps rounding from pushing a sample into the next step.
 constexpr float INTERVAL_TOLERANCE = 0.0001f;
+
+/// The server keeps the ghost of a player's best run only, so no other is worth sending.
+bool BeatsServerRecord(int trackId, float newTime) {
+  const TrackInfo* track = TrackInfo::GetTrackInfo(trackId);
+  if (!track) return true;
+  const auto own = std::ranges::find(track->allTrackTimes, Profile::Id, &RankTableDataStruct::id_user);
+  if (own == track->allTrackTimes.end()) return true;
+  const auto record = RaceTime::Parse(own->finalTime);
+  return !record || newTime < *record;
+}
 
 }  // namespace
 
@@ -62,8 +75,11 @@ void GhostRecorder::StopRecording(float newTime, bool saveData) {
   isRecording = false;
   if (!saveData) return;
   const GameManager& manager = *GameManager::Instance();
-  DataHolder::currentUserPlayer->ghost = recorded.ToBase64();
-  if (manager.gameMode != GameMode::Event) KeepLocalBest(manager.Track->trackId, newTime);
+  const bool isEvent = manager.gameMode == GameMode::Event;
+  if (isEvent || BeatsServerRecord(manager.Track->trackId, newTime)) {
+    DataHolder::currentUserPlayer->ghost = recorded.ToBase64();
+  }
+  if (!isEvent) KeepLocalBest(manager.Track->trackId, newTime);
 }
 
 void GhostRecorder::KeepLocalBest(int trackId, float newTime) const {
