@@ -4,11 +4,11 @@
 #include "game/core/data_holder.h"
 #include "game/core/data_manipulator.h"
 #include "game/core/game_manager.h"
+#include "game/core/profile/profile.h"
 #include "game/core/registries/track_holder.h"
 #include "game/race/look/skier_animator_delegate.h"
-#include "game/race/skier/skier.h"
-#include "game/core/profile/profile.h"
 #include "game/race/race_time.h"
+#include "game/race/skier/skier.h"
 #include "game/race_screens/ranking/resort_info.h"
 
 namespace game {
