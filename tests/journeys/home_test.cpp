@@ -50,6 +50,21 @@ TEST_F(Journey, HomeOpensOnTheFurthestResortAndSaysWhatTheLockedOnesNeed) {
   });
 }
 
+TEST_F(Journey, HomeListsTheCardsOfEachResort) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    for (int visit = 0; visit < 2; ++visit) {
+      game.Tap("RewardsButton");
+      game.Expect("RewardsList/GLINTPASS");
+      EXPECT_FALSE(game.Sees("RewardsList/GLINTPASS#2"));
+      game.Expect("CardsHolder/Card");
+      game.Shot("home_rewards");
+      game.Tap("RewardsList/Back");
+      game.Expect("ShopTab");
+    }
+  });
+}
+
 TEST_F(Journey, TheFreerideSwitchSwapsTheResorts) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 2});

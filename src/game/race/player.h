@@ -11,6 +11,8 @@ namespace game {
 
 /// One side of a race. The player's own entry is filled in as the race goes and then sent as its result.
 struct Player {
+  virtual ~Player() = default;
+
   std::string finalTime;  ///< With penalties, as "hh:mm:ss.ff".
   std::string splitTime;  ///< Seconds at each split line, joined by ";".
   std::string country;
@@ -35,8 +37,6 @@ struct Player {
 };
 
 struct Opponent : Player {
-  virtual ~Opponent() = default;
-
   /// The line that says what beating this opponent means.
   virtual std::string GetChallengeText() const = 0;
   /// The time to beat, with its label.

@@ -21,8 +21,9 @@ Task<bool> RaceAlone(int trackId, bool delayStart) {
   const TrackData* track = TrackHolder::GetTrack(trackId);
   if (!track) throw std::runtime_error(fmt::format("The tutorial's track {} is missing", trackId));
   const CardData card = Profile::GetSkierForTrack(*track, /*useCurrentSkier=*/true).value();
-  DataHolder::currentUserPlayer =
-      std::make_shared<Player>(Player{.id_card = card.id_card, .id_track = trackId});
+  DataHolder::currentUserPlayer = std::make_shared<Player>();
+  DataHolder::currentUserPlayer->id_card = card.id_card;
+  DataHolder::currentUserPlayer->id_track = trackId;
   co_return static_cast<bool>(co_await GameManager::Instance()->PlayTrackAsync(track, delayStart));
 }
 

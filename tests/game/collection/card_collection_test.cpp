@@ -60,7 +60,8 @@ TEST_F(CardCollectionTest, EachWayToChooseASkierYieldsToAStrongerOne) {
   DataHolder::SetSkierForTrack(track.trackId, 1);
   EXPECT_EQ(Choice(), 11) << "the saved choice";
 
-  DataHolder::currentUserPlayer = std::make_shared<Player>(Player{.id_card = 41});
+  DataHolder::currentUserPlayer = std::make_shared<Player>();
+  DataHolder::currentUserPlayer->id_card = 41;
   EXPECT_EQ(Choice(false), 11);
   EXPECT_EQ(Choice(true), 41) << "the current skier";
 

@@ -25,8 +25,9 @@ bool IsSwitchedOff() {
 }  // namespace
 
 DESCRIBE(ActivityProgressBar) {
-  FIELDS(activitySlider, activityPointsText, activityMilestoneText, xpText, activityChest, obtainedActivityChest,
-         slotsFullInfo, tooltip, topPanel, activityChestLerpTime, activityChestTransitionCurve);
+  FIELDS(activitySlider, activityPointsText, activityMilestoneText, xpText, activityChest,
+         obtainedActivityChest, slotsFullInfo, tooltip, topPanel, activityChestLerpTime,
+         activityChestTransitionCurve);
   HANDLERS(ShowTooltip);
 }
 
@@ -41,7 +42,8 @@ void ActivityProgressBar::OnEnable() {
   ShowBarIfSlotIsFree();
 }
 
-Task<bool> ActivityProgressBar::StartActivityBarFilling(int newActivityPoints, int newActivityMilestone, int xp) {
+Task<bool> ActivityProgressBar::StartActivityBarFilling(int newActivityPoints, int newActivityMilestone,
+                                                        int xp) {
   if (IsSwitchedOff()) co_return false;
   xpText->text = fmt::format("+{}", xp);
   xpText->Owner().Parent()->SetActive(true);
@@ -58,7 +60,8 @@ Task<bool> ActivityProgressBar::StartActivityBarFilling(int newActivityPoints, i
 
 Routine ActivityProgressBar::StartActivityChestAnimation(int tier) {
   if (IsSwitchedOff()) co_return;
-  if (const ChestInfo* look = GameDataHolder::GetChestInfo(tier)) obtainedActivityChest->sprite = look->sprite;
+  if (const ChestInfo* look = GameDataHolder::GetChestInfo(tier))
+    obtainedActivityChest->sprite = look->sprite;
   const Ref<Object> chest = obtainedActivityChest->Owner();
   chest->SetActive(true);
   activityChest->SetTrigger("Earned");
@@ -82,14 +85,17 @@ void ActivityProgressBar::ShowTooltip() {
 }
 
 bool ActivityProgressBar::ShowBarIfSlotIsFree() {
-  const bool slotIsFree = std::ranges::any_of(Profile::EquippedChests, [](const auto& slot) { return slot->id == 0; });
+  const bool slotIsFree =
+      std::ranges::any_of(Profile::EquippedChests, [](const auto& slot) { return slot->id == 0; });
   slotsFullInfo->SetActive(!slotIsFree);
   activitySlider->SetActive(slotIsFree);
   return slotIsFree;
 }
 
 Routine ActivityProgressBar::FillBar(int from, int to) {
-  co_await Tween(FILL_SECONDS, [=, this](float t) { activitySlider->value = Lerp(static_cast<float>(from), static_cast<float>(to), t); });
+  co_await Tween(FILL_SECONDS, [=, this](float t) {
+    activitySlider->value = Lerp(static_cast<float>(from), static_cast<float>(to), t);
+  });
   activityPointsText->text = std::to_string(to);
 }
 

@@ -23,13 +23,8 @@
 namespace game {
 namespace {
 
-constexpr int NO_MODIFIER = -1;
 constexpr float PAUSE_BEFORE_REWARDS = 0.1f;
 constexpr int MEDALS_BEFORE_RATING_PROMPT = 10;
-
-Task<std::optional<ResultData>> UploadResult() {
-  return ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer, {}, {}, NO_MODIFIER, NO_MODIFIER);
-}
 
 /// Asks once in the life of an installation. True when it did.
 Task<bool> AskForRatingIfDue() {
@@ -41,7 +36,8 @@ Task<bool> AskForRatingIfDue() {
 
 Task<> ShowInterstitialIfDue() {
   if (!AdMob::showInterstitial()) co_return;
-  const auto interstitial = std::make_shared<InterstitialAdProcessor>(AdMob::VideoType::InterstitialAfterplay);
+  const auto interstitial =
+      std::make_shared<InterstitialAdProcessor>(AdMob::VideoType::InterstitialAfterplay);
   interstitial->RequestAd();
   co_await WaitUntil([interstitial] { return interstitial->IsFinished(); });
 }
@@ -60,7 +56,8 @@ Task<> AfterPlayUI::PlayOutcome() {
     if (result) {
       co_await PlayRewards(*result);
     } else {
-      co_await ModalWindow::Show({Translate("ResultNotSaved"), Translate("ResultNotSavedTitle"), Translate("AfterRaceContinue")});
+      co_await ModalWindow::Show(
+          {Translate("ResultNotSaved"), Translate("ResultNotSavedTitle"), Translate("AfterRaceContinue")});
     }
   } catch (const RequestCanceledException&) {
     LogCanceled(flow);
@@ -74,7 +71,8 @@ Task<> AfterPlayUI::PlayOutcome() {
 
 Task<std::optional<ResultData>> AfterPlayUI::SendResultAndUpdateData() {
   for (const auto& slot : Profile::EquippedChests) cachedChestsId.insert(slot->id);
-  const std::optional<ResultData> result = co_await UploadResult();
+  const std::optional<ResultData> result =
+      co_await ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer);
   if (!result) {
     uploadFailed = true;
   } else if (const std::optional<int> task = BeatenTask()) {
@@ -96,7 +94,8 @@ Task<> AfterPlayUI::RecordBeatenTask(int task) {
 Task<> AfterPlayUI::PlayRewards(ResultData result) {
   constexpr int NONE = ActivityProgressBar::NONE;
   const bool earnedChest = co_await activityBarTaskScreen->StartActivityBarFilling(
-      result.activity_chest_points.value_or(NONE), result.activity_chest_milestone.value_or(NONE), result.experience);
+      result.activity_chest_points.value_or(NONE), result.activity_chest_milestone.value_or(NONE),
+      result.experience);
   co_await Profile::LoadOnlineProfileDataAsync();
   if (earnedChest) co_await FlyNewChest();
 

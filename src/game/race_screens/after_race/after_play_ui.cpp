@@ -18,7 +18,6 @@
 #include "game/race_screens/after_race/leave_race.h"
 #include "game/race_screens/after_race/rank_panel.h"
 #include "game/race_screens/after_race/reward_panel.h"
-#include "game/race_screens/comparison/compare_panel.h"
 #include "game/race_screens/ranking/resort_info.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
@@ -56,7 +55,7 @@ DESCRIBE(AfterPlayRow) {
 }
 
 DESCRIBE(AfterPlayUI) {
-  FIELDS(topPanel, activityBarTaskScreen, tipBox, rankBox, comparePopUp, rankPopUp, winnerRow, loserRow, deltaTime,
+  FIELDS(topPanel, activityBarTaskScreen, tipBox, rankBox, rankPopUp, winnerRow, loserRow, deltaTime,
          resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons, ghostRecorder, anim);
   HANDLERS(StartIdleAnim, PlayAgain, Exit, GoHome, SaveGhost);
 }
@@ -105,7 +104,8 @@ void AfterPlayUI::Exit(Ref<Button> invoker) {
   if (IsEventRace()) return LeaveRace({ScreenName::Events, {}, /*IgnoreHistory=*/true}, FINISH_EXIT);
 
   ScreenParams param;
-  if (BeatenTask()) param = {{"DataUpdateDelay", DATA_UPDATE_DELAY}, {"AutoSwipeAnimation", AUTO_SWIPE_DELAY}};
+  if (BeatenTask())
+    param = {{"DataUpdateDelay", DATA_UPDATE_DELAY}, {"AutoSwipeAnimation", AUTO_SWIPE_DELAY}};
   if (resortDataTask) param.Set({"ResortDataTask", resortDataTask});
   LeaveRace({ScreenName::Track, param, /*IgnoreHistory=*/true}, FINISH_EXIT);
 }
@@ -116,8 +116,8 @@ void AfterPlayUI::GoHome() {
 
 Task<> AfterPlayUI::SaveGhost(int task) {
   const Ref<Image> button = saveGhostButtons.at(task - 1);
-  const bool stored = co_await ServerApi::UpdateDefinitionOpponent(*DataHolder::currentUserPlayer,
-                                                                   ghostRecorder->Recorded().ToBase64(), task);
+  const bool stored = co_await ServerApi::UpdateDefinitionOpponent(
+      *DataHolder::currentUserPlayer, ghostRecorder->Recorded().ToBase64(), task);
   if (button) button->color = stored ? Color{0, 1, 0} : Color{1, 0, 0};
 }
 
@@ -130,7 +130,6 @@ void AfterPlayUI::SetVerdictUI() {
   loserRow->Show(loser, 2);
   deltaTime->text = (isPlayerBetter ? "<color=#CDFC77> -" : "<color=#FE413C> +") +
                     WithoutHours(std::max(0.0, SecondsOf(loser) - SecondsOf(winner)));
-  comparePopUp->Init(winner, loser);
 }
 
 void AfterPlayUI::SetPanels() {

@@ -10,7 +10,6 @@ namespace game {
 
 class ActivityProgressBar;
 class Card;
-class ComparePanel;
 class GhostRecorder;
 class RankPanel;
 class RewardPanel;
@@ -32,8 +31,8 @@ class AfterPlayRow : public Component {
   Ref<Image> flag;
 };
 
-/// The screen after a race: the verdict and the ways on (after_play_ui.cpp), and the upload of the result with
-/// all that it brings (after_play_rewards.cpp).
+/// The screen after a race: the verdict and the ways on (after_play_ui.cpp), and the upload of the result
+/// with all that it brings (after_play_rewards.cpp).
 class AfterPlayUI : public Component {
   COMPONENT(AfterPlayUI, Component)
 
@@ -67,7 +66,6 @@ class AfterPlayUI : public Component {
   Ref<ActivityProgressBar> activityBarTaskScreen;
   Ref<Object> tipBox;
   Ref<TrackRankBox> rankBox;
-  Ref<ComparePanel> comparePopUp;
   Ref<RankPanel> rankPopUp;
   Ref<AfterPlayRow> winnerRow, loserRow;
   Ref<Text> deltaTime, resultText;

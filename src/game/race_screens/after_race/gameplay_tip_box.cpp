@@ -19,7 +19,8 @@ bool SuitsTrack(const DefinitionCard& card) {
   const GameManager& manager = *GameManager::Instance();
   const auto tracks = DataHolder::GetResortTracks(manager.CurrentResortID);
   const auto track = std::ranges::find(tracks, manager.Track->trackId, &DefinitionResort::id_track);
-  const SkierInfo* recommended = track == tracks.end() ? nullptr : GameDataHolder::GetSkier(track->recommended_skier);
+  const SkierInfo* recommended =
+      track == tracks.end() ? nullptr : GameDataHolder::GetSkier(track->recommended_skier);
   return !recommended || recommended->specialization == card.specialization();
 }
 
@@ -31,7 +32,8 @@ bool HasEmptySlot(const DefinitionCard& card) {
 }  // namespace
 
 DESCRIBE(GameplayTipBox) {
-  FIELDS(tipContainer, rightSpecializationTipTemplate, equipSkillsTipTemplate, upgradeCardsTipTemplate, mButton);
+  FIELDS(tipContainer, rightSpecializationTipTemplate, equipSkillsTipTemplate, upgradeCardsTipTemplate,
+         mButton);
   HANDLERS(GoToShop);
 }
 

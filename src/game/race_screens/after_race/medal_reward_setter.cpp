@@ -58,7 +58,8 @@ void MedalRewardSetter::ShowMedalBeforeLanding() {
   const bool freeride = GameManager::Instance()->trackMode == TrackMode::Freeride;
   unlockedResortText->text = freeride ? Translate("DingTrophy") : Translate("MedalEarn");
   requiredMedalsText->text = freeride ? Translate("ReqTrophies") : Translate("ReqMedals");
-  medal->sprite = nextMedal->sprite = freeride ? GameDataHolder::instance().medalFrBig : GameDataHolder::instance().medalBig;
+  medal->sprite = nextMedal->sprite =
+      freeride ? GameDataHolder::instance().medalFrBig : GameDataHolder::instance().medalBig;
   ShowCount(MedalCount() - 1);
 }
 

@@ -89,7 +89,9 @@ Task<> RewardPanel::ShowMedal() {
     const Resort& resort = *GameDataHolder::GetResort(goal->id_resort);
     const std::shared_ptr<AssetBundle> pictures = co_await LoadResortPictures();
     if (!IsAlive()) co_return;
-    const auto picture = [&](const std::string& name) { return pictures ? pictures->LoadSprite(name) : Sprite(); };
+    const auto picture = [&](const std::string& name) {
+      return pictures ? pictures->LoadSprite(name) : Sprite();
+    };
     medalReward->SetMedalReward(picture(resort.lockedResortImage), picture(resort.unlockedResortImage),
                                 picture(resort.resortFlagImage), *goal);
   } else {

@@ -31,7 +31,7 @@ DESCRIBE(GameplayUI) {
          pauseButton, splitTimes, blurredBackground, checkpointFadeScreen, timeText, penaltyText,
          penaltyNotification, penaltyNotificationText, crashedScreen, crashedSequence,
          crashedScreenExitButton, crashedRestartButton, pauseRestartButton, finishedSequence, finishedTime,
-         refreshInterval, skipFinishAnimationDelay);
+         refreshInterval, skipFinishAnimationDelay, afterLevelUI);
   OPTIONAL_FIELDS(slotMachine);
   HANDLERS(OnPause, OnContinue, OnSettingsClick, OnRestartPressed, OnGiveUpButtonClick,
            DisableCountdownSequence, PlayBeep, StartSkiing, OnFadeComplete);

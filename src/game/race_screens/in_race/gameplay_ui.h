@@ -69,6 +69,7 @@ class GameplayUI : public Component {
   Ref<Button> crashedRestartButton, pauseRestartButton;
   Ref<Animator> finishedSequence;
   Ref<Text> finishedTime;
+  Ref<Object> afterLevelUI;
   /// Seconds between refreshes of the clock's text.
   float refreshInterval = 0.05f;
   /// How long a finger must stay down after the finish to skip its sequence.

@@ -4,12 +4,15 @@
 #include "engine/ui/text.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
+#include "game/core/profile/profile.h"
 #include "game/race/analytics_data.h"
 #include "game/race/ghost/ghost_recorder.h"
 #include "game/race/look/animators.h"
 #include "game/race/race_time.h"
 #include "game/race/skier/skier.h"
 #include "game/race_screens/in_race/gameplay_ui.h"
+#include "game/race_screens/ranking/result_data.h"
+#include "game/server/request_canceled_exception.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/text/localisator.h"
@@ -23,6 +26,16 @@ constexpr float CRASH_SCREEN_DELAY = 0.2f;
 constexpr float CRASH_SEQUENCE_DELAY = 0.8f;
 /// How long the finish sequence stays after its animation.
 constexpr float FINISH_LINGER_SECONDS = 1;
+
+/// The second tutorial race has no opponent and no after-race screen. Its result earns the first chest.
+Task<> FinishTutorialRaces() {
+  co_await ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer);
+  SendTutorialStep(static_cast<int>(TutorialState::CLICKONCHEST), "GameplayUI.OnContinuePressed");
+  co_await Profile::LoadOnlineProfileDataAsync();
+  if (!GameManager::Instance()) co_return;
+  AnalyticsData::SendKPI(FINISH_TUTORIAL);
+  GameManager::Instance()->LoadMainMenu();
+}
 
 bool IsInputHeld() {
   return Input::FirstTouch() || !Input::Typing().empty();
@@ -85,12 +98,18 @@ Task<> GameplayUI::ShowVerdictScreen() {
   verdictScreenActivated = true;
 }
 
-Task<> GameplayUI::OnContinuePressed() {
+Task<> GameplayUI::OnContinuePressed() try {
   AudioManager::Instance()->StopAllSFX();
   if (TutorialReached(TutorialState::CLICKTOOPENCHEST)) {
     ghostRecorder->StopRecording(skier->TotalTimeWithPenalty(), true);
+    afterLevelUI->SetActive(true);
+    skier->SetActive(false);
+  } else if (TutorialReached(TutorialState::CLICKONCHEST) &&
+             !TutorialReached(TutorialState::CLICKTOSTARTOPENCHEST)) {
+    co_await FinishTutorialRaces();
   }
-  co_return;
+} catch (const RequestCanceledException&) {
+  LogCanceled("GameplayUI.OnContinuePressed");
 }
 
 Task<> GameplayUI::OnGiveUpButtonClick() {
