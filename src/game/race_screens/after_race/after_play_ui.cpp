@@ -56,7 +56,7 @@ DESCRIBE(AfterPlayRow) {
 
 DESCRIBE(AfterPlayUI) {
   FIELDS(topPanel, activityBarTaskScreen, tipBox, rankBox, rankPopUp, winnerRow, loserRow, deltaTime,
-         resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons, ghostRecorder, anim);
+         resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons, anim);
   HANDLERS(StartIdleAnim, PlayAgain, Exit, GoHome, SaveGhost);
 }
 
@@ -116,6 +116,7 @@ void AfterPlayUI::GoHome() {
 
 Task<> AfterPlayUI::SaveGhost(int task) {
   const Ref<Image> button = saveGhostButtons.at(task - 1);
+  const auto ghostRecorder = Owner().GetScene()->Root().GetInChildren<GhostRecorder>();
   const bool stored = co_await ServerApi::UpdateDefinitionOpponent(
       *DataHolder::currentUserPlayer, ghostRecorder->Recorded().ToBase64(), task);
   if (button) button->color = stored ? Color{0, 1, 0} : Color{1, 0, 0};

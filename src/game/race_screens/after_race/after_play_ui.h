@@ -10,7 +10,6 @@ namespace game {
 
 class ActivityProgressBar;
 class Card;
-class GhostRecorder;
 class RankPanel;
 class RewardPanel;
 class TrackRankBox;
@@ -74,7 +73,6 @@ class AfterPlayUI : public Component {
   Ref<Button> restartBtn;
   /// For developers, who show them to store a run as one of the track's opponents.
   std::vector<Ref<Image>> saveGhostButtons;
-  Ref<GhostRecorder> ghostRecorder;
   Ref<Animator> anim;
 
   /// The chests that the slots held before the upload.
