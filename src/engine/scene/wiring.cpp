@@ -39,10 +39,11 @@ BoundCall BindHandler(Component& component, const HandlerInfo& handler, const Ca
   if (call.arguments.size() + eventValueCount != handler.argumentCount) {
     node.Fail(fmt::format("{} takes {} arguments", call.handler, handler.argumentCount));
   }
-  return [target, &handler, written = call.arguments](std::span<const Node> eventValues) {
+  return [target, &handler, written = call.arguments,
+          caller = Ref<Object>(scope.object)](std::span<const Node> eventValues) {
     auto arguments = written;
     arguments.insert(arguments.end(), eventValues.begin(), eventValues.end());
-    if (target) handler.bind(*target, arguments, {})();
+    if (target) handler.bind(*target, arguments, {caller.Get()})();
   };
 }
 

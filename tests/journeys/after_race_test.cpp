@@ -1,0 +1,93 @@
+#include "game/core/data_holder.h"
+#include "game/core/profile/profile.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+using local_server::Fault;
+
+using AfterRace = Journey;
+
+void Race(Session& game, int trackId, float skill) {
+  game.StartRace(trackId);
+  game.Autopilot(skill);
+}
+
+TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
+  Play([&](Session& game) {
+    const int user =
+        game.StartAsPlayer({.experience = 149, .coins = 10, .activityPoints = 2, .beatenTasks = {{102, 3}}});
+    Race(game, 101, 1);
+    game.Expect("You win!");
+    game.Expect("XpText");
+    game.Shot("after_race_win");
+
+    game.Expect("RankUpPanel/Daily quests");
+    game.Wait(1);
+    game.Shot("rank_up");
+    game.Tap("RankUpPanel/Continue");
+    game.Expect("You won coins!");
+    game.Shot("reward_coins");
+    game.Tap("Collect");
+    game.Expect("New resort open!");
+    game.Wait(0.5f);
+    game.Shot("reward_medal");
+    game.Tap("MedalReward/Continue");
+
+    game.Expect("BottomButtons/Continue");
+    EXPECT_FALSE(game.Sees("Race again"));
+    game.Shot("after_race_done");
+    game.Tap("RankBox");
+    game.Expect("RankPopUp/Tester");
+    game.Shot("after_race_ranks");
+    game.Tap("RankPopUp/Close");
+    game.Tap("BottomButtons/Continue");
+    game.WaitUntil([] { return DataHolder::unlockedResorts.contains(2); }, "the new resort");
+
+    const auto account = ReadPlayer(game.Server(), user);
+    EXPECT_EQ(account.chests.size(), 1u) << "the activity bar was one race short";
+    EXPECT_GT(account.coins, 10);
+    EXPECT_EQ(Profile::Money, account.coins);
+    Keep("coins", account.coins);
+  });
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    EXPECT_EQ(std::tuple(Profile::Level, Profile::Medals, Profile::Money),
+              std::tuple(2, 4, KeptNumber("coins")));
+    EXPECT_TRUE(DataHolder::unlockedResorts.contains(2));
+  });
+}
+
+TEST_F(AfterRace, ALossShowsTheGapAndATipThatLeadsSomewhere) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    Race(game, 101, 0);
+    game.Expect("You lost");
+    game.Expect("Race again");
+    EXPECT_THAT(game.TextOf("DeltaTime"), testing::HasSubstr("+00:0"));
+    game.Shot("after_race_loss");
+    game.Tap("TipContainer");
+    game.ExpectNot("You lost");
+    game.Expect("MenuRoot");
+    EXPECT_FALSE(DataHolder::completedTasks.contains(101));
+  });
+}
+
+TEST_F(AfterRace, ARefusedResultIsSaidToBeLostAndPaysNothing) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    game.AllowError("");
+    game.Server().traffic().Spoil("updateTrackRace", Fault::Error());
+    Race(game, 101, 1);
+    game.Expect("Not saved");
+    game.Tap("ModalWindow/Continue");
+    game.Tap("BottomButtons/Home");
+    game.Expect("GoSkiButton");
+    EXPECT_FALSE(DataHolder::completedTasks.contains(101));
+  });
+}
+
+}  // namespace
+}  // namespace journeys

@@ -1,0 +1,86 @@
+#include "game/core/profile/profile.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+using local_server::Fault;
+
+constexpr int STARTER = 52;
+constexpr int FIRST_SKILL = 1011;
+
+class Deck : public Journey {
+ protected:
+  /// Buys three levels of the item whose dialog is open: with coins, then short of them with gems and with an
+  /// ad.
+  static void UpgradeInEveryWay(Session& game, int user) {
+    const auto settle = [&] {
+      game.Wait(5);
+      const auto account = ReadPlayer(game.Server(), user);
+      EXPECT_EQ(std::pair(Profile::Money, Profile::Gems), std::pair(account.coins, account.gems));
+    };
+    game.Tap("UpgradeButton");
+    game.Wait(1);
+    game.Shot("upgrade_done");
+    settle();
+
+    ChangePlayer(game.Server(), user, {.coins = 0});
+    game.Await(Profile::LoadOnlineProfileDataAsync());
+    game.Tap("UpgradeButton");
+    game.Tap("Answers/FirstButton");
+    settle();
+    EXPECT_LT(Profile::Gems, 100);
+
+    game.Tap("UpgradeButton");
+    game.Tap("Watch");
+    game.Tap("SimulatedAd/Continue");
+    settle();
+  }
+};
+
+TEST_F(Deck, ASkierIsUpgradedWithCoinsGemsAndAnAd) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.level = 4, .coins = 500, .gems = 100, .cards = {{STARTER, 60}}});
+    game.Tap("DeckTab");
+    game.Shot("deck");
+    game.Tap("Skiers/Card#1");
+    game.Shot("upgrade_skier");
+    UpgradeInEveryWay(game, user);
+    EXPECT_TRUE(ReadPlayer(game.Server(), user).cards.contains(STARTER + 3));
+    game.Tap("UpgradeDialog/Close");
+    game.ExpectNot("UpgradeDialog");
+    EXPECT_TRUE(Profile::FindCard(STARTER + 3));
+  });
+}
+
+TEST_F(Deck, ASkillIsUpgradedWithCoinsGemsAndAnAd) {
+  Play([&](Session& game) {
+    const int user =
+        game.StartAsPlayer({.level = 4, .coins = 500, .gems = 100, .skills = {{FIRST_SKILL, 60}}});
+    game.Tap("DeckTab");
+    game.Tap("SkillButton");
+    game.Shot("deck_skills");
+    game.Tap("Skills/SkillSlot#1");
+    game.Shot("upgrade_skill");
+    UpgradeInEveryWay(game, user);
+    EXPECT_TRUE(ReadPlayer(game.Server(), user).skills.contains(FIRST_SKILL + 3));
+  });
+}
+
+TEST_F(Deck, ARefusedUpgradeCostsNothing) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.coins = 500});
+    game.AllowError("");
+    game.Server().traffic().Spoil("updateItem", Fault::Error());
+    game.Tap("DeckTab");
+    game.Tap("Skiers/Card#1");
+    game.Tap("UpgradeButton");
+    game.Wait(5);
+    EXPECT_EQ(Profile::Money, 500);
+    EXPECT_TRUE(Profile::FindCard(STARTER));
+  });
+}
+
+}  // namespace
+}  // namespace journeys
