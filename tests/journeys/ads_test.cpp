@@ -1,6 +1,4 @@
-#include "game/ads/chest_modal_reward_ads.h"
 #include "game/ads/processors/interstitial_ad_processor.h"
-#include "game/collection/chests/cooldown_chest.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
 #include "local_server/arrangements.h"
@@ -79,7 +77,7 @@ void WatchAd(Session& game, const std::string& button) {
 TEST_F(Journey, AdsSpeedUpAChestAndThenOpenIt) {
   Play([](Session& game) {
     const int user = game.StartAsPlayer({.chests = {{.tier = 2, .secondsLeft = 1500}}});
-    game.Show("Ads/ChestSpeedUp")->Get<ChestModalRewardAds>()->OnOpen(Profile::EquippedChests[0]);
+    game.Tap("Slot1");
     game.Expect("-15min");
     game.Shot("chest_speed_up");
     WatchAd(game, "AdButton");
@@ -87,10 +85,10 @@ TEST_F(Journey, AdsSpeedUpAChestAndThenOpenIt) {
     game.Shot("chest_speed_up_cooldown");
     EXPECT_LT(ReadPlayer(game.Server(), user).chests.at(0).secondsLeft, 600);
 
-    game.AllowError("Screens/Chest.yaml");
     WallClock::Advance(1min);
     WatchAd(game, "AdButtonOpenNow");
-    game.WaitUntil([&] { return ReadPlayer(game.Server(), user).chests.empty(); }, "the chest to be taken");
+    game.Expect("Tap to open!");
+    EXPECT_TRUE(ReadPlayer(game.Server(), user).chests.empty());
   });
 }
 

@@ -4,9 +4,9 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/collection/chests/chest_navigation.h"
 #include "game/collection/chests/cooldown_chest.h"
 #include "game/core/data_holder.h"
-#include "game/menu/shell/ui_main_menu.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 
@@ -30,9 +30,7 @@ void LogAdStatus(const ChestState& state) {
 }
 
 Task<> OpenChest(std::shared_ptr<CooldownChest> chest) try {
-  if (!co_await chest->FetchReward()) co_return;
-  MainMenu()->ShowScreen(ScreenName::Chest, {{"chest", std::shared_ptr<IChest>(chest)}},
-                         /*ignoreInHistory=*/true);
+  if (co_await chest->FetchReward()) ShowChestScreen(chest);
 } catch (const RequestCanceledException&) {
   LogCanceled("ChestModalRewardAds.OpenChest");
 }

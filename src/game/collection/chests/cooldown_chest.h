@@ -35,6 +35,10 @@ class CooldownChest final : public IChest {
   /// Seconds left of the countdown; it keeps falling below 0 until somebody calls `SetOpenChest`.
   float currentChestTime() const;
   int gemsToOpen() const;
+  /// Unlocking, or waiting to be opened.
+  bool IsBusy() const {
+    return status == CooldownChestStatus::PENDING_CHEST || status == CooldownChestStatus::OPENED_CHEST;
+  }
 
   /// Applies the server's record of the slot; none empties it.
   void SetChestTime(std::optional<ChestState> chestState);

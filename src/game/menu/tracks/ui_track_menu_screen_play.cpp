@@ -1,5 +1,7 @@
 // The track menu's way into a race.
 
+#include "game/collection/chests/slots/full_chests_modal.h"
+#include "game/collection/chests/slots/slot_rules.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
@@ -11,6 +13,18 @@
 #include "game/ui/loading/loading_task_extensions.h"
 
 namespace game {
+namespace {
+
+/// In one run of the game. After that a race starts with full slots and no question.
+constexpr int TIMES_TO_SHOW_FULL_CHESTS = 3;
+
+Task<bool> GameCanStart() {
+  if (!AreAllSlotsFull() || DataHolder::chestsFullDialogOpened >= TIMES_TO_SHOW_FULL_CHESTS) co_return true;
+  ++DataHolder::chestsFullDialogOpened;
+  co_return co_await FullChestsModal::Show();
+}
+
+}  // namespace
 
 Task<> UITrackMenuScreen::CheckChestAndShowPreplayScreen() {
   const Ref<UITracksSliderItem> item = sliderContainer->SelectedItem();
@@ -18,7 +32,7 @@ Task<> UITrackMenuScreen::CheckChestAndShowPreplayScreen() {
   const TrackData* track = item->track;
   // The player has chosen, so a swipe that is still to come must not choose again.
   StopAllRoutines();
-  co_await ShowPreplayScreen(track);
+  if (co_await GameCanStart()) co_await ShowPreplayScreen(track);
 }
 
 Task<> UITrackMenuScreen::ShowPreplayScreen(const TrackData* track) {

@@ -1,0 +1,84 @@
+#include "game/collection/quests/daily_quest_pop_up.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/button.h"
+#include "game/collection/chests/chest_navigation.h"
+#include "game/collection/chests/instant_chest.h"
+#include "game/collection/quests/daily_quest.h"
+#include "game/collection/quests/daily_quest_notification.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
+
+namespace game {
+namespace {
+
+constexpr int REWARD_TIER = 2;
+constexpr auto QUESTS_A_DAY = "3";
+
+}  // namespace
+
+DESCRIBE(DailyQuestPopUp) {
+  FIELDS(questPanel, comeBackText, completedQuestPrefab, newQuestPrefab);
+  HANDLERS(ToggleInfo);
+}
+
+void DailyQuestPopUp::OnEnable() {
+  RefreshQuests();
+  if (DailyQuestNotification::IsRefreshing()) ReloadQuests();
+}
+
+void DailyQuestPopUp::RefreshQuests() {
+  const DailyQuestData& data = DailyQuestNotification::dailyQuestData;
+  questPanel->DestroyChildren();
+  questPanel->SetActive(data.quests.has_value());
+  comeBackText->SetActive(!data.quests);
+  if (!data.quests) return;
+  for (const QuestInfo& quest : *data.quests) AddRow(quest, /*mayReplace=*/data.is_replaced != true);
+}
+
+Task<> DailyQuestPopUp::ReloadQuests() {
+  co_await DailyQuestNotification::RefreshDailyQuestDataAsync();
+  if (IsAlive()) RefreshQuests();
+}
+
+void DailyQuestPopUp::AddRow(const QuestInfo& quest, bool mayReplace) {
+  const auto row =
+      Instantiate<DailyQuest>(quest.IsDone() ? completedQuestPrefab : newQuestPrefab, questPanel);
+  row->SetQuest(quest, mayReplace);
+  row->claimButton->onClick.Add([this, id = quest.id] { ClaimQuestReward(id); });
+  row->cancelButton->onClick.Add([this, id = quest.id] { DialogRefreshDailyQuest(id); });
+}
+
+Task<> DailyQuestPopUp::DialogRefreshDailyQuest(int questId) try {
+  const auto turn = flow.TryBegin();
+  if (!turn) co_return;
+  const bool confirmed = co_await ModalWindow::ShowYesNo({.bodyText = Translate("DailyTaskCancelQuest"),
+                                                          .firstButtonText = Translate("OK"),
+                                                          .secondButtonText = Translate("PremiumCancel")});
+  if (confirmed && co_await ServerApi::DailyQuestCancelAsync(questId)) co_await ReloadQuests();
+} catch (const RequestCanceledException&) {
+  LogCanceled("DailyQuestPopUp.CancelQuest");
+}
+
+Task<> DailyQuestPopUp::ClaimQuestReward(int questId) try {
+  const auto turn = flow.TryBegin();
+  if (!turn) co_return;
+  const DailyQuestResultData claim = co_await ServerApi::DailyQuestAccomplishmentAsync(questId);
+  if (claim.result == true) {
+    const auto chest = std::make_shared<InstantChest>();
+    co_await chest->SetBasicInfo(REWARD_TIER, claim.hash);
+    if (!IsAlive()) co_return;
+    ShowChestScreen(chest);
+  }
+  co_await ReloadQuests();
+} catch (const RequestCanceledException&) {
+  LogCanceled("ClaimQuestReward");
+}
+
+void DailyQuestPopUp::ToggleInfo() {
+  ModalWindow::Show({.bodyText = Translate("DailyTaskNewTask", {{"{2to4}", QUESTS_A_DAY}}),
+                     .firstButtonText = Translate("OK")});
+}
+
+}  // namespace game

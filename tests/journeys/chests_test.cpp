@@ -1,0 +1,134 @@
+#include "engine/ui/button.h"
+#include "game/collection/chests/chest_navigation.h"
+#include "game/collection/chests/instant_chest.h"
+#include "game/collection/chests/slots/full_chests_modal.h"
+#include "game/core/profile/profile.h"
+#include "journeys/support/journey.h"
+#include "local_server/arrangements.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+using namespace std::chrono_literals;
+
+/// From the closed chest to the tap that leaves it.
+void DealChest(Session& game, const std::string& shot) {
+  game.Expect("Tap to open!");
+  game.Wait(0.8f);
+  game.Shot(shot + "_closed");
+  game.Tap("Chest");
+  game.Wait(0.7f);
+  game.Shot(shot + "_burst");
+  while (game.TextOf("CardNumber") != "0") {
+    game.Wait(1);
+    game.Shot(shot + "_card");
+    game.Tap("Chest");
+  }
+  game.Wait(3.5f);
+  game.Shot(shot + "_summary");
+  game.Tap("Chest");
+}
+
+void ExpectMirrorOfServer(Session& game) {
+  game.Expect("GoSkiButton");
+  const auto player = ReadPlayer(game.Server(), Profile::Id);
+  EXPECT_EQ(Profile::Money, player.coins);
+  EXPECT_EQ(Profile::Gems, player.gems);
+  for (const auto& [id, copies] : player.cards) EXPECT_EQ(Profile::FindCard(id).value().amount, copies);
+  for (const auto& [id, copies] : player.skills) EXPECT_EQ(Profile::FindSkill(id).value().amount, copies);
+}
+
+TEST_F(Journey, AChestUnlocksAcrossLaunchesAndIsBoughtOnceAndDealt) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 2, .coins = 0, .gems = 50, .chests = {{.tier = 3}, {.tier = 1}}});
+    game.Tap("Slot1");
+    game.Tap("Start unlocking");
+    game.Expect("UnlockingCountdown");
+    game.Shot("chest_slot_dialog");
+  });
+  Skip(1h);
+  Play([](Session& game) {
+    game.AwaitMenu();
+    game.Expect("*59:*");
+    game.Wait(1);
+    game.Shot("chest_slots");
+    game.Tap("Slot1");
+    const auto pay = game.Expect("PayToOpenButton")->Get<Button>();
+    pay->Click();
+    pay->Click();
+    DealChest(game, "chest");
+    game.Tap("SimulatedAd/Close");
+    ExpectMirrorOfServer(game);
+    EXPECT_EQ(game.Server().traffic().Count("action_buy"), 1);
+    EXPECT_GT(Profile::Money, 0);
+    EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).chests.size(), 1u);
+  });
+}
+
+TEST_F(Journey, FourChestsAreBoughtOpenAndDealtInARow) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.gems = 200, .chests = {{1}, {2}, {1}, {1}}});
+    const Task<bool> mayRace = FullChestsModal::Show();
+    game.Tap("Frame/Close");
+    EXPECT_FALSE(game.Await(mayRace));
+
+    game.Tap("GoSkiButton");
+    game.Tap("PlayButton");
+    game.Expect("OpenAllButton");
+    game.Wait(0.5f);
+    game.Shot("chests_full");
+    game.Tap("OpenAllButton");
+    for (int i = 0; i < 4; ++i) DealChest(game, "chests_" + std::to_string(i));
+    game.Tap("HomeButton");
+    ExpectMirrorOfServer(game);
+    EXPECT_TRUE(ReadPlayer(game.Server(), user).chests.empty());
+  });
+}
+
+TEST_F(Journey, APaidChestWhoseContentsFailStaysReadyAndClosingItsDialogHarmsNothing) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.gems = 50, .chests = {{.tier = 1, .secondsLeft = 200}, {.tier = 2}}});
+    game.Tap("Slot2");
+    game.Wait(3);
+    game.ExpectError("Something went wrong");
+    game.Server().traffic().Spoil("chests", local_server::Fault::Error());
+    const auto pay = game.Expect("PayToOpenButton")->Get<Button>();
+    pay->Click();
+    game.Expect("SlotDialog")->Destroy();
+    game.Expect("Slot2/OpenedContent");
+    game.Wait(2);
+
+    game.Tap("Slot2");
+    DealChest(game, "chest_retried");
+    ExpectMirrorOfServer(game);
+    EXPECT_EQ(game.Server().traffic().Count("action_buy"), 1);
+  });
+}
+
+TEST_F(Journey, FullSlotsOfferTheReadyChestAndAnEmptyChestIsLeft) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.chests = {{1}, {.tier = 2, .secondsLeft = 0}, {1}, {1}}});
+    const Task<bool> mayRace = FullChestsModal::Show();
+    game.Wait(0.5f);
+    game.Shot("chests_full_single");
+    game.Tap("OpenNowButton");
+    EXPECT_FALSE(game.Await(mayRace));
+    // Impatient taps cut the opening short and run past the last card.
+    game.Expect("Tap to open!");
+    for (int taps = 0; taps < 200 && !game.Sees("GoSkiButton"); ++taps) {
+      game.TapAt({100, 100});
+      game.Wait(0.05f);
+    }
+    ExpectMirrorOfServer(game);
+    EXPECT_TRUE(game.Await(FullChestsModal::Show()));
+
+    game.ExpectError("no contents");
+    ShowChestScreen(std::make_shared<InstantChest>());
+    game.ExpectNot("GoSkiButton");
+    game.Expect("GoSkiButton");
+  });
+}
+
+}  // namespace
+}  // namespace journeys
