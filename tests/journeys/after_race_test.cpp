@@ -17,8 +17,8 @@ void Race(Session& game, int trackId, float skill) {
 
 TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
   Play([&](Session& game) {
-    const int user =
-        game.StartAsPlayer({.experience = 149, .coins = 10, .activityPoints = 2, .beatenTasks = {{102, 3}}});
+    const int user = game.StartAsPlayer(
+        {.experience = 149, .coins = 10, .activityPoints = 2, .beatenTasks = {{102, 3}, {103, 2}}});
     Race(game, 101, 1);
     game.Expect("You win!");
     game.Expect("XpText");
@@ -28,13 +28,13 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
     game.Wait(1);
     game.Shot("rank_up");
     game.Tap("RankUpPanel/Continue");
-    game.Expect("You won coins!");
-    game.Shot("reward_coins");
-    game.Tap("Collect");
     game.Expect("New resort open!");
     game.Wait(0.5f);
     game.Shot("reward_medal");
     game.Tap("MedalReward/Continue");
+    game.Expect("You won coins!");
+    game.Shot("reward_coins");
+    game.Tap("Collect");
 
     game.Expect("BottomButtons/Continue");
     EXPECT_FALSE(game.Sees("Race again"));
@@ -55,7 +55,7 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
   Play([&](Session& game) {
     game.AwaitMenu();
     EXPECT_EQ(std::tuple(Profile::Level, Profile::Medals, Profile::Money),
-              std::tuple(2, 4, KeptNumber("coins")));
+              std::tuple(2, 6, KeptNumber("coins")));
     EXPECT_TRUE(DataHolder::unlockedResorts.contains(2));
   });
 }

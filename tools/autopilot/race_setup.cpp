@@ -2,6 +2,7 @@
 
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
+#include "game/core/profile/profile.h"
 #include "game/core/registries/track_holder.h"
 
 namespace autopilot {
@@ -34,6 +35,8 @@ Task<> StartRace(int trackId, std::optional<int> cardId) {
   const TrackData* track = TrackHolder::GetTrack(trackId);
   if (!track) throw std::invalid_argument(fmt::format("There is no track {}", trackId));
   const auto player = std::make_shared<Player>();
+  player->name = Profile::Username;
+  player->country = Profile::Country;
   player->id_track = trackId;
   player->id_card = cardId ? *cardId : UsualCard(*track);
   if (!player->definitionCard())
