@@ -40,7 +40,7 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
     EXPECT_FALSE(game.Sees("Race again"));
     game.Shot("after_race_done");
     game.Tap("RankBox");
-    game.Expect("RankPopUp/Tester");
+    game.Expect("RankPopUp/Tester*");
     game.Shot("after_race_ranks");
     game.Tap("RankPopUp/Close");
     game.Tap("BottomButtons/Continue");

@@ -28,14 +28,14 @@ class Deck : public Journey {
     ChangePlayer(game.Server(), user, {.coins = 0});
     game.Await(Profile::LoadOnlineProfileDataAsync());
     game.Tap("UpgradeButton");
-    game.Tap("Answers/FirstButton");
-    settle();
-    EXPECT_LT(Profile::Gems, 100);
-
-    game.Tap("UpgradeButton");
     game.Tap("Watch");
     game.Tap("SimulatedAd/Continue");
     settle();
+
+    game.Tap("UpgradeButton");
+    game.Tap("Answers/FirstButton");
+    settle();
+    EXPECT_LT(Profile::Gems, 100);
   }
 };
 
