@@ -18,6 +18,7 @@
 #include "game/menu/home/ui_resort_screen_main_menu.h"
 #include "game/menu/home/ui_resort_slider_main_menu.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/race_screens/season/reward_statue.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
@@ -63,6 +64,7 @@ void UIHomeScreen::OnBeforeShow(ScreenParams param) {
   UIMainMenu::OnSettingsClose.Clear();
   UIMainMenu::OnSettingsClose.Add(this, &UIHomeScreen::EnableResortSlider);
   Profile::LoadChests();
+  uIResortScreen->rewardStatue->GetMPRewards();
   if (const std::optional<int> wonResort = param.Get<int>("unlock")) {
     uIResortScreen->UnlockResort(*wonResort);
     param.Remove("unlock");

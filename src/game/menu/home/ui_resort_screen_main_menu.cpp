@@ -13,6 +13,7 @@
 #include "game/menu/home/resort_rules.h"
 #include "game/menu/home/ui_resort_slider_main_menu.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/race_screens/season/reward_statue.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/text/localisator.h"
 
@@ -39,7 +40,7 @@ std::string MedalsRequiredText(int resortId) {
 
 DESCRIBE(UIResortScreenMainMenu) {
   FIELDS(resortSlider, goSkiButton, goSkiMapButton, resortFlag, resortName, tasksDone, medalsRequiredText,
-         onUnlocked);
+         onUnlocked, rewardStatue);
   HANDLERS(ShowSelectedResort);
 }
 
@@ -68,6 +69,7 @@ void UIResortScreenMainMenu::HandleSelectedItemChanged(Ref<UIResortSliderItem> i
   resortName->text = Utf8::ToUpper(item->resort->resortName);
   resortFlag->sprite = item->flagSprite;
   resortFlag->SetActive(static_cast<bool>(item->flagSprite));
+  rewardStatue->ChangeResort(*item->resort);
   UpdateResortTasks();
 }
 

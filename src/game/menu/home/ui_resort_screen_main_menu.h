@@ -4,6 +4,7 @@
 
 namespace game {
 
+class RewardStatue;
 class UIResortSliderItem;
 class UIResortSliderMainMenu;
 
@@ -20,6 +21,8 @@ class UIResortScreenMainMenu : public Component {
   void UpdateResortTasks();
   /// Slides to a resort that the last race has won, and opens it.
   Task<> UnlockResort(int resortId);
+
+  Ref<RewardStatue> rewardStatue;
 
  private:
   void HandleSelectedItemChanged(Ref<UIResortSliderItem> item);

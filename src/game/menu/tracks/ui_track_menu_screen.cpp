@@ -20,6 +20,7 @@
 #include "game/menu/tracks/ui_track_menu_task.h"
 #include "game/menu/tracks/ui_tracks_slider.h"
 #include "game/race_screens/ranking/resort_info.h"
+#include "game/race_screens/season/multiplayer_slide_in_table.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/audio/audio_library.h"
 #include "game/ui/audio/audio_manager.h"
@@ -35,9 +36,10 @@ const std::string PANORAMA_TEMPLATES = "ResortPanoramas/";
 DESCRIBE(UITrackMenuScreen) {
   FIELDS(sliderContainer, KnobSelectionControl, popup, taskManager, timesTable, backButtonNotification,
          playButton, playButtonText, medalsCount, resortTitle, unlockedPlayButtonBackground,
-         lockedPlayButtonBackground, medalWindowImage, medalButtonAnimator, medalsWindowTemplate);
+         lockedPlayButtonBackground, medalWindowImage, medalButtonAnimator, medalsWindowTemplate,
+         multiplayerSlideInTable, RewardScreen);
   HANDLERS(CheckChestAndShowPreplayScreen, ShowMedalsWindow, GoHomeButton, ShowTasks, ShowTimeTable,
-           OnSmallRankTableClick);
+           OnSmallRankTableClick, SeasonReward_Enable);
 }
 
 void UITrackMenuScreen::Awake() {
@@ -88,6 +90,7 @@ void UITrackMenuScreen::OnBeforeShow(ScreenParams param) {
 }
 
 void UITrackMenuScreen::OnBeforeHide() {
+  RewardScreen->SetActive(false);
   if (!goToRankTable) DropPanorama();
 }
 
@@ -101,6 +104,7 @@ bool UITrackMenuScreen::ShowCurrentResort() {
     instance = Instantiate(PANORAMA_TEMPLATES + resort->internalResortName, sliderContainer);
     shownResortId = resort->resortId;
     sliderContainer->Init(*instance);
+    multiplayerSlideInTable->CheckMPRewards(/*forceUpdate=*/false);
   }
   sliderContainer->SetEnabled(true);
   resortTitle->text = resortName = resort->resortName;
@@ -200,6 +204,12 @@ Task<> UITrackMenuScreen::ShowMedalsWindow() {
   if (!picked || !IsAlive()) co_return;
   sliderContainer->SetToItem(*picked);
   co_await CheckChestAndShowPreplayScreen();
+}
+
+void UITrackMenuScreen::SeasonReward_Enable(bool state) {
+  RewardScreen->SetActive(state);
+  multiplayerSlideInTable->CloseTable(/*showPanels=*/false);
+  if (!state) multiplayerSlideInTable->ShowTable(/*leftMove=*/true);
 }
 
 void UITrackMenuScreen::GoHomeButton() {

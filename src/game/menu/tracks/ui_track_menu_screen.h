@@ -7,6 +7,7 @@
 
 namespace game {
 
+class MultiplayerSlideInTable;
 class SelectedTrackPopup;
 class TrackSelectionKnobs;
 class UITrackMenuBestTimesTable;
@@ -58,6 +59,8 @@ class UITrackMenuScreen : public UIMenuScreen {
   void ShowTimeTable();
   void ShowPage(bool tasks);
   Task<> ShowMedalsWindow();
+  /// Swaps the cup table for the season's prizes, or back.
+  void SeasonReward_Enable(bool state);
   void GoHomeButton();
 
   Task<> CheckChestAndShowPreplayScreen();
@@ -75,6 +78,8 @@ class UITrackMenuScreen : public UIMenuScreen {
   Ref<Image> medalWindowImage;
   Ref<Animator> medalButtonAnimator;
   Template medalsWindowTemplate;
+  Ref<MultiplayerSlideInTable> multiplayerSlideInTable;
+  Ref<Object> RewardScreen;
 
   /// The panorama, and the resort that it shows.
   Ref<Object> instance;

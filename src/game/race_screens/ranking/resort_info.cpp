@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
+#include "game/race_screens/ranking/standings.h"
 #include "game/server/request_canceled_exception.h"
 
 namespace game {
@@ -17,8 +18,7 @@ std::map<int, ResortInfo> resortsInfo;
 
 /// -1 when the player is not in the table.
 int PlayerIndex(const RankTable& table) {
-  const auto row = std::ranges::find(table, Profile::Id, &RankTableDataStruct::id_user);
-  return row == table.end() ? -1 : static_cast<int>(row - table.begin());
+  return IndexOfUser(table, Profile::Id).value_or(-1);
 }
 
 /// Every entry overwrites the resort's own fields, which the cup's entry, coming last, thus decides.

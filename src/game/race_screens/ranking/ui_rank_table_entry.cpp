@@ -34,8 +34,8 @@ DESCRIBE(UIRankTableEntry) {
 
 void UIRankTableEntry::InitializeEntry(const RankTableDataStruct& data, bool simpleTable,
                                        float animationDelay) {
-  SetActive(true);
   savedAnimationDelay = animationDelay;
+  SetActive(true);
   const bool isPlayer = data.id_user == Profile::Id;
   background->sprite = isPlayer ? playerBackgroundSprite : defaultBackgroundSprite;
   nameText->color = isPlayer ? playerFontColor : defaultFontColor;

@@ -16,7 +16,7 @@ class UIRankTableEntry : public Component {
 
  public:
   /// A simple table's rows are lower and name no country. The row slides in `animationDelay` seconds after it
-  /// is next enabled, or with a negative delay is simply there.
+  /// is next enabled, which for a hidden row is now, or with a negative delay is simply there.
   void InitializeEntry(const RankTableDataStruct& data, bool simpleTable, float animationDelay);
   void ResetEntry() { SetActive(false); }
   void OnEnable() override { PlayAnimation(); }

@@ -1,0 +1,25 @@
+#include "game/race_screens/season/cup_button.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/text.h"
+#include "game/race_screens/season/multiplayer_slide_in_table.h"
+
+namespace game {
+
+DESCRIBE(CupButton) {
+  FIELDS(cupPosition);
+}
+
+void CupButton::Awake() {
+  MultiplayerSlideInTable::updatePlayerPosition.Add(this, &CupButton::SetCupPosition);
+}
+
+void CupButton::OnDisable() {
+  if (cupPosition) cupPosition->text.clear();
+}
+
+void CupButton::SetCupPosition(int position) {
+  cupPosition->text = fmt::format("RANK: <size=130%>{}", position);
+}
+
+}  // namespace game
