@@ -153,7 +153,8 @@ TEST_F(Journey, ASeasonEndsAndItsChestIsClaimedOnce) {
       game.TapAt({0, 0});
       game.Wait(1);
     }
-    EXPECT_FALSE(game.Expect("Collected")->Parent()->Find("Collect")->IsActive());
+    game.Expect("Collected");
+    EXPECT_FALSE(game.Expect("RewardCard")->Find("Collect")->IsActive());
     EXPECT_EQ(traffic.Count("league_reward_take"), 1);
     game.Shot("season_collected");
   });
