@@ -121,6 +121,24 @@ TEST_F(Journey, TheFullLeaderboardSlidesInAroundThePlayer) {
   });
 }
 
+TEST_F(Journey, ALeaderboardShorterThanItsViewStaysAtTheTop) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.level = 3});
+    const std::string answer =
+        R"({"data": {"resortTracksOpponentQuery": [], "user_track_time": [], "ranking": [{"id_track": 101, "table": [
+             {"id_user": -1, "username": "<b>Ada", "country": "NOR", "position": 1, "finalTime": "00:00:30.00"},
+             {"username": "Tester", "country": "GBR", "position": 2, "finalTime": "00:00:31.00", "id_user": )" +
+        std::to_string(user) + "}]}]}}";
+    game.Server().traffic().Spoil("ranking", {.body = answer});
+    game.Tap("GoSkiButton");
+    game.Tap("TimesTab");
+    game.Tap("Table/TESTER");
+    EXPECT_NEAR(game.Expect("ScrollComponent")->Get<engine::ScrollView>()->Offset().y, 0, 0.01f);
+    game.Tap("Content/Entry");
+    EXPECT_EQ(game.TextOf("Competitor/Name"), "<B>ADA");
+  });
+}
+
 TEST_F(Journey, ASeasonEndsAndItsChestIsClaimedOnce) {
   Play([&](Session& game) {
     game.StartAsPlayer(CHAMPION);
