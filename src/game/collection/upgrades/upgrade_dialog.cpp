@@ -73,6 +73,11 @@ Task<SkillData> UpgradeDialog::ShowSkill(SkillData skillData) {
   return Instantiate<UpgradeDialog>(TEMPLATE)->InitializeSkillContent(skillData);
 }
 
+bool UpgradeDialog::IsShopShowing() {
+  const Ref<UIMainMenu> menu = MainMenu();
+  return menu && menu->CurrentScreen() && menu->CurrentScreen() == menu->GetScreen(ScreenName::Shop);
+}
+
 void UpgradeDialog::Awake() {
   GameManager::Instance()->OnBeforeRestartScreen.Add(this, &UpgradeDialog::OnCancelPressed);
 }

@@ -18,6 +18,8 @@ class UpgradeDialog : public Component {
   // Each ends when the dialog has closed, with the player's record as it is by then.
   static Task<CardData> ShowSkier(CardData cardData);
   static Task<SkillData> ShowSkill(SkillData skillData);
+  /// The dialog sends a player who lacks the coins to the shop. Whatever covers the menu must then make way.
+  static bool IsShopShowing();
 
   void Awake() override;
 

@@ -13,6 +13,12 @@ bool HasCopiesToUpgrade(const Item& item) {
   return item.amount >= item.definition().upgrade_amount;
 }
 
+/// It has the copies, and a level left to reach.
+template <class Item>
+bool CanUpgrade(const Item& item) {
+  return HasCopiesToUpgrade(item) && item.definition().level < item.definition().maxLevel();
+}
+
 // The same skier or skill at `level`; null when it has no such level.
 const DefinitionCard* RowAtLevel(const DefinitionCard& row, int level);
 const DefinitionSkill* RowAtLevel(const DefinitionSkill& row, int level);

@@ -8,6 +8,7 @@
 namespace game {
 
 class MultiplayerSlideInTable;
+class PreplayScreen;
 class SelectedTrackPopup;
 class TrackSelectionKnobs;
 class UITrackMenuBestTimesTable;
@@ -93,6 +94,8 @@ class UITrackMenuScreen : public UIMenuScreen {
   /// The fetch of the resort's leaderboards, which also names the opponents beyond the tasks.
   Task<> resortDataTask;
   std::stop_source notificationQuery;
+  /// Reused until a race starts from it.
+  Ref<PreplayScreen> preplayScreen;
 };
 
 }  // namespace game

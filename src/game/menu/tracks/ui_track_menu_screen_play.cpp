@@ -3,12 +3,12 @@
 #include "game/collection/chests/slots/full_chests_modal.h"
 #include "game/collection/chests/slots/slot_rules.h"
 #include "game/core/data_holder.h"
-#include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/core/registries/game_data_holder.h"
 #include "game/core/registries/track_holder.h"
 #include "game/menu/tracks/ui_track_menu_screen.h"
 #include "game/menu/tracks/ui_tracks_slider.h"
+#include "game/race_screens/pre_race/preplay_screen.h"
 #include "game/race_screens/ranking/resort_info.h"
 #include "game/ui/loading/loading_task_extensions.h"
 
@@ -50,7 +50,9 @@ Task<> UITrackMenuScreen::ShowPreplayScreen(const TrackData* track) {
   const auto row = std::ranges::find(rows, track->trackId, &DefinitionResort::id_track);
   if (row == rows.end()) co_return;
   DataHolder::currentOpponentPlayer = opponent;
-  GameManager::Instance()->gameMode = GameMode::Normal;
+  if (!preplayScreen) preplayScreen = PreplayScreen::CreateInstance();
+  preplayScreen->ShowPreplayScreen(track, opponent, GameDataHolder::GetSkier(row->recommended_skier),
+                                   GameMode::Normal, Profile::Cards);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/collection/cards/preplay_skill_slot.h"
 #include "game/collection/upgrades/upgrade_rules.h"
 #include "game/race/player.h"
+#include "game/race_screens/pre_race/line_up.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void CompareColumn::ShowAttributes(const Player& racer, const Player& rival) {
 }
 
 void CompareColumn::ShowSkills(const Player& racer) {
-  const std::array equipped{racer.definitionSkill1(), racer.definitionSkill2(), racer.definitionSkill3()};
+  const auto equipped = EquippedSkills(racer);
   for (size_t i = 0; i < equipped.size(); ++i) {
     skills.at(i)->SetActive(equipped[i] != nullptr);
     if (!equipped[i]) continue;

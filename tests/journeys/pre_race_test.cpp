@@ -1,0 +1,116 @@
+#include "engine/ui/button.h"
+#include "game/core/data_holder.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+// Giant slalom cards and skills at level 1; the next level is the next id.
+constexpr int SILVER_TECHNICIAN = 102, GOLD_SPRINTER = 302;
+constexpr int ROCKET_START = 1011, SHARP_EDGES = 1051;
+constexpr int MANY_COPIES = 5;
+
+void OpenPreRace(Session& game) {
+  game.Tap("GoSkiButton");
+  game.Tap("PlayButton");
+  game.Expect("RaceButton");
+}
+
+/// Gives the entry with which the race began.
+game::Player StartTheRace(Session& game) {
+  game.Tap("RaceButton");
+  game.Expect("PlayerView/VersusPlayerName");
+  game.Wait(0.8f);
+  game.Shot("versus");
+  game.ExpectNot("VersusBadge");
+  return *game::DataHolder::currentUserPlayer;
+}
+
+void BuyUpgrade(Session& game, const std::string& arrow) {
+  game.Tap(arrow);
+  game.Tap("UpgradeButton");
+  game.Expect("Lvl 3");
+  game.Tap("UpgradeDialog/Close");
+}
+
+TEST_F(Journey, APlayerPicksASkierAndSkillsAndRacesWithThem) {
+  Play([&](Session& game) {
+    game.StartAsPlayer(
+        {.level = 3, .cards = {{GOLD_SPRINTER, 1}}, .skills = {{ROCKET_START, 1}, {SHARP_EDGES, 1}}});
+    OpenPreRace(game);
+    game.Expect("PlayerView/Skill1");
+    game.Wait(0.5f);
+    game.Shot("pre_race");
+    EXPECT_FALSE(game.Sees("PlayerView/Skill2")) << "a bronze skier has one slot";
+
+    game.Tap("ChangeSkier");
+    game.Tap("SilverSkier");
+    EXPECT_EQ(game.TextOf("PlayerView/Rarity"), "BRONZE") << "a card that is not owned cannot be picked";
+    game.Tap("SpeedTab");
+    game.Wait(0.3f);
+    game.Tap("GoldSkier");
+    game.Expect("PlayerView/Gold");
+    game.Wait(0.5f);
+    game.Shot("skier_picker");
+    game.Tap("SelectButton");
+
+    game.Tap("PlayerView/Skill3");
+    game.Expect("Find more skills*");
+    EXPECT_FALSE(game.Sees("EquipButton"));
+    game.Shot("locked_slot");
+    game.Tap("PlayerView/Skill1");
+    game.Tap("Equip");
+    game.Tap("PlayerView/Skill2");
+    game.Expect("Rocket Start");
+    game.Wait(0.5f);
+    game.Shot("skill_picker");
+    game.Tap("Equip");
+    game.Tap("PlayerView/Skill1");
+    game.Tap("EquipButton/Cancel");
+    game.Tap("PreplayModalScreen/Back");
+    game.Tap("PlayButton");
+    game.Expect("PlayerView/Gold");
+
+    const game::Player entry = StartTheRace(game);
+    EXPECT_EQ(entry.id_card, GOLD_SPRINTER);
+    EXPECT_EQ(entry.id_skill_1, std::nullopt);
+    EXPECT_EQ(entry.id_skill_2, ROCKET_START);
+    EXPECT_EQ(game.Server().traffic().Count("updateUserProfile"), 3);
+    game.Autopilot();
+    EXPECT_FALSE(game::DataHolder::currentUserPlayer->finalTime.empty());
+  });
+}
+
+TEST_F(Journey, WhatIsUpgradedBeforeARaceIsWhatRaces) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3,
+                        .coins = 5000,
+                        .cards = {{SILVER_TECHNICIAN, MANY_COPIES}},
+                        .skills = {{ROCKET_START, 1}, {SHARP_EDGES, MANY_COPIES}}});
+    OpenPreRace(game);
+    BuyUpgrade(game, "PlayerView/SkierUpgradeIndicator");
+    game.Tap("ChangeSkier");
+    game.Tap("SilverSkier");
+    game.Expect("PlayerView/Bronze");
+    game.Tap("GoldSkier");
+    game.Tap("SelectButton");
+
+    game.Tap("PlayerView/Skill1");
+    game.Tap("Equip");
+    game.Tap("PlayerView/Skill2");
+    game.Tap("List/SkillSlot");
+    BuyUpgrade(game, "SkillCard/UpgradeArrow");
+    game.Expect("LVL: 2");
+    EXPECT_FALSE(game.Expect("EquipButton")->Get<engine::Button>()->interactable)
+        << "it is in the first slot";
+    game.Tap("SkillPickerDialog/Close");
+
+    const game::Player entry = StartTheRace(game);
+    EXPECT_EQ(entry.id_card, SILVER_TECHNICIAN + 1);
+    EXPECT_EQ(entry.id_skill_1, SHARP_EDGES + 1);
+    EXPECT_EQ(entry.id_skill_2, std::nullopt);
+  });
+}
+
+}  // namespace
+}  // namespace journeys
