@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 #include "game/core/data_holder.h"
+#include "game/core/profile/profile.h"
+#include "game/menu/shell/ui_main_menu.h"
 #include "journeys/support/journey.h"
 
 namespace journeys {
@@ -109,6 +111,24 @@ TEST_F(Journey, WhatIsUpgradedBeforeARaceIsWhatRaces) {
     EXPECT_EQ(entry.id_card, SILVER_TECHNICIAN + 1);
     EXPECT_EQ(entry.id_skill_1, SHARP_EDGES + 1);
     EXPECT_EQ(entry.id_skill_2, std::nullopt);
+  });
+}
+
+TEST_F(Journey, ThePreRaceScreenMakesWayForTheShopAndStaysShutWithoutASkier) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .skills = {{SHARP_EDGES, 1}}});
+    OpenPreRace(game);
+    game.Tap("PlayerView/Skill1");
+    game.Expect("EquipButton");
+    game::MainMenu()->ShowScreen(game::ScreenName::Shop);
+    game.ExpectNot("EquipButton");
+    game.ExpectNot("RaceButton");
+
+    for (game::CardData& card : game::Profile::Cards) card.owned = false;
+    game::MainMenu()->ShowScreen(game::ScreenName::Track);
+    game.Tap("PlayButton");
+    game.Expect("You have no skier*");
+    EXPECT_FALSE(game.Sees("RaceButton"));
   });
 }
 
