@@ -68,6 +68,9 @@ TEST_F(AfterRace, ALossShowsTheGapAndATipThatLeadsSomewhere) {
     game.Expect("Race again");
     EXPECT_THAT(game.TextOf("DeltaTime"), testing::HasSubstr("+00:0"));
     game.Shot("after_race_loss");
+    game.Tap("Compare");
+    game.Shot("after_race_compare");
+    game.Tap("ComparePopUp/Close");
     game.Tap("TipContainer");
     game.ExpectNot("You lost");
     game.Expect("MenuRoot");

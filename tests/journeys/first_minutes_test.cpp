@@ -35,6 +35,42 @@ class FirstMinutes : public Journey {
     game.Autopilot();
   }
 
+  static void OpenTheFirstChest(Session& game) {
+    game.Expect("TutorialMask/Finger");
+    game.Shot("tutorial_chest");
+    FollowHand(game, "Slot1");
+    FollowHand(game, "StartUnlockButton");
+    FollowHand(game, "Slot1");
+    game.Expect("Tap to open!");
+    for (int taps = 0; taps < 30 && game.Sees("Screens/Chest"); ++taps) {
+      game.TapAt({0, 0});
+      game.Wait(1);
+    }
+  }
+
+  static void UpgradeTheSkier(Session& game) {
+    FollowHand(game, "DeckTab");
+    FollowHand(game, "Skiers/Card#1");
+    game.Expect("TutorialMask/Finger");
+    game.Shot("tutorial_upgrade");
+    FollowHand(game, "UpgradeButton");
+    FollowHand(game, "UpgradeDialog/Close");
+  }
+
+  /// Waits for the tutorial to point at something, and taps the target, which only the mask's hole lets
+  /// through.
+  static void FollowHand(Session& game, const std::string& target) {
+    game.Expect("TutorialMask/Finger");
+    game.Tap(target);
+    game.Wait(0.1f);
+  }
+
+  static void GoSkiing(Session& game) {
+    FollowHand(game, "GoSkiButton");
+    game.Expect("PlayButton");
+    game.WaitUntil([&] { return StepOnServer(game) == 13; }, "the tutorial's end on the server");
+  }
+
   static int StepOnServer(Session& game) { return ReadPlayer(game.Server(), Profile::Id).tutorialStep; }
 };
 
@@ -42,9 +78,41 @@ TEST_F(FirstMinutes, ANewPlayerIsLedThroughTheWholeTutorial) {
   Play([&](Session& game) {
     Register(game);
     SkiBothTutorialRaces(game);
-    game.Expect("BottomPanel");
+    OpenTheFirstChest(game);
+    UpgradeTheSkier(game);
+    game.Expect("TutorialMask/Finger");
     game.Shot("tutorial_home");
-    EXPECT_EQ(StepOnServer(game), 3);
+    FollowHand(game, "HomeTab");
+    GoSkiing(game);
+  });
+}
+
+TEST_F(FirstMinutes, TheTutorialCanBeFinishedAfterQuittingAtEveryStep) {
+  Play([&](Session& game) {
+    Register(game);
+    game.Expect("Carve your turns");
+  });
+  Play([&](Session& game) {
+    SkiBothTutorialRaces(game);
+    game.Expect("Slot1");
+  });
+
+  // Each launch gets one step further than the one before it in the same sequence.
+  const std::vector<std::vector<std::string>> launches{
+      {"Slot1"},   {"Slot1", "StartUnlockButton"}, {"Slot1"},
+      {"DeckTab"}, {"DeckTab", "Skiers/Card#1"},   {"DeckTab", "Skiers/Card#1", "UpgradeButton"},
+  };
+  for (const auto& taps : launches) {
+    Play([&](Session& game) {
+      game.AwaitMenu();
+      for (const std::string& target : taps) FollowHand(game, target);
+      game.Wait(2);
+    });
+    Skip(std::chrono::minutes(1));
+  }
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    GoSkiing(game);
   });
 }
 

@@ -18,6 +18,7 @@
 #include "game/race_screens/after_race/leave_race.h"
 #include "game/race_screens/after_race/rank_panel.h"
 #include "game/race_screens/after_race/reward_panel.h"
+#include "game/race_screens/comparison/compare_panel.h"
 #include "game/race_screens/ranking/resort_info.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
@@ -55,8 +56,8 @@ DESCRIBE(AfterPlayRow) {
 }
 
 DESCRIBE(AfterPlayUI) {
-  FIELDS(topPanel, activityBarTaskScreen, tipBox, rankBox, rankPopUp, winnerRow, loserRow, deltaTime,
-         resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons, anim);
+  FIELDS(topPanel, activityBarTaskScreen, tipBox, rankBox, comparePopUp, rankPopUp, winnerRow, loserRow,
+         deltaTime, resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons, anim);
   HANDLERS(StartIdleAnim, PlayAgain, Exit, GoHome, SaveGhost);
 }
 
@@ -131,6 +132,7 @@ void AfterPlayUI::SetVerdictUI() {
   loserRow->Show(loser, 2);
   deltaTime->text = (isPlayerBetter ? "<color=#CDFC77> -" : "<color=#FE413C> +") +
                     WithoutHours(std::max(0.0, SecondsOf(loser) - SecondsOf(winner)));
+  comparePopUp->Init(winner, loser);
 }
 
 void AfterPlayUI::SetPanels() {

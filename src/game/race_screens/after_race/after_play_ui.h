@@ -10,6 +10,7 @@ namespace game {
 
 class ActivityProgressBar;
 class Card;
+class ComparePanel;
 class RankPanel;
 class RewardPanel;
 class TrackRankBox;
@@ -65,6 +66,7 @@ class AfterPlayUI : public Component {
   Ref<ActivityProgressBar> activityBarTaskScreen;
   Ref<Object> tipBox;
   Ref<TrackRankBox> rankBox;
+  Ref<ComparePanel> comparePopUp;
   Ref<RankPanel> rankPopUp;
   Ref<AfterPlayRow> winnerRow, loserRow;
   Ref<Text> deltaTime, resultText;
