@@ -9,6 +9,10 @@
 
 namespace game {
 
+// The roles in a club. A plain member has none.
+inline constexpr auto CLUB_LEADER = "leader";
+inline constexpr auto CLUB_CO_LEADER = "co_leader";
+
 /// A member of a club, or a row of the club chest's activity list.
 struct ClubPlayerData {
   int id_user = 0;
@@ -77,6 +81,9 @@ struct ClubchestStatusData {
   int time_end = 0;         ///< Seconds left of the period.
   int actual_progress = 0;  ///< The club's activity points in this period.
   RECORD(rank, time_end, actual_progress)
+
+  /// Whether the chest can be collected.
+  bool IsReady() const { return time_end <= 0 && rank > 0; }
 };
 
 struct ClubroomDonationData {

@@ -74,7 +74,7 @@ Json Register(Call& call) {
 
 Json Profile(Call& call) {
   Json profile = call.db.Row("SELECT username, country FROM users WHERE id = ?", call.user);
-  profile.update({{"id_club", 0}, {"club_status", ""}, {"progress_group", 1}});
+  profile["progress_group"] = 1;
   call.features.describeProfile(call, profile);
   return ListOf(profile);
 }

@@ -15,6 +15,8 @@ Features AllFeatures() {
   FEATURE(AddCareer);
   FEATURE(AddChestSlots);
   FEATURE(AddChests);
+  FEATURE(AddClubChest);
+  FEATURE(AddClubs);
   FEATURE(AddCollection);
   FEATURE(AddConfiguration);
   FEATURE(AddFreeCoins);

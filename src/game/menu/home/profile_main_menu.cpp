@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/clubs/club_data.h"
 #include "game/clubs/club_logos.h"
-#include "game/core/data_holder.h"
+#include "game/clubs/screen/ui_clubs_screen.h"
 #include "game/core/profile/profile.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/text/localisator.h"
@@ -17,11 +17,6 @@ namespace game {
 namespace {
 
 constexpr int NO_CLUB_LOGO = 0;
-
-bool AreClubsUnlocked() {
-  const int* level = DataHolder::unlockElements.Find("clubs");
-  return Profile::IsInClub() || (level && Profile::Level >= *level);
-}
 
 }  // namespace
 
@@ -35,9 +30,9 @@ void ProfileMainMenu::OnEnable() {
   UserName->text = fmt::format("{}<size=42%>   ({})", RichText::Literal(Profile::Username),
                                nationality.nationalityNameShortcut);
   NationalityFlag->sprite = nationality.nationalityFlag;
-  ClubName->SetActive(AreClubsUnlocked());
-  clubIcon->SetActive(AreClubsUnlocked());
-  if (AreClubsUnlocked()) SetClubInfo();
+  ClubName->SetActive(UIClubsScreen::areClubsUnlocked());
+  clubIcon->SetActive(UIClubsScreen::areClubsUnlocked());
+  if (UIClubsScreen::areClubsUnlocked()) SetClubInfo();
   Localisator::OnLanguageChange.Add(this, &ProfileMainMenu::TranslateNoClub);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
+#include "game/clubs/screen/club_advantages.h"
 #include "game/core/data_holder.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/tmp_icons.h"
@@ -10,6 +11,11 @@ namespace game {
 
 DESCRIBE(LockedScreen) {
   FIELDS(description, elemntToUnlock, translationKey);
+  HANDLERS(ShowClubAdvantages);
+}
+
+void LockedScreen::ShowClubAdvantages() {
+  ClubAdvantages::ShowModal();
 }
 
 void LockedScreen::OnEnable() {

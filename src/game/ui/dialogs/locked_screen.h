@@ -12,6 +12,8 @@ class LockedScreen : public Component {
   void OnEnable() override;
 
  private:
+  void ShowClubAdvantages();
+
   Ref<Text> description;
   /// A key of `DataHolder::unlockElements`.
   std::string elemntToUnlock;

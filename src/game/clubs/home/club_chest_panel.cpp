@@ -1,0 +1,103 @@
+#include "game/clubs/home/club_chest_panel.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/clubs/club_api.h"
+#include "game/clubs/club_data.h"
+#include "game/clubs/home/club_dialog.h"
+#include "game/collection/chests/chest_navigation.h"
+#include "game/collection/chests/chest_reward.h"
+#include "game/core/data_holder.h"
+#include "game/core/profile/profile.h"
+#include "game/menu/shell/ui_main_menu.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/ui/countdown/ui_text_mesh_countdown.h"
+#include "game/ui/loading/loading_task_extensions.h"
+#include "game/ui/text/tmp_icons.h"
+
+namespace game {
+namespace {
+
+constexpr int CLUB_CHEST_TIER = 3;
+
+class ClubChest final : public IChest {
+ public:
+  ClubChest() { tier = CLUB_CHEST_TIER; }
+
+  /// Collects the chest on the server. True when it then has contents.
+  Task<bool> FetchReward() {
+    rewards = (co_await ServerApi::GetClubChestRewardsAsync()).value_or(ChestRewards());
+    co_return !rewards.empty();
+  }
+
+  void OpenChest() override { Profile::LoadOnlineProfileDataAsync(); }
+};
+
+}  // namespace
+
+DESCRIBE(ClubChestPanel) {
+  FIELDS(chestInfoPanel, currentLevelBg, collectReadyTxt, timeEndsTxt, chestCollectPanel, chestLevel,
+         chestProgressCurrentLevel, chestProgressNextLevel, chestCurrentActivity, chestSlider, countdownCtrl,
+         dialog);
+  HANDLERS(OnClubChestClicked, CollectClubchestRewards);
+}
+
+Task<> ClubChestPanel::SetClubchestInfo() try {
+  Task<ClubchestStatusData> status = ClubData::GetClubChestInfo(false);
+  if (clubchestData.time_end == 0 && !status.IsDone()) {
+    chestInfoPanel->SetActive(false);
+    status = ShowLoading(status, &Owner(), CLEAR);
+  }
+  clubchestData = co_await status;
+  if (!IsAlive()) co_return;
+  chestInfoPanel->SetActive(true);
+  ShowProgress();
+  SetClubchestReadiness(clubchestData.IsReady());
+} catch (const RequestCanceledException&) {
+  LogCanceled("ClubChestPanel.SetClubchestInfo");
+}
+
+void ClubChestPanel::ShowProgress() {
+  const std::vector<DefinitionClubsChest>& ranks = DataHolder::definitionClubsChest;
+  const int rank = std::max(clubchestData.rank, 0);
+  const int points = clubchestData.actual_progress;
+  chestLevel->text = fmt::format("{}/{}", rank, ranks.empty() ? 0 : ranks.back().rank);
+  chestProgressCurrentLevel->text = std::to_string(rank);
+  currentLevelBg->SetActive(rank > 0);
+  if (rank >= std::ssize(ranks)) {
+    chestCurrentActivity->text = std::to_string(points) + TmpIcons::star;
+    chestProgressNextLevel->text = std::to_string(rank);
+    chestSlider->value = 1;
+    return;
+  }
+  const DefinitionClubsChest& next = ranks[rank];
+  chestProgressNextLevel->text = std::to_string(next.rank);
+  chestCurrentActivity->text = fmt::format("{} / {}{}", points, next.activity_points, TmpIcons::star);
+  chestSlider->value = InverseLerp(0, static_cast<float>(next.activity_points), static_cast<float>(points));
+}
+
+void ClubChestPanel::SetClubchestReadiness(bool isReady) {
+  collectReadyTxt->SetActive(isReady);
+  chestCollectPanel->SetActive(isReady);
+  timeEndsTxt->SetActive(!isReady);
+  if (!isReady) countdownCtrl->CountdownForDuration(clubchestData.time_end, TimeFormat::DecimalFormat_Chest);
+}
+
+void ClubChestPanel::OnClubChestClicked() {
+  Instantiate<ClubDialog>(dialog)->InitializeClubchest(clubchestData);
+}
+
+Task<> ClubChestPanel::CollectClubchestRewards() try {
+  const auto turn = collecting.TryBegin();
+  const auto chest = std::make_shared<ClubChest>();
+  if (!turn || !co_await chest->FetchReward()) co_return;
+  if (IsAlive()) SetClubchestReadiness(false);
+  clubchestData = {};
+  co_await ClubData::FlushCache(true, true, false);
+  if (MainMenu()) ShowChestScreen(chest);
+} catch (const RequestCanceledException&) {
+  LogCanceled("ClubChestPanel.CollectClubchestRewards");
+}
+
+}  // namespace game

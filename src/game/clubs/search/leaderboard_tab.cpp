@@ -1,0 +1,79 @@
+#include "game/clubs/search/leaderboard_tab.h"
+
+#include "engine/scene/describe.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/text.h"
+#include "game/clubs/club_api.h"
+#include "game/clubs/club_data.h"
+#include "game/clubs/screen/ui_clubs_screen.h"
+#include "game/clubs/search/club_item.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/ui/loading/loading_task_extensions.h"
+#include "game/ui/text/localisator.h"
+#include "game/ui/text/tmp_icons.h"
+
+namespace game {
+namespace {
+
+struct Order {
+  const char* labelKey;
+  const char* serverKey;
+
+  std::string Label() const { return Translate(labelKey, UIClubsScreen::WEEK_ACTIVITY); }
+};
+
+/// By `SortingKey`.
+constexpr std::array ORDERS{Order{"MemberCount", "num_players"}, Order{"DonatedCards", "donated_cards"},
+                            Order{"Activity", "activity"}};
+
+}  // namespace
+
+DESCRIBE(LeaderboardTab) {
+  FIELDS(currentFilterTxt, clubInfoPosition, clubInfoActivity, filterLabels, filterDropdown, viewport, content,
+         clubInfoPanel, clubItemTemplate);
+  HANDLERS(OnFilterItemClicked, ToggleFilterDropdown, HideFilterDropdown);
+}
+
+void LeaderboardTab::OnEnable() {
+  for (size_t key = 0; key < ORDERS.size(); ++key) filterLabels.at(key)->text = ORDERS[key].Label();
+  HideFilterDropdown();
+  OrderListBy(currentOrderKey);
+}
+
+void LeaderboardTab::OnFilterItemClicked(SortingKey key) {
+  HideFilterDropdown();
+  OrderListBy(key);
+}
+
+void LeaderboardTab::ToggleFilterDropdown() {
+  filterDropdown->SetActive(!filterDropdown->IsActive() && !loading.IsRunning());
+}
+
+Task<> LeaderboardTab::OrderListBy(SortingKey key) try {
+  const auto turn = loading.TryBegin();
+  if (!turn) co_return;
+  currentOrderKey = key;
+  const Order& order = ORDERS.at(static_cast<size_t>(key));
+  content->DestroyChildren();
+  clubInfoPanel->SetActive(false);
+  currentFilterTxt->text = fmt::format("{} - {}", Translate("TopClubs"), order.Label());
+
+  const ClubsInfoData answer = co_await ShowLoading(ServerApi::OrderClubsByAsync(order.serverKey), viewport, CLEAR);
+  const int ownClubId = answer.my_club.empty() ? 0 : co_await ClubData::GetClubId();
+  if (!IsAlive()) co_return;
+  for (int place = 0; const ClubInfoData& club : answer.list_clubs)
+    Instantiate<ClubItem>(clubItemTemplate, content)->SetClubData(place++, ownClubId, club);
+  if (ownClubId > 0) co_await ShowOwnClub(ownClubId, answer.my_club.front().position);
+} catch (const RequestCanceledException&) {
+  LogCanceled("LeaderboardTab.OnFilterItemClicked");
+}
+
+Task<> LeaderboardTab::ShowOwnClub(int clubId, int position) {
+  const ClubInfoData club = co_await ClubData::GetClubById(clubId);
+  if (!IsAlive()) co_return;
+  clubInfoPanel->SetActive(true);
+  clubInfoPosition->text = fmt::format("{}. {}", position, RichText::Literal(club.name));
+  clubInfoActivity->text = std::to_string(club.activity_last_7days.value_or(0)) + TmpIcons::star;
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "game/core/profile/profile.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+using namespace std::chrono_literals;
+
+constexpr auto AWKWARD_TEXT = "He said \"hi\" <b>é";
+
+class Clubs : public Journey {
+ protected:
+  static void Enter(Session& game, const std::string& field, const std::string& text) {
+    game.Tap(field);
+    game.Type(text);
+    game.Press(engine::Key::Enter);
+  }
+
+  /// A picture of the screen once it has come to rest.
+  static void Look(Session& game, const std::string& name) {
+    game.Wait(1);
+    game.Shot("clubs_" + name);
+  }
+};
+
+TEST_F(Clubs, ANewcomerIsToldWhenClubsOpen) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 1});
+    game.Tap("ClubsTab");
+    Look(game, "locked");
+    game.Tap("LockedView/Advantages");
+    Look(game, "advantages");
+    game.Tap("ClubAdvantages/Confirm");
+    game.ExpectNot("ClubAdvantages");
+  });
+}
+
+TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 100});
+    game.Tap("ClubsTab");
+    game.Expect("Edge Masters");
+    Look(game, "search");
+    Enter(game, "NameInput", "owl");
+    game.ExpectNot("Edge Masters");
+    game.Tap("Night Owls");
+    game.Tap("ActionButton");
+    game.Expect("This club takes no new members.");
+    game.Tap("OK");
+    game.Tap("Sheet/Close");
+
+    game.Tap("Filter");
+    Look(game, "filter");
+    game.Tap("Find");
+    game.Tap("Frost Foxes");
+    EXPECT_FALSE(game.Sees("Powder Hounds"));
+    Look(game, "sheet");
+    game.Tap("ActionButton");
+
+    Enter(game, "MessageInput", AWKWARD_TEXT);
+    
+    const int other = CreatePlayer(game.Server(), "other device", {.level = 3}, "Other");
+    const auto ask = [&](const std::string& before, const std::string& after) {
+      return game.Server().Ask(other, before + std::to_string(Profile::clubId) + after);
+    };
+    ask("mutation { join_to_club(id_club: ", ") { result } }");
+    game.Expect(std::string("Bubble/") + AWKWARD_TEXT);
+    EXPECT_NE(ask("{ chat(id: -1, id_club: ", ") { message } }").find(R"(He said \"hi\" <b>é)"), std::string::npos);
+    ask("mutation { chatMessage(message: \"Hello back\", id_club: ", ") { result } }");
+    game.Expect("Hello back");
+    Look(game, "chat");
+
+    game.Tap("ActiveDonateButton");
+    game.Expect("PendingDonateButton");
+    EXPECT_EQ(Profile::Money, 80);
+    game.Tap("RoomInfo");
+    game.Tap("Explain");
+    Look(game, "room");
+  });
+  Skip(72h);
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    game.Tap("ClubsTab");
+    game.Tap("ChestInfo");
+    Look(game, "chest");
+    game.Tap("Frame/Close");
+    game.Tap("ChestCollectPanel");
+    game.Expect("Tap to open!");
+    EXPECT_GT(ReadPlayer(game.Server(), Profile::Id).coins, 80);
+  });
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    game.Tap("ClubsTab");
+    game.Expect("TimeEndsTxt");
+    game.Tap("InfoTab");
+    game.Tap("LeaveButton");
+    game.Tap("Yes");
+    game.Expect("NoClubView");
+    EXPECT_FALSE(Profile::IsInClub());
+  });
+}
+
+TEST_F(Clubs, APlayerFoundsAClubEditsItAndManagesItsMembers) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 600});
+    game.Tap("ClubsTab");
+    game.Tap("CreateTab");
+    Enter(game, "ClubNameInput", "night owls");
+    game.Tap("Confirm");
+    game.Expect("This name is taken.");
+    EXPECT_EQ(Profile::Money, 600);
+    Look(game, "create");
+    Enter(game, "ClubNameInput", " 2");
+    game.Tap("Confirm");
+    game.Expect("MemberView");
+    EXPECT_EQ(Profile::Money, 100);
+
+    // A closed club must stay closed through an edit.
+    const std::string club = std::to_string(Profile::clubId);
+    game.Server().Ask(Profile::Id, "mutation { edit_club(id_club: " + club + R"(, id_logo: 2, input_type: 2,
+        min_activity: 0, country: "GBR", description: "") { result } })");
+    game.Minimise(100);
+    game.Tap("InfoTab");
+    game.Expect("Closed");
+    game.Tap("EditButton");
+    Enter(game, "DescriptionInput", "<i>Fast</i> & friendly");
+    Look(game, "edit");
+    game.Tap("Confirm");
+    game.Expect("About/Description");
+    game.Wait(3);
+    EXPECT_EQ(game.TextOf("About/Description"), "<i>Fast</i> & friendly");
+    EXPECT_TRUE(game.Sees("Closed"));
+
+    game.Tap("SettingsButton");
+    Look(game, "members");
+    game.Tap("PromoteButton");
+    game.Expect("Co-leader");
+    game.Tap("SettingsButton");
+    game.Tap("DegradeButton");
+    game.ExpectNot("Co-leader");
+    game.Tap("SettingsButton");
+    game.Tap("KickButton");
+    game.Expect("Figures/2*10");
+
+    game.Tap("TopTab");
+    for (const char* order : {"ByMembers", "ByCards", "ByActivity"}) {
+      game.Expect("ClubInfoPanel");
+      game.Tap("Order");
+      game.Tap(order);
+    }
+    game.Expect("7. night owls 2");
+    Look(game, "ranking");
+  });
+}
+
+}  // namespace
+}  // namespace journeys

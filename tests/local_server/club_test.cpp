@@ -1,0 +1,75 @@
+#include "local_server/server_fixture.h"
+
+namespace local_server {
+namespace {
+
+class ClubTest : public ServerTest {
+ protected:
+  ClubTest() {
+    Arrange({.level = 3, .coins = 1000});
+    Does(R"(create_club(name: "Éééééééééééé!", transaction: "", )" + SETTINGS + ")");
+    club = std::to_string(Ask("user_profile", "id_club")[0].at("id_club").get<int>());
+  }
+
+  bool Does(const std::string& operation) { return Ask(operation, "result").at("result"); }
+  int NewPlayer(const std::string& name) { return CreatePlayer(server, name, {.level = 3}, name); }
+  Json Chat(const std::string& id) { return Ask("chat(id: -1, id_club: " + id + ")", "message"); }
+
+  const std::string SETTINGS = R"(id_logo: 1, input_type: 1, min_activity: 0, country: "GBR", description: "")";
+  const int leader = player;
+  std::string club;
+};
+
+TEST_F(ClubTest, OnlyThoseInChargeManageAClubAndOnlyMembersChat) {
+  ASSERT_TRUE(Does("chatMessage(message: \"Secret\", id_club: " + club + ")"));
+  const int member = NewPlayer("Member"), target = NewPlayer("Target"), outsider = NewPlayer("Outsider");
+  for (const int joiner : {member, target}) {
+    player = joiner;
+    ASSERT_TRUE(Does("join_to_club(id_club: " + club + ")"));
+  }
+  const std::array leadersActions{"edit_club(id_club: " + club + ", " + SETTINGS + ")",
+                                  fmt::format("toggle_co_leader(id_co_leader: {})", target),
+                                  fmt::format("eject_user_from_club(id_ejected_user: {})", target)};
+  for (const int caller : {member, outsider}) {
+    player = caller;
+    for (const std::string& action : leadersActions) EXPECT_FALSE(Does(action)) << action;
+    EXPECT_EQ(Chat(club).size(), caller == member ? 1u : 0u);
+    EXPECT_TRUE(Chat("0").empty());
+  }
+  EXPECT_FALSE(Does("chatMessage(message: \"Let me in\", id_club: " + club + ")"));
+
+  player = leader;
+  EXPECT_FALSE(Does("leave_club(id_club: " + club + ")"));
+  ASSERT_TRUE(Does(fmt::format("toggle_co_leader(id_co_leader: {})", member)));
+  player = member;
+  EXPECT_FALSE(Does(fmt::format("eject_user_from_club(id_ejected_user: {})", leader)));
+  for (const std::string& action : leadersActions) EXPECT_TRUE(Does(action)) << action;
+}
+
+TEST_F(ClubTest, ADonationHasItsPriceAndItsCooldown) {
+  EXPECT_FALSE(Does("donate_lounge(amount: -20)"));
+  EXPECT_TRUE(Does("donate_lounge(amount: 20)"));
+  now += 4 * HOUR - 16;
+  EXPECT_FALSE(Does("donate_lounge(amount: 20)"));
+  now += 1;
+  EXPECT_TRUE(Does("donate_lounge(amount: 20)"));
+  EXPECT_EQ(State().coins, 460);
+}
+
+TEST_F(ClubTest, RacesFillAChestThatIsCollectedOnceAfterItsPeriod) {
+  for (int race = 0; race < 7; ++race) Race(101, "00:01:00.00", false);
+  const Json status = Ask("club_chest", "rank time_end actual_progress");
+  EXPECT_EQ(status.at("actual_progress"), 21);
+  EXPECT_TRUE(Ask("pick_club_chest", "amount").empty());
+  now += status.at("time_end").get<Seconds>();
+  EXPECT_FALSE(Ask("pick_club_chest", "amount").empty());
+  EXPECT_TRUE(Ask("pick_club_chest", "amount").empty());
+}
+
+TEST_F(ClubTest, TheLastMemberClosesTheClubByLeaving) {
+  EXPECT_TRUE(Does("leave_club(id_club: " + club + ")"));
+  EXPECT_EQ(Ask("join_to_club(id_club: " + club + ")", "errors").at("errors"), "ClubJoinGone");
+}
+
+}  // namespace
+}  // namespace local_server
