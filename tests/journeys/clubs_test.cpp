@@ -59,14 +59,15 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
     game.Tap("ActionButton");
 
     Enter(game, "MessageInput", AWKWARD_TEXT);
-    
+
     const int other = CreatePlayer(game.Server(), "other device", {.level = 3}, "Other");
     const auto ask = [&](const std::string& before, const std::string& after) {
       return game.Server().Ask(other, before + std::to_string(Profile::clubId) + after);
     };
     ask("mutation { join_to_club(id_club: ", ") { result } }");
     game.Expect(std::string("Bubble/") + AWKWARD_TEXT);
-    EXPECT_NE(ask("{ chat(id: -1, id_club: ", ") { message } }").find(R"(He said \"hi\" <b>é)"), std::string::npos);
+    EXPECT_NE(ask("{ chat(id: -1, id_club: ", ") { message } }").find(R"(He said \"hi\" <b>é)"),
+              std::string::npos);
     ask("mutation { chatMessage(message: \"Hello back\", id_club: ", ") { result } }");
     game.Expect("Hello back");
     Look(game, "chat");

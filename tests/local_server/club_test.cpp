@@ -15,7 +15,8 @@ class ClubTest : public ServerTest {
   int NewPlayer(const std::string& name) { return CreatePlayer(server, name, {.level = 3}, name); }
   Json Chat(const std::string& id) { return Ask("chat(id: -1, id_club: " + id + ")", "message"); }
 
-  const std::string SETTINGS = R"(id_logo: 1, input_type: 1, min_activity: 0, country: "GBR", description: "")";
+  const std::string SETTINGS =
+      R"(id_logo: 1, input_type: 1, min_activity: 0, country: "GBR", description: "")";
   const int leader = player;
   std::string club;
 };

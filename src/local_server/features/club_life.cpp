@@ -40,7 +40,8 @@ std::optional<int> FreeRival(Context& context, Random& random) {
 }
 
 std::optional<int> AnyRivalIn(Context& context, int club, Random& random) {
-  const Json rivals = context.db.Rows("SELECT id_user FROM club_members WHERE id_club = ? AND pace > 0", club);
+  const Json rivals =
+      context.db.Rows("SELECT id_user FROM club_members WHERE id_club = ? AND pace > 0", club);
   if (rivals.empty()) return std::nullopt;
   return random.Pick(rivals).at("id_user").get<int>();
 }
@@ -88,7 +89,8 @@ void ChatAndDonate(Context& context, const Json& club) {
     const std::optional<int> rival = AnyRivalIn(context, id, random);
     if (!rival) continue;
     BookDonation(context, id, *rival, DonationAmount(context, id));
-    if (random.Between(0, 1)) PostMessage(context, id, *rival, lines.at((id + at / interval) % lines.size()), at);
+    if (random.Between(0, 1))
+      PostMessage(context, id, *rival, lines.at((id + at / interval) % lines.size()), at);
   }
 }
 
@@ -140,8 +142,9 @@ int SumOf(const Json& rows, const char* field) {
 void AddMember(Context& context, int club, int person, const std::string& status, Seconds at) {
   const Json& paces = Simulation(context, "pace");
   const int pace = IsRival(person) ? Random{person}.Between(paces.at(0), paces.at(1)) : 0;
-  context.db.Run("INSERT INTO club_members (id_user, id_club, status, joined_at, pace) VALUES (?, ?, ?, ?, ?)",
-                 person, club, status, at, pace);
+  context.db.Run(
+      "INSERT INTO club_members (id_user, id_club, status, joined_at, pace) VALUES (?, ?, ?, ?, ?)", person,
+      club, status, at, pace);
 }
 
 void PostMessage(Context& context, int club, int person, const std::string& text, Seconds at) {

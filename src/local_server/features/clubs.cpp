@@ -39,7 +39,8 @@ Json Describe(Call& call, Json club) {
   for (Json& member : members) {
     // The game has no way to give cards, so only simulated members ever have.
     member.update({{"activity_last_7days", member.at("activity_points")},
-                   {"donated_cards_last_7days", member.at("pace").get<int>() * member.at("id_user").get<Seconds>() % 13}});
+                   {"donated_cards_last_7days",
+                    member.at("pace").get<int>() * member.at("id_user").get<Seconds>() % 13}});
   }
   club.update({{"num_players", members.size()},
                {"max_players", MemberLimit(call, club.at("id_club"))},
@@ -72,7 +73,8 @@ Json Search(Call& call) {
     if (Json club = Describe(call, row); Matches(call, club)) found.push_back(std::move(club));
   }
   const char* field = OrderField(call.OptionalText("order_by"));
-  std::ranges::stable_sort(found, std::greater{}, [field](const Json& club) { return club.at(field).get<int>(); });
+  std::ranges::stable_sort(found, std::greater{},
+                           [field](const Json& club) { return club.at(field).get<int>(); });
 
   const int own = MembershipOf(call, call.user).value_or(Membership{}).club;
   Json answer{{"count_clubs", found.size()}, {"my_club", Json::array()}};
@@ -119,9 +121,9 @@ Json Create(Call& call) {
   const int fee = call.world.Rows("definition_clubs_lounge").at(0).at("coins");
   if (!PayCoinPrice(call, fee, call.Text("transaction"))) return refusal("not_enough_money");
 
-  const int club =
-      call.db.Insert("INSERT INTO clubs (name, founded_at, simulated_until, recruits_left) VALUES (?, ?, ?, ?)",
-                     name, call.now, call.now, ClubRule(call, "simulation").at("recruits"));
+  const int club = call.db.Insert(
+      "INSERT INTO clubs (name, founded_at, simulated_until, recruits_left) VALUES (?, ?, ?, ?)", name,
+      call.now, call.now, ClubRule(call, "simulation").at("recruits"));
   StoreSettings(call, club);
   AddMember(call, club, call.user, CLUB_LEADER, call.now);
   return {{"result", true}, {"error", ""}};

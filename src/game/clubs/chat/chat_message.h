@@ -1,11 +1,9 @@
 #pragma once
 
-
 #include "game/clubs/club_records.h"
 #include "game/prelude.h"
 
 namespace game {
-
 
 /// How long ago something was, in its largest whole unit: "2d", "1h" or "0m".
 std::string AgeText(int seconds);

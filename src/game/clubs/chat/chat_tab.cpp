@@ -20,13 +20,15 @@ constexpr float FOLLOWING_DISTANCE = 200;
 }  // namespace
 
 DESCRIBE(ChatTab) {
-  FIELDS(messagesHolder, emptyHint, messageObjectLocal, messageObjectOther, toolTip, messageInput, scrollView);
+  FIELDS(messagesHolder, emptyHint, messageObjectLocal, messageObjectOther, toolTip, messageInput,
+         scrollView);
   HANDLERS(CreateMessage);
 }
 
 void ChatTab::SetInfoData(const ClubInfoData& club) {
   clubData = club;
-  for (const Ref<ChatMessage>& view : messages) view->SetMessage(view->Data(), club.FindMember(view->Data().id_user));
+  for (const Ref<ChatMessage>& view : messages)
+    view->SetMessage(view->Data(), club.FindMember(view->Data().id_user));
 }
 
 void ChatTab::Update() {

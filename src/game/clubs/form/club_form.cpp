@@ -28,8 +28,8 @@ constexpr int DEFAULT_LOGO_ID = 1;
 constexpr int DEFAULT_ACTIVITY = 100;
 
 std::string ClubNameRestrictionText() {
-  return Translate("ClubDescriptionRestriction",
-                   {{"%s", std::to_string(MIN_CLUBNAME_LENGTH)}, {"%s", std::to_string(MAX_CLUBNAME_LENGTH)}});
+  return Translate("ClubDescriptionRestriction", {{"%s", std::to_string(MIN_CLUBNAME_LENGTH)},
+                                                  {"%s", std::to_string(MAX_CLUBNAME_LENGTH)}});
 }
 
 void Restrict(TextField& field, int limit, const std::string& hint) {

@@ -40,9 +40,9 @@ Task<> CreateClubTab::CreateClub(ClubForm::FormData data) try {
   if (payment == notEnough) ShowShopAt(HeaderType::Coins);
   if (payment != coins && payment != gems) co_return;
 
-  const ClubResultData answer =
-      co_await ServerApi::CreateClubAsync(data.name, data.description, data.logoId, data.type, data.activityNum,
-                                          data.countryCode, payment == gems ? "MoneyForGem" : "");
+  const ClubResultData answer = co_await ServerApi::CreateClubAsync(
+      data.name, data.description, data.logoId, data.type, data.activityNum, data.countryCode,
+      payment == gems ? "MoneyForGem" : "");
   if (answer.result) co_await ClubData::FlushCache(true, false, false);
   // After a refusal this gives back the fee, which has already left the mirror.
   co_await Profile::LoadOnlineProfileDataAsync();

@@ -1,12 +1,10 @@
 #pragma once
 
-
 #include "game/clubs/form/club_form.h"
 #include "game/prelude.h"
 #include "game/ui/scene_helpers/single_flow.h"
 
 namespace game {
-
 
 /// Founds a club, for a fee.
 class CreateClubTab : public Component {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/clubs/club_records.h"
 #include "game/prelude.h"
 #include "game/ui/scene_helpers/single_flow.h"

@@ -27,7 +27,8 @@ Task<> ClubDialog::InitializeClubroom() try {
 
 Task<> ClubDialog::InitializeClubchest(ClubchestStatusData clubchestData) try {
   explanation = Translate("ActiveMembersDescription", {{"%s", "10"}, {"{2to4}", "3"}});
-  const auto members = (co_await ServerApi::GetClubchestActivityAsync()).value_or(std::vector<ClubPlayerData>());
+  const auto members =
+      (co_await ServerApi::GetClubchestActivityAsync()).value_or(std::vector<ClubPlayerData>());
   if (!IsAlive()) co_return;
   for (int place = 1; const ClubPlayerData& member : members)
     Instantiate<SimpleClubMemberItem>(memberRow, contentTransform)->SetChestMemberData(place++, member);

@@ -37,7 +37,8 @@ const DefinitionClubsLounge* Room(int level) {
 
 DESCRIBE(ClubMemberScreen) {
   FIELDS(menu, logoImage, clubName, membersCount, clubroomLevel, currentDonations, donateAmountBtnTxt,
-         clubroomSlider, pendingDonateButton, activeDonateButton, countdownCtrl, clubInfoTab, chatTab, dialog);
+         clubroomSlider, pendingDonateButton, activeDonateButton, countdownCtrl, clubInfoTab, chatTab,
+         dialog);
   HANDLERS(DonateClub, OnClubInfoClicked);
 }
 
@@ -75,7 +76,8 @@ void ClubMemberScreen::SetClubroomProgress() {
   const int target = (Room(level + 1) ? Room(level + 1) : Room(level))->coins;
   clubroomLevel->text = std::to_string(level);
   currentDonations->text = fmt::format("{} / <size=83%>{}", clubInfo.lounge_donated, target);
-  clubroomSlider->value = InverseLerp(0, static_cast<float>(target), static_cast<float>(clubInfo.lounge_donated));
+  clubroomSlider->value =
+      InverseLerp(0, static_cast<float>(target), static_cast<float>(clubInfo.lounge_donated));
 }
 
 void ClubMemberScreen::RefreshTimeToDonate() {

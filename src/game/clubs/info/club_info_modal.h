@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/ui/pointer.h"
 #include "game/clubs/club_records.h"
 #include "game/prelude.h"

@@ -30,7 +30,8 @@ DESCRIBE(ClubInfoTab) {
   HANDLERS(ShowEditView, JoinClub, OnLeaveButtonClicked);
 }
 
-void ClubInfoTab::SetInfoData(int ownClubId, const ClubInfoData& data, std::function<void()> dataRefreshCallback,
+void ClubInfoTab::SetInfoData(int ownClubId, const ClubInfoData& data,
+                              std::function<void()> dataRefreshCallback,
                               std::function<void()> redirectCallback) {
   playersClubId = ownClubId;
   clubData = data;

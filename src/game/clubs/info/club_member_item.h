@@ -9,7 +9,6 @@
 
 namespace game {
 
-
 /// A member's place, flag, name and role, with one figure. The club's dialogs list these.
 class SimpleClubMemberItem : public Component {
   COMPONENT(SimpleClubMemberItem, Component)
@@ -20,7 +19,8 @@ class SimpleClubMemberItem : public Component {
   void SetChestMemberData(int place, const ClubPlayerData& data);
 
  protected:
-  void ShowMember(int place, const std::string& name, const std::string& country, const std::string& roleText);
+  void ShowMember(int place, const std::string& name, const std::string& country,
+                  const std::string& roleText);
 
   Ref<Text> amount;
 

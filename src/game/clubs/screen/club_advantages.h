@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "game/prelude.h"
 
 namespace game {
-
 
 /// Tells what a club is good for.
 class ClubAdvantages : public Component {

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "game/prelude.h"
 
 namespace game {
-
 
 /// Switches between the tabs of a club view.
 class ClubMenuManager : public Component {

@@ -1,12 +1,10 @@
 #pragma once
 
-
 #include "game/menu/shell/ui_menu_screen.h"
 #include "game/prelude.h"
 #include "game/ui/text/localisator.h"
 
 namespace game {
-
 
 /// Shows the view that fits the player: locked, without a club, or as a member.
 class UIClubsScreen : public UIMenuScreen {

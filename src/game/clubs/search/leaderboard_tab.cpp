@@ -29,8 +29,8 @@ constexpr std::array ORDERS{Order{"MemberCount", "num_players"}, Order{"DonatedC
 }  // namespace
 
 DESCRIBE(LeaderboardTab) {
-  FIELDS(currentFilterTxt, clubInfoPosition, clubInfoActivity, filterLabels, filterDropdown, viewport, content,
-         clubInfoPanel, clubItemTemplate);
+  FIELDS(currentFilterTxt, clubInfoPosition, clubInfoActivity, filterLabels, filterDropdown, viewport,
+         content, clubInfoPanel, clubItemTemplate);
   HANDLERS(OnFilterItemClicked, ToggleFilterDropdown, HideFilterDropdown);
 }
 
@@ -58,7 +58,8 @@ Task<> LeaderboardTab::OrderListBy(SortingKey key) try {
   clubInfoPanel->SetActive(false);
   currentFilterTxt->text = fmt::format("{} - {}", Translate("TopClubs"), order.Label());
 
-  const ClubsInfoData answer = co_await ShowLoading(ServerApi::OrderClubsByAsync(order.serverKey), viewport, CLEAR);
+  const ClubsInfoData answer =
+      co_await ShowLoading(ServerApi::OrderClubsByAsync(order.serverKey), viewport, CLEAR);
   const int ownClubId = answer.my_club.empty() ? 0 : co_await ClubData::GetClubId();
   if (!IsAlive()) co_return;
   for (int place = 0; const ClubInfoData& club : answer.list_clubs)

@@ -1,11 +1,9 @@
 #pragma once
 
-
 #include "game/prelude.h"
 #include "game/ui/scene_helpers/single_flow.h"
 
 namespace game {
-
 
 /// The best clubs in one of three orders, with the place of the player's own.
 class LeaderboardTab : public Component {

@@ -26,9 +26,9 @@ constexpr size_t SHORTEST_SEARCH = 3;
 }  // namespace
 
 DESCRIBE(SearchClubsTab) {
-  FIELDS(advancedSearchDropdown, contentTransform, viewport, clubNameTooltip, clubItemTemplate, headerTemplate,
-         noClubsFoundTemplate, clickWatcherAS, nameInput, countryImage, countryName, minMembers, maxMembers,
-         activityNum, onlyAvailableToggle, defaultSearchValues);
+  FIELDS(advancedSearchDropdown, contentTransform, viewport, clubNameTooltip, clubItemTemplate,
+         headerTemplate, noClubsFoundTemplate, clickWatcherAS, nameInput, countryImage, countryName,
+         minMembers, maxMembers, activityNum, onlyAvailableToggle, defaultSearchValues);
   HANDLERS(OnSearchBarEdit, OnAdvancedSearchClicked, OnCountryBrowseButtonClick, ShowAdvancedSearchDropdown,
            HideAdvancedSearchDropdown);
 }
@@ -55,8 +55,9 @@ void SearchClubsTab::OnSearchBarEdit() {
 void SearchClubsTab::OnAdvancedSearchClicked() {
   HideAdvancedSearchDropdown();
   LoadSearchResults([this] {
-    return ServerApi::SearchClubByFilterAsync(minMembers->Amount(), maxMembers->Amount(), activityNum->Amount(),
-                                              onlyAvailableToggle->isOn, selectedCountry);
+    return ServerApi::SearchClubByFilterAsync(minMembers->Amount(), maxMembers->Amount(),
+                                              activityNum->Amount(), onlyAvailableToggle->isOn,
+                                              selectedCountry);
   });
 }
 
