@@ -70,6 +70,7 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
               std::string::npos);
     ask("mutation { chatMessage(message: \"Hello back\", id_club: ", ") { result } }");
     game.Expect("Hello back");
+    game.Expect("Byline/Other");
     Look(game, "chat");
 
     game.Tap("ActiveDonateButton");
@@ -99,6 +100,21 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
     game.Tap("Yes");
     game.Expect("NoClubView");
     EXPECT_FALSE(Profile::IsInClub());
+  });
+}
+
+TEST_F(Clubs, AFounderWhoCannotPayIsTakenToTheShop) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 0, .gems = 0});
+    game.Tap("ClubsTab");
+    game.Tap("CreateTab");
+    Enter(game, "ClubNameInput", "Penniless");
+    game.Tap("Confirm");
+    game.Tap("Answers/FirstButton");
+    game.Wait(1);
+    game.Tap("Answers/FirstButton");
+    game.ExpectNot("NoClubView");
+    game.Expect("Screens/Shop");
   });
 }
 

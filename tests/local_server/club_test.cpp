@@ -67,6 +67,18 @@ TEST_F(ClubTest, RacesFillAChestThatIsCollectedOnceAfterItsPeriod) {
   EXPECT_TRUE(Ask("pick_club_chest", "amount").empty());
 }
 
+TEST_F(ClubTest, TheLeaderboardHasThreeOrders) {
+  for (const auto& [key, field] : {std::pair{"num_players", "num_players"},
+                                   {"donated_cards", "donated_cards_last_7days"},
+                                   {"activity", "activity_last_7days"}}) {
+    const Json clubs = Ask(fmt::format(R"(clubs(order_by: "{}"))", key), fmt::format("list_clubs {{ {} }}", field));
+    std::vector<int> figures;
+    for (const Json& row : clubs[0].at("list_clubs")) figures.push_back(row.at(field));
+    EXPECT_EQ(figures.size(), 7u);
+    EXPECT_TRUE(std::ranges::is_sorted(figures, std::greater{})) << key;
+  }
+}
+
 TEST_F(ClubTest, TheLastMemberClosesTheClubByLeaving) {
   EXPECT_TRUE(Does("leave_club(id_club: " + club + ")"));
   EXPECT_EQ(Ask("join_to_club(id_club: " + club + ")", "errors").at("errors"), "ClubJoinGone");

@@ -6,6 +6,7 @@
 #include "engine/ui/text_field.h"
 #include "game/clubs/chat/chat_message.h"
 #include "game/clubs/club_api.h"
+#include "game/clubs/club_data.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/server/request_canceled_exception.h"
@@ -67,6 +68,9 @@ Task<> ChatTab::UpdateMessages() try {
   for (const Ref<ChatMessage>& view : messages) view->UpdateTime();
   emptyHint->SetActive(messages.empty());
   if (follows && newestId() != newestBefore) scrollView->ScrollToBottom();
+
+  const auto isByStranger = [this](const MessageData& message) { return !clubData.FindMember(message.id_user); };
+  if (std::ranges::any_of(*fetched, isByStranger)) co_await LookUpAuthors();
 } catch (const RequestCanceledException&) {
   LogCanceled("ChatTab.UpdateMessages");
 }
@@ -78,6 +82,12 @@ void ChatTab::AddMessage(const MessageData& message) {
   if (std::ssize(messages) <= maxMessages) return;
   messages.front()->DestroyObject();
   messages.pop_front();
+}
+
+Task<> ChatTab::LookUpAuthors() {
+  co_await ClubData::FlushCache(true, false, true);
+  const ClubInfoData club = co_await ClubData::GetClubById(clubData.id_club);
+  if (IsAlive() && club.id_club != 0) SetInfoData(club);
 }
 
 Task<> ChatTab::CreateMessage() try {

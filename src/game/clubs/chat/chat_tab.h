@@ -25,6 +25,8 @@ class ChatTab : public Component {
   void SetSettings();
   Task<> UpdateMessages();
   void AddMessage(const MessageData& message);
+  /// Reloads the members, among whom an unknown author may be a newcomer.
+  Task<> LookUpAuthors();
   Task<> CreateMessage();
 
   Ref<Object> messagesHolder, emptyHint;
