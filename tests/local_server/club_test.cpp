@@ -71,7 +71,8 @@ TEST_F(ClubTest, TheLeaderboardHasThreeOrders) {
   for (const auto& [key, field] : {std::pair{"num_players", "num_players"},
                                    {"donated_cards", "donated_cards_last_7days"},
                                    {"activity", "activity_last_7days"}}) {
-    const Json clubs = Ask(fmt::format(R"(clubs(order_by: "{}"))", key), fmt::format("list_clubs {{ {} }}", field));
+    const Json clubs =
+        Ask(fmt::format(R"(clubs(order_by: "{}"))", key), fmt::format("list_clubs {{ {} }}", field));
     std::vector<int> figures;
     for (const Json& row : clubs[0].at("list_clubs")) figures.push_back(row.at(field));
     EXPECT_EQ(figures.size(), 7u);

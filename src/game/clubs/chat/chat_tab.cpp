@@ -69,7 +69,9 @@ Task<> ChatTab::UpdateMessages() try {
   emptyHint->SetActive(messages.empty());
   if (follows && newestId() != newestBefore) scrollView->ScrollToBottom();
 
-  const auto isByStranger = [this](const MessageData& message) { return !clubData.FindMember(message.id_user); };
+  const auto isByStranger = [this](const MessageData& message) {
+    return !clubData.FindMember(message.id_user);
+  };
   if (std::ranges::any_of(*fetched, isByStranger)) co_await LookUpAuthors();
 } catch (const RequestCanceledException&) {
   LogCanceled("ChatTab.UpdateMessages");
