@@ -15,8 +15,9 @@ struct GameConfig {
     std::string enginePolicy;
     std::string community;
     std::string chat;
+    std::string championship;
 
-    RECORD(store, terms, privacy, enginePolicy, community, chat)
+    RECORD(store, terms, privacy, enginePolicy, community, chat, championship)
   };
 
   std::string version;

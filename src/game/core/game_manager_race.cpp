@@ -7,6 +7,7 @@
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/registries/track_holder.h"
+#include "game/events/race/slot_machine.h"
 #include "game/race/skier/skier.h"
 #include "game/race/skier/skier_parameters.h"
 #include "game/race_screens/in_race/gameplay_ui.h"

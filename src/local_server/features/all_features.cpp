@@ -19,6 +19,8 @@ Features AllFeatures() {
   FEATURE(AddClubs);
   FEATURE(AddCollection);
   FEATURE(AddConfiguration);
+  FEATURE(AddEventRaces);
+  FEATURE(AddEvents);
   FEATURE(AddFreeCoins);
   FEATURE(AddLeagues);
   FEATURE(AddQuests);

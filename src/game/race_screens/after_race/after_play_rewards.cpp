@@ -9,6 +9,7 @@
 #include "game/core/profile/profile.h"
 #include "game/core/profile/resort_completed_task.h"
 #include "game/core/registries/track_holder.h"
+#include "game/events/race/slot_machine.h"
 #include "game/menu/bars/ui_top_panel.h"
 #include "game/race_screens/after_race/activity_progress_bar.h"
 #include "game/race_screens/after_race/after_play_ui.h"
@@ -71,8 +72,10 @@ Task<> AfterPlayUI::PlayOutcome() {
 
 Task<std::optional<ResultData>> AfterPlayUI::SendResultAndUpdateData() {
   for (const auto& slot : Profile::EquippedChests) cachedChestsId.insert(slot->id);
+  const EventEntry event =
+      GameManager::Instance()->gameMode == GameMode::Event ? slotMachine->Entry() : EventEntry();
   const std::optional<ResultData> result =
-      co_await ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer);
+      co_await ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer, event);
   if (!result) {
     uploadFailed = true;
   } else if (const std::optional<int> task = BeatenTask()) {

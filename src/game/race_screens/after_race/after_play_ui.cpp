@@ -11,6 +11,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/core/registries/track_holder.h"
+#include "game/events/list/events_overview.h"
+#include "game/events/race/slot_machine.h"
 #include "game/menu/bars/ui_top_panel.h"
 #include "game/race/ghost/ghost_recorder.h"
 #include "game/race/race_time.h"
@@ -58,6 +60,7 @@ DESCRIBE(AfterPlayRow) {
 DESCRIBE(AfterPlayUI) {
   FIELDS(topPanel, activityBarTaskScreen, tipBox, rankBox, comparePopUp, rankPopUp, winnerRow, loserRow,
          deltaTime, resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons, anim);
+  OPTIONAL_FIELDS(slotMachine);
   HANDLERS(StartIdleAnim, PlayAgain, Exit, GoHome, SaveGhost);
 }
 
@@ -102,6 +105,7 @@ void AfterPlayUI::PlayAgain() {
 void AfterPlayUI::Exit(Ref<Button> invoker) {
   invoker->interactable = false;
   if (LeaveToUnlockedResort()) return;
+  EventsOverview::onBackFromTrack = IsEventRace();
   if (IsEventRace()) return LeaveRace({ScreenName::Events, {}, /*IgnoreHistory=*/true}, FINISH_EXIT);
 
   ScreenParams param;
@@ -112,6 +116,7 @@ void AfterPlayUI::Exit(Ref<Button> invoker) {
 }
 
 void AfterPlayUI::GoHome() {
+  EventsOverview::onBackFromTrack = false;
   if (!LeaveToUnlockedResort()) LeaveRace({ScreenName::Home}, FINISH_HOME);
 }
 

@@ -13,6 +13,7 @@ class Card;
 class ComparePanel;
 class RankPanel;
 class RewardPanel;
+class SlotMachine;
 class TrackRankBox;
 class UITopPanel;
 struct Player;
@@ -75,6 +76,7 @@ class AfterPlayUI : public Component {
   Ref<Button> restartBtn;
   /// For developers, who show them to store a run as one of the track's opponents.
   std::vector<Ref<Image>> saveGhostButtons;
+  Ref<SlotMachine> slotMachine;
   Ref<Animator> anim;
 
   /// The chests that the slots held before the upload.

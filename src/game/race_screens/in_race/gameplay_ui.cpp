@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/events/race/event_rewards_screen.h"
+#include "game/events/race/slot_machine.h"
 #include "game/menu/settings/ui_setting_screen.h"
 #include "game/race/game_events.h"
 #include "game/race/ghost/ghost_player.h"
@@ -32,7 +34,8 @@ DESCRIBE(GameplayUI) {
          penaltyNotification, penaltyNotificationText, crashedScreen, crashedSequence,
          crashedScreenExitButton, crashedRestartButton, pauseRestartButton, finishedSequence, finishedTime,
          refreshInterval, skipFinishAnimationDelay, afterLevelUI);
-  OPTIONAL_FIELDS(slotMachine);
+  FIELDS(pauseEventAttemps, crashedEventAttemps);
+  OPTIONAL_FIELDS(slotMachine, eventRewardsScreen);
   HANDLERS(OnPause, OnContinue, OnSettingsClick, OnRestartPressed, OnGiveUpButtonClick,
            DisableCountdownSequence, PlayBeep, StartSkiing, OnFadeComplete);
 }
@@ -122,6 +125,7 @@ void GameplayUI::OnPause() {
   ToogleTimer(false);
   raceUI->SetActive(false);
   pauseMenuUI->SetActive(true);
+  ShowEventAttempts();
   blurredBackground->SetActive(true);
 }
 

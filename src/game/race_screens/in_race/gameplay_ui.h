@@ -5,9 +5,11 @@
 
 namespace game {
 
+class EventRewardsScreen;
 class GhostPlayer;
 class GhostRecorder;
 class Skier;
+class SlotMachine;
 class UISettingScreen;
 
 /// The display of the race scene: countdown, clock, penalties and pause (gameplay_ui.cpp), and the ways in
@@ -18,7 +20,7 @@ class GameplayUI : public Component {
  public:
   Ref<Skier> skier;
   /// The draw of modifiers that comes before an event race.
-  Ref<Object> slotMachine;
+  Ref<SlotMachine> slotMachine;
 
   void StartCountdownSequence();
   /// For the tutorial. `false` does nothing.
@@ -54,6 +56,12 @@ class GameplayUI : public Component {
   Task<> OnGiveUpButtonClick();
   Task<> OnRestartPressed();
 
+  void ShowEventAttempts();
+  /// Spends an attempt and reports the run that is given up for it. False when no run may begin.
+  Task<bool> BeginNextEventRun();
+  /// Collects and shows what the modifiers pay. Other races have nothing to report.
+  Task<> ReportEventRun();
+
   Ref<GhostRecorder> ghostRecorder;
   Ref<GhostPlayer> ghost;
   Ref<Object> tracker;
@@ -70,6 +78,9 @@ class GameplayUI : public Component {
   Ref<Animator> finishedSequence;
   Ref<Text> finishedTime;
   Ref<Object> afterLevelUI;
+  Ref<EventRewardsScreen> eventRewardsScreen;
+  /// Each sits in a box that is shown only in a ranked event race.
+  Ref<Text> pauseEventAttemps, crashedEventAttemps;
   /// Seconds between refreshes of the clock's text.
   float refreshInterval = 0.05f;
   /// How long a finger must stay down after the finish to skip its sequence.

@@ -48,6 +48,7 @@ Routine GameplayUI::PlayCrash() {
   if (finished) co_return;
   for (const Ref<Object>& part : {penaltyNotification, pauseButton, playerInfoUI}) part->SetActive(false);
   crashedScreen->SetActive(true);
+  ShowEventAttempts();
   crashedScreenExitButton->SetActive(TutorialReached(TutorialState::CLICKTOSTARTOPENCHEST));
 
   co_await WaitForSeconds(CRASH_SEQUENCE_DELAY);
@@ -68,6 +69,7 @@ Routine GameplayUI::PlayFinish() {
     held += Time::DeltaTime();
   }
   if (held < skipFinishAnimationDelay) co_await ShowFinishSequence();
+  co_await ReportEventRun();
   ShowVerdictScreen();
 }
 
@@ -117,6 +119,8 @@ Task<> GameplayUI::OnGiveUpButtonClick() {
   skier->Get<Animators>()->body->SetActive(false);
   ghostRecorder->SetEnabled(false);
   AudioManager::Instance()->StopAllSFX();
+  co_await ReportEventRun();
+  if (!IsAlive()) co_return;
   SetRaceTimeScale(1);
   AnalyticsData::SendKPI(skier->IsPaused() ? PAUSE_EXIT : WASTE_EXIT);
   GameManager::Instance()->LoadMainMenu();
@@ -127,6 +131,10 @@ Task<> GameplayUI::OnRestartPressed() {
   const Ref<GameManager> manager = GameManager::Instance();
   if (manager->MainMenuRoot) manager->MainMenuRoot->SetActive(false);
   if (!skier->isDebugPlay) AnalyticsData::SendKPI(skier->IsPaused() ? PAUSE_RETRY : WASTE_RETRY);
+  if (manager->gameMode == GameMode::Event) {
+    isLeaving = co_await BeginNextEventRun();
+    if (!isLeaving || !IsAlive()) co_return;
+  }
   const Ref<Button> tapped = skier->IsPaused() ? pauseRestartButton : crashedRestartButton;
   co_await manager->RestartTrack(tapped->Owner());
   // Only a restart that failed leaves this scene standing.

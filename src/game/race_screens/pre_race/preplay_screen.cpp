@@ -13,6 +13,7 @@
 #include "game/core/profile/profile.h"
 #include "game/core/registries/skier_info.h"
 #include "game/core/registries/track_holder.h"
+#include "game/events/event_attempts.h"
 #include "game/race_screens/in_race/gameplay_ui.h"
 #include "game/race_screens/pre_race/preplay_large_skier.h"
 #include "game/race_screens/pre_race/preplay_skill.h"
@@ -169,7 +170,9 @@ Task<> PreplayScreen::OnSkierSkillClick(int slot) {
 }
 
 Task<> PreplayScreen::OnPlayClick() {
-  if (state != SkillScreen::Preplay) co_return;
+  const auto turn = starting.TryBegin();
+  if (!turn || state != SkillScreen::Preplay) co_return;
+  if (mode == GameMode::Event && (!co_await SpendEventAttempt() || !IsAlive())) co_return;
   playerView->RemoveUpgradeCallback();
   SetState(SkillScreen::Versus);
 }
@@ -190,7 +193,7 @@ void PreplayScreen::OnPreplayScreenDone() {
 }
 
 void PreplayScreen::OnBackClick() {
-  if (state == SkillScreen::Preplay) SetState(SkillScreen::Hide);
+  if (state == SkillScreen::Preplay && !starting.IsRunning()) SetState(SkillScreen::Hide);
 }
 
 void PreplayScreen::OnPreplayScreenClosed() {

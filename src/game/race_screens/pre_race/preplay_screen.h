@@ -7,6 +7,7 @@
 #include "game/prelude.h"
 #include "game/race/player.h"
 #include "game/race_screens/pre_race/line_up.h"
+#include "game/ui/scene_helpers/single_flow.h"
 
 namespace game {
 
@@ -101,6 +102,8 @@ class PreplayScreen : public Component {
   SkiersBySpecialization tabbedSkiers;
   CardSpecialist selectedTab = CardSpecialist::Technic;
   Ref<GameplayUI> gameplayUI;
+  /// Runs while the server is asked for an event's attempt.
+  SingleFlow starting;
 };
 
 }  // namespace game

@@ -1,12 +1,18 @@
 #include "game/race_screens/ranking/ranking_api.h"
 
+#include "game/core/game_manager.h"
+#include "game/events/event_records.h"
 #include "game/server/server_api.h"
 #include "game/ui/text/localisator.h"
 
 namespace game {
 
 std::string MultiplayerOpponent::GetChallengeText() const {
-  return fmt::format("{}: {}", Translate("YourPosition"), position);
+  const std::shared_ptr<EventDetail>& event = DataHolder::currentEvent.detailData;
+  const bool isEvent = event && GameManager::Instance()->gameMode == GameMode::Event;
+  const int shown =
+      isEvent ? std::max(std::min(position, static_cast<int>(event->players.size())), 1) : position;
+  return fmt::format("{}: {}", Translate("YourPosition"), shown);
 }
 
 Task<std::optional<MpResortData>> ServerApi::GetResortRankingAsync(int resortId) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "game/events/event_records.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Shows a medal for the first three places, and the number for all others.
+void ShowEventPlace(int position, Image& medal, Text& number);
+
+/// A row of an event's table.
+class EventRank : public Component {
+  COMPONENT(EventRank, Component)
+
+ public:
+  /// "00:01:23.45" as "1:23.45"; "dns" for no time, and "N/A" for what is not one.
+  static std::string ConvertDBTime(std::string_view time);
+
+  void SetRankData(const EventPlayer& data, int position, const std::string& bestTime);
+  void SetSkin(bool isLocalPlayer);
+  void PlayScale();
+
+ private:
+  Ref<Text> positionText, playerName, time, diffTime;
+  Ref<Image> positionImage, flagImage, background;
+  Sprite defaultBackgroundSprite, playerBackgroundSprite;
+  Color defaultFontColor, playerFontColor;
+  Ref<Animator> animator;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/events/views/event_reward_row.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/collection/chests/chest_tiers.h"
+#include "game/events/views/event_rank.h"
+
+namespace game {
+
+DESCRIBE(EventReward) {
+  FIELDS(rewardImage, rewardText);
+}
+
+DESCRIBE(EventRewardRow) {
+  FIELDS(rewardBgSelected, rewardsHolder, chestReward, coinReward, gemReward, xpReward);
+  OPTIONAL_FIELDS(rowNumber, imageNumber, rewardBackground);
+}
+
+void EventReward::SetReward(RewardType rewardType, const DefinitionEventRewards& reward) {
+  if (rewardType == RewardType::chests) ShowChestPicture(*rewardImage, reward.id_item);
+  rewardText->text = std::to_string(reward.amount);
+}
+
+void EventRewardRow::ShowTable(const Template& row, Object& holder, EventTypes eventType,
+                               std::optional<int> current) {
+  holder.DestroyChildren();
+  for (const auto& [position, rewards] : EventData::GetEventRewards(eventType)) {
+    Instantiate<EventRewardRow>(row, holder)->SetReward(position, rewards, position == current);
+  }
+}
+
+void EventRewardRow::SetReward(int position, std::span<const DefinitionEventRewards> rewards,
+                               bool isCurrentReward) {
+  if (rowNumber) ShowEventPlace(position, *imageNumber, *rowNumber);
+  if (rewardBackground && isCurrentReward) rewardBackground->sprite = rewardBgSelected;
+
+  rewardsHolder->DestroyChildren();
+  size_t shown = 0;
+  for (const auto& [type, icon] : {std::pair(RewardType::experiences, xpReward),
+                                   {RewardType::chests, chestReward},
+                                   {RewardType::gems, gemReward},
+                                   {RewardType::money, coinReward}}) {
+    for (const DefinitionEventRewards& reward : rewards) {
+      if (ParseRewardType(reward.type_item).value_or(RewardType::money) != type) continue;
+      Instantiate<EventReward>(icon, rewardsHolder)->SetReward(type, reward);
+      ++shown;
+    }
+  }
+  if (shown < rewards.size()) Log::Warning("Wrong event reward type");
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/sprite.h"
+#include "game/events/event_records.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// One reward's icon and amount.
+class EventReward : public Component {
+  COMPONENT(EventReward, Component)
+
+ public:
+  void SetReward(RewardType rewardType, const DefinitionEventRewards& reward);
+
+ private:
+  Ref<Image> rewardImage;
+  Ref<Text> rewardText;
+};
+
+/// What one final position pays.
+class EventRewardRow : public Component {
+  COMPONENT(EventRewardRow, Component)
+
+ public:
+  /// Replaces what `holder` holds with a row for each position, and marks that of `current`.
+  static void ShowTable(const Template& row, Object& holder, EventTypes eventType,
+                        std::optional<int> current);
+
+  void SetReward(int position, std::span<const DefinitionEventRewards> rewards, bool isCurrentReward);
+
+ private:
+  /// A row that stands beside a position of its own leaves these out.
+  Ref<Text> rowNumber;
+  Ref<Image> imageNumber, rewardBackground;
+  Sprite rewardBgSelected;
+
+  Ref<Object> rewardsHolder;
+  Template chestReward, coinReward, gemReward, xpReward;
+};
+
+}  // namespace game
