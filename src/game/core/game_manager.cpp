@@ -135,7 +135,11 @@ void GameManager::ForceRestart() {
 }
 
 void GameManager::TearDown() {
-  // First, so that the next splash screen gets its own manager even if a reset fails.
+  // What is destroyed lives until the end of the frame, and must not play on without a manager or a profile.
+  if (instance && instance->MainMenuRoot) instance->MainMenuRoot->SetActive(false);
+  for (const Ref<Object>& object : Scenes::Active()->Root().Children()) object->SetActive(false);
+
+  // Before the resets, so that the next splash screen gets its own manager even if a reset fails.
   if (const Ref<GameManager> manager = std::exchange(instance, nullptr)) {
     if (manager->MainMenuRoot) manager->MainMenuRoot->Destroy();
     manager->DestroyObject();

@@ -160,6 +160,8 @@ Task<RegisterData> RegisterNewUser(std::string name, std::string country) {
 }
 
 Task<> LoadOnlineProfileDataAsync() try {
+  // A flow whose earlier load a restart cancelled gets here with no player left to ask about.
+  if (Id <= 0) co_return;
   ProcessProfileData(co_await ServerApi::GetProfileAsync());
 } catch (const RequestCanceledException&) {
   LogCanceled("Profile.LoadOnlineProfileDataAsync");

@@ -17,6 +17,12 @@ namespace {
 constexpr float SHOWN_PIVOT = 0;
 constexpr float HIDDEN_PIVOT = 1;
 
+Task<> RefreshClubChest() try {
+  co_await ClubData::GetClubChestInfo(/*forceQuery=*/true);
+} catch (const RequestCanceledException&) {
+  LogCanceled("UIBottomPanel.RefreshClubChest");
+}
+
 }  // namespace
 
 DESCRIBE(NamedScreenButton) {
@@ -88,7 +94,7 @@ void UIBottomPanel::HomeButtonClick() {
 }
 
 void UIBottomPanel::ClubsButtonClick() {
-  if (clubs->HasBadge()) ClubData::GetClubChestInfo(/*forceQuery=*/true);
+  if (clubs->HasBadge()) RefreshClubChest();
   AudioManager::Instance()->PlaySfx(AudioLibrary::Instance().menu_club);
   ShowScreen(ScreenName::Clubs);
 }
