@@ -16,6 +16,7 @@
 #include "game/events/race/upgrades.h"
 #include "game/race/game_events.h"
 #include "game/race_screens/in_race/gameplay_ui.h"
+#include "game/server/request_canceled_exception.h"
 #include "game/ui/audio/audio_library.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
@@ -77,7 +78,7 @@ EventEntry SlotMachine::Entry() const {
           .rightModifier = rightModifier ? rightModifier->type : EventEntry::NO_MODIFIER};
 }
 
-Task<> SlotMachine::Set() {
+Task<> SlotMachine::Set() try {
   const EventDetail& detail = *currentEvent.detailData;
   rerollForGemsPrice->text = std::to_string(detail.reroll_fee);
   unlockPrice->text = std::to_string(SlotUpgrade().price);
@@ -102,6 +103,8 @@ Task<> SlotMachine::Set() {
     OpenAdditionalSlot(upgrade->end_time);
   awaitsUpgrade = false;
   UpdateButtons();
+} catch (const RequestCanceledException&) {
+  LogCanceled("SlotMachine.Set");
 }
 
 void SlotMachine::ShowModifierInfo() {

@@ -134,6 +134,8 @@ Task<> AfterPlayUI::FlyNewChest() {
 
 Task<> AfterPlayUI::ShowTaskRewards(int task, std::string chestHash) {
   co_await WaitForSeconds(PAUSE_BEFORE_REWARDS);
+  // A restart has begun, and ends this flow as it would during a request.
+  if (!GameManager::Instance()) throw RequestCanceledException();
   rewardPanel->EnqueueRewardsPanel(GameManager::Instance()->Track->trackId, task, chestHash);
   rewardPanel->SetActive(true);
   rewardPanel->OnContinueClick();

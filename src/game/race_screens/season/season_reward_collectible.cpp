@@ -30,6 +30,7 @@ Task<> OpenGrantedChest(int tier, std::string hash) {
   const int resortId = GameManager::Instance()->CurrentResortID;
   const auto chest = std::make_shared<InstantChest>();
   co_await chest->SetBasicInfo(tier, hash);
+  if (!MainMenu()) co_return;
   co_await TryToRefreshRanking(resortId);
   if (!MainMenu() || !MultiplayerSlideInTable::instance) co_return;
   ShowChestScreen(chest);
