@@ -16,6 +16,7 @@ void ForEachSetting(auto& settings, auto visit) {
   visit("country", settings.country);
   visit("welcome_message", settings.welcomeMessage);
   visit("developer_tools", settings.developerTools);
+  visit("store_key", settings.storeKey);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ struct Settings {
   std::string welcomeMessage;
   /// Lets anybody who can reach the server replace a track's opponent with a run of their own.
   bool developerTools = false;
+  /// What the simulated store signs its receipts with: the game's `storeKey`.
+  std::string storeKey = "simulated-store";
 };
 
 /// The settings and the file that holds them. With an empty path they live in memory.

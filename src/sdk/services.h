@@ -7,6 +7,7 @@
 #include "sdk/push.h"
 #include "sdk/sign_in.h"
 #include "sdk/social.h"
+#include "sdk/store.h"
 
 namespace sdk {
 
@@ -17,6 +18,7 @@ struct Services {
   std::shared_ptr<Social> social;
   std::shared_ptr<Attribution> attribution;
   std::shared_ptr<Ads> ads;
+  std::shared_ptr<Store> store;
 };
 
 /// The platform's own services, until a test puts another in the place of one.

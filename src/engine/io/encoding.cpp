@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 namespace engine {
@@ -32,6 +33,14 @@ std::string Md5Hex(std::string_view bytes) {
   std::array<unsigned char, 16> digest;
   if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
     throw std::runtime_error("MD5 is not available.");
+  }
+  return Hex(digest);
+}
+
+std::string SignatureOf(std::string_view bytes, std::string_view key) {
+  std::array<unsigned char, 32> digest;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Unsigned(bytes), bytes.size(), digest.data(), nullptr)) {
+    throw std::runtime_error("HMAC is not available.");
   }
   return Hex(digest);
 }

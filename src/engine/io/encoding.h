@@ -9,6 +9,9 @@ namespace engine {
 /// The MD5 digest as 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
 
+/// HMAC-SHA-256 as 64 lower-case hexadecimal digits.
+std::string SignatureOf(std::string_view bytes, std::string_view key);
+
 /// Standard Base64 with padding and no line breaks.
 std::string ToBase64(std::string_view bytes);
 

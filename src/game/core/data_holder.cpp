@@ -40,8 +40,6 @@ std::shared_ptr<Player> currentUserPlayer;
 std::shared_ptr<Opponent> currentOpponentPlayer;
 std::string welcome_message;
 int chestsFullDialogOpened = 0;
-std::optional<int> idOffer;
-std::optional<int> idContent;
 
 namespace {
 

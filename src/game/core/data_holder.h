@@ -129,7 +129,5 @@ extern std::shared_ptr<Player> currentUserPlayer;
 extern std::shared_ptr<Opponent> currentOpponentPlayer;
 extern std::string welcome_message;  ///< The home screen shows it once and clears it.
 extern int chestsFullDialogOpened;   ///< Times in this run.
-extern std::optional<int> idOffer;   ///< Of the store purchase under way.
-extern std::optional<int> idContent;
 
 }  // namespace game::DataHolder

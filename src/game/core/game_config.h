@@ -26,8 +26,9 @@ struct GameConfig {
   std::string contentUrl;
   Pages pages;
   std::string attributionKey;
+  std::string storeKey;
 
-  RECORD(version, packageId, serverUrl, contentUrl, pages, attributionKey)
+  RECORD(version, packageId, serverUrl, contentUrl, pages, attributionKey, storeKey)
 
   std::string GraphQLEndpoint() const;
   /// Ends in a slash.

@@ -73,7 +73,6 @@ class GameManager : public Component {
 
   // The store.
 
-  Event<bool> OnLoadingCallback;
   /// From the last purchase that the server validated.
   std::string PaymentHash;
 

@@ -11,4 +11,7 @@ std::string NewSecret();
 /// SHA-256 in lower-case hexadecimal.
 std::string Digest(std::string_view bytes);
 
+/// Whether `signature` is the HMAC-SHA-256 of `bytes` under `key`, in lower-case hexadecimal.
+bool IsSignedWith(std::string_view key, std::string_view bytes, std::string_view signature);
+
 }  // namespace local_server

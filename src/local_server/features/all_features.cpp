@@ -19,13 +19,17 @@ Features AllFeatures() {
   FEATURE(AddClubs);
   FEATURE(AddCollection);
   FEATURE(AddConfiguration);
+  FEATURE(AddDailyDeals);
   FEATURE(AddEventRaces);
   FEATURE(AddEvents);
   FEATURE(AddFreeCoins);
   FEATURE(AddLeagues);
+  FEATURE(AddOffers);
+  FEATURE(AddPurchases);
   FEATURE(AddQuests);
   FEATURE(AddRaces);
   FEATURE(AddRemoteLogs);
+  FEATURE(AddShop);
   FEATURE(AddTutorial);
   FEATURE(AddWallet);
   return features;

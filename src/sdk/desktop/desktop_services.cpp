@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "sdk/desktop/desktop_ads.h"
+#include "sdk/desktop/desktop_store.h"
 #include "sdk/services.h"
 
 // A desktop has none of these services. They answer at once and send nothing anywhere.
@@ -61,6 +62,7 @@ Services& Installed() {
       .social = std::make_shared<DesktopSocial>(),
       .attribution = std::make_shared<DesktopAttribution>(),
       .ads = std::make_shared<DesktopAds>(),
+      .store = std::make_shared<DesktopStore>(),
   };
   return services;
 }

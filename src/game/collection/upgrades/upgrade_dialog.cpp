@@ -115,7 +115,7 @@ void UpgradeDialog::RefreshCardData(const CardData& shown) {
   CardData face = shown;
   face.isPlayable.reset();
   card->SetSkier(face, true, -1, false);
-  SetAttributesProgressBar(shown.definition());
+  AttributeBar::ShowAll(attributeBars, shown.definition());
   ShowOffer(OfferFor(shown, shown.id_card));
   if (const SkierInfo* skier = GameDataHolder::GetSkier(shown.definition().id_skier)) {
     cardNameTxt->text = Utf8::ToUpper(skier->skierName);
@@ -131,16 +131,6 @@ void UpgradeDialog::RefreshSkillData(const SkillData& shown) {
   card->SetSkill(shown, -1);
   SetSkillInfo(shown.definition());
   ShowOffer(OfferFor(shown, shown.id_skill));
-}
-
-void UpgradeDialog::SetAttributesProgressBar(const DefinitionCard& row) {
-  const DefinitionCard* next = RowAtLevel(row, row.level + 1);
-  const DefinitionCard* last = RowAtLevel(row, row.maxLevel());
-  const Attributes scale = BestAttributesOf(row.type_skier);
-  for (size_t i = 0; i < scale.size(); ++i) {
-    const auto upgraded = next ? std::optional(AttributesOf(*next)[i]) : std::nullopt;
-    attributeBars.at(i)->Show(AttributesOf(row)[i], upgraded, AttributesOf(last ? *last : row)[i], scale[i]);
-  }
 }
 
 void UpgradeDialog::SetSkillInfo(const DefinitionSkill& row) {

@@ -43,7 +43,6 @@ class UpgradeDialog : public Component {
 
   void RefreshCardData(const CardData& shown);
   void RefreshSkillData(const SkillData& shown);
-  void SetAttributesProgressBar(const DefinitionCard& row);
   void SetSkillInfo(const DefinitionSkill& row);
   void ShowOffer(const Offer& newOffer);
   void ShowNextLevel();

@@ -24,6 +24,7 @@
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
+#include "game/shop/purchaser.h"
 
 namespace game {
 namespace {
@@ -165,6 +166,7 @@ Task<> UISplashScreen::StartServices() {
     AdMob::Init(Profile::AdVariant, Profile::Consent, /*forceInit=*/false);
     co_await StartSocialAndAttribution();
   }
+  Purchaser::Initialize();
   SetLoadProgress(0.39f);
 }
 

@@ -22,6 +22,7 @@
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
+#include "game/shop/offers/offer_manager.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,7 @@ void UIHomeScreen::OnEnable() {
 }
 
 void UIHomeScreen::Start() {
+  OfferManager::Instance()->GetAllSpecialOffers();
   newsButton->SetActive(Profile::Level > 1 || DataHolder::showCommunityWindow());
   if (!DataHolder::showCommunityWindow()) return;
   OnNewsClick();
@@ -63,6 +65,8 @@ void UIHomeScreen::OnDisable() {
 void UIHomeScreen::OnBeforeShow(ScreenParams param) {
   UIMainMenu::OnSettingsClose.Clear();
   UIMainMenu::OnSettingsClose.Add(this, &UIHomeScreen::EnableResortSlider);
+  OfferManager::Instance()->parentLeftBox = offerLeftBox;
+  OfferManager::Instance()->parentRightBox = offerRightBox;
   Profile::LoadChests();
   uIResortScreen->rewardStatue->GetMPRewards();
   if (const std::optional<int> wonResort = param.Get<int>("unlock")) {
@@ -75,8 +79,12 @@ void UIHomeScreen::OnBeforeShow(ScreenParams param) {
 }
 
 Task<> UIHomeScreen::ShowOptionalDialogs() try {
+  const Task<bool> offers = OfferManager::Instance()->GetAllBasicOffers();
   co_await ShowWelcomeMessage();
+  co_await offers;
   if (!IsAlive()) co_return;
+  OfferManager::Instance()->ShowOfferModal();
+  OfferManager::Instance()->ShowSideBox();
   co_await RefreshFreerideNotification();
 } catch (const RequestCanceledException&) {
   LogCanceled("UIHomeScreen.ShowOptionalDialogs");

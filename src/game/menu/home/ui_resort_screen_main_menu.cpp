@@ -16,6 +16,7 @@
 #include "game/race_screens/season/reward_statue.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/text/localisator.h"
+#include "game/shop/offers/offer_manager.h"
 
 namespace game {
 namespace {
@@ -92,7 +93,15 @@ Task<> UIResortScreenMainMenu::UnlockResort(int resortId) {
   DataHolder::unlockedResorts.insert(resortId);
   resortSlider->UpdateResortButtons(resortSlider->SelectedItem());
   onUnlocked.Raise();
+  CheckOfferAsync();
   AllowSkiing(true);
+}
+
+Task<> UIResortScreenMainMenu::CheckOfferAsync() {
+  co_await OfferManager::Instance()->GetAllBasicOffers();
+  if (!IsAlive()) co_return;
+  OfferManager::Instance()->ShowOfferModal();
+  OfferManager::Instance()->ShowSideBox();
 }
 
 void UIResortScreenMainMenu::AllowSkiing(bool allowed) {

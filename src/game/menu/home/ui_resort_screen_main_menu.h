@@ -27,6 +27,7 @@ class UIResortScreenMainMenu : public Component {
  private:
   void HandleSelectedItemChanged(Ref<UIResortSliderItem> item);
   void ShowSelectedResort();
+  Task<> CheckOfferAsync();
   void AllowSkiing(bool allowed);
 
   Ref<UIResortSliderMainMenu> resortSlider;

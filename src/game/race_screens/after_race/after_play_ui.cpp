@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/collection/cards/card.h"
+#include "game/collection/cards/level_progress.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
@@ -24,6 +25,8 @@
 #include "game/race_screens/ranking/resort_info.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
+#include "game/shop/offers/after_play_offer.h"
+#include "game/server/request_canceled_exception.h"
 
 namespace game {
 namespace {
@@ -58,10 +61,10 @@ DESCRIBE(AfterPlayRow) {
 }
 
 DESCRIBE(AfterPlayUI) {
-  FIELDS(topPanel, activityBarTaskScreen, tipBox, rankBox, comparePopUp, rankPopUp, winnerRow, loserRow,
+  FIELDS(topPanel, activityBarTaskScreen, tipBox, offerBox, rankBox, comparePopUp, rankPopUp, winnerRow, loserRow,
          deltaTime, resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons, anim);
   OPTIONAL_FIELDS(slotMachine);
-  HANDLERS(StartIdleAnim, PlayAgain, Exit, GoHome, SaveGhost);
+  HANDLERS(StartIdleAnim, ChangeLevelDuringAnim, PlayAgain, Exit, GoHome, SaveGhost);
 }
 
 void AfterPlayRow::Show(const Player& racer, int place) {
@@ -77,6 +80,8 @@ void AfterPlayUI::Start() {
   isPlayerBetter = !opponent || RaceTime::Wins(SecondsOf(player), opponent->finalTime);
   player.race_loose = !isPlayerBetter;
   currentProfileLevel = Profile::Level;
+  if (const DefinitionCard* row = player.definitionCard()) currentSkierLevel = row->level;
+  offerBox->offerBought.Add(this, &AfterPlayUI::OnOfferBuy);
 
   topPanel->SetPanelData();
   // The result is sent, and the buttons come, even if something cannot be shown.
@@ -161,8 +166,31 @@ Task<> AfterPlayUI::SetRankInfo() {
   rankPopUp->Init();
 }
 
-void AfterPlayUI::ShowHelpAfterLoss(const std::optional<ResultData>& /*result*/) {
-  tipBox->SetActive(!IsEventRace());
+void AfterPlayUI::ShowHelpAfterLoss(const std::optional<ResultData>& result) {
+  if (result && result->ingame_offer) {
+    SetUpOfferBox();
+  } else {
+    tipBox->SetActive(!IsEventRace());
+  }
+}
+
+Task<> AfterPlayUI::SetUpOfferBox() try {
+  const std::vector<IngameOffer> offers = co_await ServerApi::GetIngameOfferAsync();
+  if (!IsAlive()) co_return;
+  const bool isOffered = !offers.empty() && offerBox->InitBox(offers.front());
+  offerBox->SetActive(isOffered);
+  tipBox->SetActive(!isOffered);
+} catch (const RequestCanceledException&) {
+  LogCanceled("AfterPlayUI.SetUpOfferBox");
+}
+
+void AfterPlayUI::OnOfferBuy() {
+  Profile::LoadOnlineCardsDataAsync();
+  anim->SetTrigger("OfferBought");
+}
+
+void AfterPlayUI::ChangeLevelDuringAnim() {
+  loserRow->card->Get<LevelProgress>()->ShowLevelOnly(++currentSkierLevel);
 }
 
 std::optional<int> AfterPlayUI::BeatenTask() const {

@@ -9,6 +9,7 @@
 namespace game {
 
 class ActivityProgressBar;
+class AfterPlayOfferBox;
 class Card;
 class ComparePanel;
 class RankPanel;
@@ -43,6 +44,7 @@ class AfterPlayUI : public Component {
 
  private:
   void StartIdleAnim();
+  void ChangeLevelDuringAnim();
   void PlayAgain();
   void Exit(Ref<Button> invoker);
   void GoHome();
@@ -52,6 +54,8 @@ class AfterPlayUI : public Component {
   void SetPanels();
   Task<> SetRankInfo();
   void ShowHelpAfterLoss(const std::optional<ResultData>& result);
+  Task<> SetUpOfferBox();
+  void OnOfferBuy();
   /// The number of the track's task that this race has beaten, if it has.
   std::optional<int> BeatenTask() const;
   bool LeaveToUnlockedResort();
@@ -66,6 +70,7 @@ class AfterPlayUI : public Component {
   Ref<UITopPanel> topPanel;
   Ref<ActivityProgressBar> activityBarTaskScreen;
   Ref<Object> tipBox;
+  Ref<AfterPlayOfferBox> offerBox;
   Ref<TrackRankBox> rankBox;
   Ref<ComparePanel> comparePopUp;
   Ref<RankPanel> rankPopUp;
@@ -82,6 +87,7 @@ class AfterPlayUI : public Component {
   /// The chests that the slots held before the upload.
   std::set<int> cachedChestsId;
   int currentProfileLevel = 0;
+  int currentSkierLevel = 0;
   /// A resort that this race opened, until the home screen has been told to celebrate it.
   std::optional<int> unlockResortId;
   bool isPlayerBetter = false;

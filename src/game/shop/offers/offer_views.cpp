@@ -1,0 +1,135 @@
+#include "game/shop/offers/offer_views.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
+#include "game/collection/chests/preview/chest_modal.h"
+#include "game/core/game_manager.h"
+#include "game/menu/shell/ui_main_menu.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/shop/offers/offer_manager.h"
+#include "game/shop/purchaser.h"
+#include "game/shop/shop_helpers.h"
+#include "game/ui/countdown/ui_text_mesh_countdown.h"
+#include "game/ui/text/localisator.h"
+
+namespace game {
+namespace {
+
+std::string PriceOf(const std::string& product) {
+  return Purchaser::GetProductPriceAndCurrency(product).price;
+}
+
+void ShowTimeLeft(UITextMeshCountdown& countdown, const OfferData& offer, bool withSpinner) {
+  countdown.SetActive(offer.time_end > 0);
+  countdown.CountdownTillUnixTimestamp(offer.time_end, TimeFormat::StringFormat_Short, withSpinner);
+}
+
+}  // namespace
+
+DESCRIBE(OfferTile) {
+  FIELDS(picture, price, buy, info);
+}
+
+void OfferTile::Show(const Offer& offer) {
+  ShowServerPicture(picture, offer.img_body, "OfferUI on img_body");
+  price->text = offer.IsOnSale() ? PriceOf(offer.Product()) : Translate("DailyDBuy");
+  buy->interactable = offer.IsOnSale();
+  info->SetActive(offer.ChestTier().has_value());
+}
+
+DESCRIBE(OfferUI) {
+  FIELDS(isModal, header, time, tiles, modalChestInfoTemplate);
+  HANDLERS(OnClickPremiumPurchase, OnClickShowModalChestInfo, OnClickCloseModalOffer);
+}
+
+void OfferUI::Show(OfferData data) {
+  offerData = std::move(data);
+  ShowServerPicture(header, offerData.img_header, "OfferUI on img_header");
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    tiles[i]->SetActive(i < offerData.offer_detail.size());
+    if (i < offerData.offer_detail.size()) tiles[i]->Show(offerData.offer_detail[i]);
+  }
+  ShowTimeLeft(*time, offerData, /*withSpinner=*/true);
+}
+
+Task<> OfferUI::OnClickPremiumPurchase(size_t i) {
+  const Offer offer = offerData.offer_detail.at(i);
+  const auto turn = OfferManager::Instance()->purchase.TryBegin();
+  if (!turn || !offer.IsOnSale()) co_return;
+  shouldRefreshDataOnClose = true;
+  Pointer::SetEnabled(false);
+  const bool bought = co_await Purchaser::BuyProductID(offer.Product(), offer.id_offer, std::nullopt);
+  Pointer::SetEnabled(true);
+  // The end of the purchase may have let a restart through.
+  if (GameManager::Instance()) co_await OnBuyProduct(offer, bought);
+}
+
+Task<> OfferUI::OnBuyProduct(Offer offer, bool purchaseSuccessfull) {
+  if (purchaseSuccessfull && isModal) UIShopScreen::forceRefresh = true;
+  const bool opensChest = purchaseSuccessfull && offer.ChestTier();
+  if (opensChest) {
+    if (isModal) SetActive(false);
+    co_await OpenGrantedChest(*offer.ChestTier(), GameManager::Instance()->PaymentHash);
+  } else {
+    ReloadAfterPurchase();
+  }
+  const Task<> ending = opensChest && isModal ? OnClickCloseModalOffer() : RefreshOfferData();
+  co_await ending;
+}
+
+void OfferUI::OnClickShowModalChestInfo(size_t i) {
+  const std::optional<int> tier = offerData.offer_detail.at(i).ChestTier();
+  if (tier) Instantiate<ChestModal>(modalChestInfoTemplate, MainMenu())->Open(ModalChestInfo::FromTier(*tier), /*showButtons=*/false);
+}
+
+Task<> OfferUI::OnClickCloseModalOffer() {
+  DestroyObject();
+  const Ref<OfferManager> manager = OfferManager::Instance();
+  if (manager && std::exchange(shouldRefreshDataOnClose, false)) co_await manager->GetAllBasicOffers();
+  if (manager) manager->ShowSideBox();
+}
+
+Task<> OfferUI::RefreshOfferData() try {
+  const std::vector<OfferData> current = co_await ServerApi::GetOfferAsync("basic", offerData.Ids());
+  if (!IsAlive()) co_return;
+  if (current.empty()) {
+    co_await OnClickCloseModalOffer();
+  } else {
+    Show(current.front());
+  }
+} catch (const RequestCanceledException&) {
+  LogCanceled("OfferUI.RefreshOfferData");
+}
+
+DESCRIBE(OfferSideBox) {
+  FIELDS(sideBoxImage, time);
+  HANDLERS(OnClickShowModalOffer);
+}
+
+void OfferSideBox::Show(OfferData data) {
+  offerData = std::move(data);
+  ShowServerPicture(sideBoxImage, offerData.img_right_box, "OfferSideBox on img_right_box");
+  ShowTimeLeft(*time, offerData, /*withSpinner=*/false);
+}
+
+void OfferSideBox::OnClickShowModalOffer() {
+  OfferManager::Instance()->ShowOfferModal(offerData);
+}
+
+DESCRIBE(OfferSpecial) {
+  FIELDS(mainImage, smallPriceHigh, smallPriceLow);
+}
+
+Task<bool> OfferSpecial::InitializeAsync(OfferData offerData) {
+  const Offer& offer = offerData.offer_detail.at(0);
+  ShowServerPicture(mainImage, offer.img_body, "OfferSpecial on img_body");
+  smallPriceHigh->text = PriceOf(offer.Product(1));
+  smallPriceLow->text = PriceOf(offer.Product(2));
+  const ModalContent content{Translate("SpecialOfferText"), Translate("SpecialOfferTitle"), Translate("Buy") + " " + PriceOf(offer.Product())};
+  co_return co_await Initialize(content) == BUTTON_CLICKED::firstButton;
+}
+
+}  // namespace game
