@@ -51,7 +51,7 @@ TEST_F(Shopping, PacksArePaidForOnceAndCancellingChangesNothing) {
     ExpectGems(game, 60);
     game.Expect("x 6 days");
 
-    game.Tap("ChestPack");
+    game.Tap("RankText");
     game.Tap("ButtonHolder");
     game.Expect("Tap to open!");
   });
@@ -88,7 +88,7 @@ TEST_F(Shopping, OffersComeAfterEnoughRaces) {
     game.Wait(1);
     game.Shot("offer_modal");
     game.Tap("OfferModal/Close");
-    game.Expect("SideBox");
+    game.Expect("SideBoxImage");
     OpenShop(game);
     game.Tap("Handful");
     game.Expect("A better deal");

@@ -43,7 +43,7 @@ void DrawDealsIfDue(Account& account) {
   for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
     const auto deal = std::find_if(deals.begin(), deals.end(), [&](const Json& row) { return Suits(row, slot, unlocked); });
     if (deal == deals.end()) throw RequestError("There are too few daily deals.");
-    account.db.Run("REPLACE INTO daily_deals VALUES (?, ?, ?, ?, 0)", account.user, slot, today, deal->at("deal_id"));
+    account.db.Run("REPLACE INTO daily_deals VALUES (?, ?, ?, ?, 0)", account.user, slot, today, deal->at("id"));
     deals.erase(deal);
   }
 }
@@ -61,7 +61,7 @@ bool IsOpen(Account& account, int slot) {
 const Json* AvailableDeal(Account& account, int slot) {
   const auto id = account.db.Value("SELECT id_deal FROM daily_deals WHERE id_user = ? AND slot = ? AND day = ? AND NOT bought",
                                    account.user, slot, account.now / DAY);
-  return id && IsOpen(account, slot) ? account.world.FindRow("definition_daily_deals", {{"deal_id", *id}}) : nullptr;
+  return id && IsOpen(account, slot) ? account.world.FindRow("definition_daily_deals", {{"id", *id}}) : nullptr;
 }
 
 /// Gives the hash of the deal's chest, or an empty text for any other deal.
