@@ -2,6 +2,7 @@
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
 #include "local_server/core/features.h"
+#include "local_server/features/ads.h"
 
 namespace journeys {
 namespace {
@@ -55,6 +56,55 @@ TEST_F(Shopping, PacksArePaidForOnceAndCancellingChangesNothing) {
     game.Tap("ButtonHolder");
     game.Expect("Tap to open!");
   });
+  Skip(std::chrono::hours(25));
+  Play([](Session& game) {
+    game.AwaitMenu();
+    const int gems = Profile::Gems;
+    OpenShop(game);
+    game.Tap("Collect");
+    ExpectGems(game, gems + 40);
+  });
+}
+
+TEST_F(Shopping, EachKindOfDailyDealCanBeHadOnceADay) {
+  const auto expectBought = [](Session& game, int deals) {
+    game.Wait(1);
+    game.Server().Transact(Profile::Id, [deals](local_server::Account& account) {
+      EXPECT_EQ(account.db.Value("SELECT SUM(bought) FROM daily_deals WHERE id_user = ?", account.user), deals);
+    });
+  };
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.level = 4, .coins = 5000, .gems = 500});
+    OpenShop(game);
+    game.Tap("WatchButton");
+    game.Tap("SimulatedAd/Continue");
+    game.Expect("FreeCoins/Countdown");
+    EXPECT_GT(ReadPlayer(game.Server(), user).coins, 5000);
+    for (const std::string skierOrSkill : {"DailyDeal#2", "DailyDeal#3"}) {
+      game.Tap(skierOrSkill);
+      game.Expect("FirstButton");
+      game.Wait(1);
+      game.Shot("shop_deal_window");
+      game.Tap("FirstButton");
+      game.ExpectNot("FirstButton");
+    }
+    expectBought(game, 2);
+    game.Tap("DailyDeal#2");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("FirstButton"));
+    EXPECT_EQ(Profile::Money, ReadPlayer(game.Server(), user).coins);
+    game.Tap("DailyDeal#5");
+    game.Tap("ButtonHolder");
+    game.Expect("Tap to open!");
+    expectBought(game, 3);
+  });
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    OpenShop(game);
+    game.Tap("DailyDeal#1");
+    game.Tap("SimulatedAd/Continue");
+    expectBought(game, 4);
+  });
 }
 
 TEST_F(Shopping, APurchaseThatWasNeverVerifiedArrivesOnceAfterTheNextStart) {
@@ -78,7 +128,7 @@ TEST_F(Shopping, APurchaseThatWasNeverVerifiedArrivesOnceAfterTheNextStart) {
 
 TEST_F(Shopping, OffersComeAfterEnoughRaces) {
   Play([](Session& game) {
-    const int user = game.StartAsPlayer({.gems = 0});
+    const int user = game.StartAsPlayer({.level = 3, .gems = 0});
     game.Server().Transact(user, [](local_server::Account& account) {
       account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
     });
@@ -116,6 +166,21 @@ TEST_F(Shopping, OffersComeAfterEnoughRaces) {
     game.Wait(1);
     game.Shot("offer_level_up_bought");
     EXPECT_TRUE(ReadPlayer(game.Server(), Profile::Id).cards.contains(raced + 1));
+    game.Server().Transact([](local_server::Context& context) { context.db.Run("UPDATE offer_progress SET races = 18"); });
+  });
+  Play([](Session& game) {
+    game.Tap("OfferModal/Buy");
+    Pay(game);
+    game.ExpectNot("OfferModal");
+    game.Server().Transact(Profile::Id, [](local_server::Account& account) {
+      EXPECT_FALSE(local_server::IsNoAdsOnOffer(account));
+      account.db.Run("UPDATE offer_progress SET races = 25");
+    });
+  });
+  Play([](Session& game) {
+    game.Expect("OfferModal/Offer3");
+    game.Wait(1);
+    game.Shot("offer_multi");
   });
 }
 
