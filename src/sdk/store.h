@@ -41,7 +41,8 @@ class Store {
   virtual ~Store() = default;
 
   /// `listener` must outlive the store.
-  virtual void Initialize(const std::vector<std::string>& productIds, const std::string& key, StoreListener& listener) = 0;
+  virtual void Initialize(const std::vector<std::string>& productIds, const std::string& key,
+                          StoreListener& listener) = 0;
   /// Null for a product that was not registered or is not on sale.
   virtual const Product* Find(const std::string& productId) const = 0;
   virtual void InitiatePurchase(const Product& product) = 0;

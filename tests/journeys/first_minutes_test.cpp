@@ -106,7 +106,8 @@ TEST_F(FirstMinutes, TheTutorialCanBeFinishedAfterQuittingAtEveryStep) {
     Play([&](Session& game) {
       game.AwaitMenu();
       for (const std::string& target : taps) FollowHand(game, target);
-      game.Wait(2);
+      // The tap's request queues behind those of the menu, which has only just opened.
+      game.Wait(5);
     });
     Skip(std::chrono::minutes(1));
   }

@@ -70,7 +70,8 @@ TEST_F(Shopping, EachKindOfDailyDealCanBeHadOnceADay) {
   const auto expectBought = [](Session& game, int deals) {
     game.Wait(1);
     game.Server().Transact(Profile::Id, [deals](local_server::Account& account) {
-      EXPECT_EQ(account.db.Value("SELECT SUM(bought) FROM daily_deals WHERE id_user = ?", account.user), deals);
+      EXPECT_EQ(account.db.Value("SELECT SUM(bought) FROM daily_deals WHERE id_user = ?", account.user),
+                deals);
     });
   };
   Play([&](Session& game) {
@@ -154,6 +155,10 @@ TEST_F(Shopping, OffersComeAfterEnoughRaces) {
   });
   Play([](Session& game) {
     game.AwaitMenu();
+    // No level is offered to a card that has the copies for it.
+    auto cards = ReadPlayer(game.Server(), Profile::Id).cards;
+    for (int& copies : cards | std::views::values) copies = 1;
+    ChangePlayer(game.Server(), Profile::Id, {.cards = cards});
     game.StartRace(101);
     game.Autopilot(0);
     game.Tap("SeeOffer");
@@ -166,7 +171,10 @@ TEST_F(Shopping, OffersComeAfterEnoughRaces) {
     game.Wait(1);
     game.Shot("offer_level_up_bought");
     EXPECT_TRUE(ReadPlayer(game.Server(), Profile::Id).cards.contains(raced + 1));
-    game.Server().Transact([](local_server::Context& context) { context.db.Run("UPDATE offer_progress SET races = 18"); });
+    game.Server().Transact(Profile::Id, [](local_server::Account& account) {
+      account.db.Run("UPDATE offer_progress SET races = 18");
+      account.db.Run("INSERT INTO no_ads_offers VALUES (?, 0)", account.user);
+    });
   });
   Play([](Session& game) {
     game.Tap("OfferModal/Buy");
@@ -178,7 +186,7 @@ TEST_F(Shopping, OffersComeAfterEnoughRaces) {
     });
   });
   Play([](Session& game) {
-    game.Expect("OfferModal/Offer3");
+    game.Expect("MultiModal/Offer3");
     game.Wait(1);
     game.Shot("offer_multi");
   });

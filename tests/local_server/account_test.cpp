@@ -55,12 +55,12 @@ TEST_F(AccountTest, BadgesFollowTheState) {
     return counts;
   };
   Arrange({.chests = {{1, 10}}});
-  EXPECT_EQ(badges(), (std::map<int, int>{{3, 1}, {8, 1}}));
+  EXPECT_EQ(badges(), (std::map<int, int>{{1, 1}, {3, 1}, {8, 1}}));
 
   now += 10;
   Ask("updateItem(id_card: 52)", "result");
   Ask(R"(unset_game_notification(destination: "freeride_unlock"))", "FreerideNotification");
-  EXPECT_EQ(badges(), (std::map<int, int>{{2, 1}, {5, 1}}));
+  EXPECT_EQ(badges(), (std::map<int, int>{{1, 1}, {2, 1}, {5, 1}}));
 }
 
 TEST_F(AccountTest, InterstitialsStartAfterTheTutorialAndRememberTheirOffer) {

@@ -33,7 +33,7 @@ class RaceTest : public ServerTest {
 TEST_F(RaceTest, EachWinBeatsAndPaysTheLowestOpenTask) {
   Arrange({.coins = 0});
   EXPECT_EQ(Race(101, SLOW, false)["experience"], 3);
-  EXPECT_EQ(Race(101, FAST, true, "id_event: 4")["experience"], 8);
+  EXPECT_ANY_THROW(Race(101, FAST, true, "id_event: 0")) << "an event that the player has not joined";
   EXPECT_TRUE(State().beatenTasks.empty());
 
   const Json easy = Race(101, FAST, true);
@@ -102,7 +102,7 @@ TEST_F(RaceTest, ThereIsAlwaysSomebodyToRace) {
 TEST_F(RaceTest, ASecondAccountRacesTheFirstOnesBestGhost) {
   Race(101, "00:01:30.00", false, R"(ghost: "QkVTVA==")");
   Race(101, SLOW, false, R"(ghost: "U0xPVw==")");
-  Race(101, FAST, true, R"(ghost: "RVZOVA==", id_event: 4)");
+  EXPECT_ANY_THROW(Race(101, FAST, true, R"(ghost: "RVZOVA==", id_event: 0)"));
   EXPECT_EQ(Ask("user_track_time(id_resort: 1)", "finalTime"), R"([{"finalTime": "00:01:30.00"}])"_json);
 
   player = CreatePlayer(server, "other", {.bestTimes = {{101, SLOW}}}, "Second");

@@ -39,7 +39,8 @@ std::string Md5Hex(std::string_view bytes) {
 
 std::string SignatureOf(std::string_view bytes, std::string_view key) {
   std::array<unsigned char, 32> digest;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Unsigned(bytes), bytes.size(), digest.data(), nullptr)) {
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Unsigned(bytes), bytes.size(),
+            digest.data(), nullptr)) {
     throw std::runtime_error("HMAC is not available.");
   }
   return Hex(digest);

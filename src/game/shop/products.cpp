@@ -32,7 +32,8 @@ Ids Join(const std::vector<Ids>& lists) {
 
 Ids ListProducts() {
   const Ids letters{"a", "b", "c"};
-  const Ids freeride = Join({Family("qv_fro_0", {"b", "c"}), Combine(Family("qv_fro", Numbers(1, 3)), "_", letters)});
+  const Ids freeride =
+      Join({Family("qv_fro_0", {"b", "c"}), Combine(Family("qv_fro", Numbers(1, 3)), "_", letters)});
   const Ids lowLevels = Family("cards_level_up", Numbers(1, 5));
   const Ids highLevels = Family("cards_level_up", Numbers(6, 10));
   const Ids bonuses{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "150", "200", "250", "300"};

@@ -2,9 +2,9 @@
 
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
-#include "game/shop/shop_helpers.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/shop/shop_api.h"
+#include "game/shop/shop_helpers.h"
 #include "sdk/services.h"
 
 namespace game::Purchaser {
@@ -40,8 +40,8 @@ Task<std::optional<bool>> IsValid(sdk::Purchase purchase, Order order) try {
   const sdk::Product* onSale = TheStore().Find(purchase.productId);
   const sdk::Product product = onSale ? *onSale : sdk::Product{};
   const BuyPremiumData answer = co_await ServerApi::GetBuyPremiumAsync(
-      {purchase.productId, payload.json, payload.signature, fmt::to_string(product.localizedPrice), product.isoCurrencyCode,
-       order.idOffer, order.idContent});
+      {purchase.productId, payload.json, payload.signature, fmt::to_string(product.localizedPrice),
+       product.isoCurrencyCode, order.idOffer, order.idContent});
   if (GameManager::Instance()) GameManager::Instance()->PaymentHash = answer.hash;
   co_return answer.result;
 } catch (const RequestCanceledException&) {
@@ -89,11 +89,14 @@ class Listener final : public sdk::StoreListener {
     state = State::Stopped;
   }
 
-  void ProcessPurchase(const sdk::Purchase& purchase) override { Process(purchase, TakeOrder(purchase.productId)); }
+  void ProcessPurchase(const sdk::Purchase& purchase) override {
+    Process(purchase, TakeOrder(purchase.productId));
+  }
 
   void OnPurchaseFailed(const std::string& productId, sdk::PurchaseFailureReason reason) override {
     Log::Write(reason == sdk::PurchaseFailureReason::UserCancelled ? LogType::Warning : LogType::Error,
-               fmt::format("OnPurchaseFailed: FAIL. Product: {}, PurchaseFailureReason: {}", productId, EnumName(reason)));
+               fmt::format("OnPurchaseFailed: FAIL. Product: {}, PurchaseFailureReason: {}", productId,
+                           EnumName(reason)));
     if (const std::optional<Order> failed = TakeOrder(productId)) failed->outcome.Complete(false);
   }
 
@@ -102,7 +105,8 @@ class Listener final : public sdk::StoreListener {
     if (state != State::Ready) {
       Log::Error("BuyProductID FAIL. Not initialized.");
     } else if (!product) {
-      Log::Error("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+      Log::Error(
+          "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     } else {
       Log::Info("Purchasing product asychronously: '{}'", product->id);
       order = started;

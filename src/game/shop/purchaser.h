@@ -25,7 +25,8 @@ PriceInfo GetProductPriceAndCurrency(const std::string& productId);
 
 /// Buys a pack. True once the server has credited it.
 Task<bool> BuyProductID(std::string productId, std::optional<int> idOffer);
-/// Buys an offer; restarts wait until it has ended. The hash of its chest is left in `GameManager::PaymentHash`.
+/// Buys an offer; restarts wait until it has ended. The hash of its chest is left in
+/// `GameManager::PaymentHash`.
 Task<bool> BuyProductID(std::string productId, int idOffer, std::optional<int> idContent);
 
 /// Every product that the game registers with the store.

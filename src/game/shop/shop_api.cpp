@@ -15,12 +15,21 @@ namespace {
 constexpr int PLATFORM_ANDROID = 4;
 
 QuerySubSection PackSection(const char* name, bool paidInStore) {
-  const QuerySubSection rewards = paidInStore ? QuerySubSection{"rewards", {}, {"amount", "amount_old", "text_image"}}
-                                              : QuerySubSection{"rewards", {}, {"amount", "text_image"}};
-  std::vector<QuerySubSection> fields{"payment_mobile_packes", "background_image", "center_image", "status", "status_time",
-      "remaining_days", "remaining_collect", QuerySubSection{"labels", {}, {"type", "text", "image"}}, rewards};
+  const QuerySubSection rewards = paidInStore
+                                      ? QuerySubSection{"rewards", {}, {"amount", "amount_old", "text_image"}}
+                                      : QuerySubSection{"rewards", {}, {"amount", "text_image"}};
+  std::vector<QuerySubSection> fields{"payment_mobile_packes",
+                                      "background_image",
+                                      "center_image",
+                                      "status",
+                                      "status_time",
+                                      "remaining_days",
+                                      "remaining_collect",
+                                      QuerySubSection{"labels", {}, {"type", "text", "image"}},
+                                      rewards};
   if (!paidInStore) fields.push_back({"price", {}, {"amount"}});
-  return {name, {}, {QuerySubSection{"header", {}, {"text", "image"}}, QuerySubSection{"offers", {}, fields}}};
+  return {
+      name, {}, {QuerySubSection{"header", {}, {"text", "image"}}, QuerySubSection{"offers", {}, fields}}};
 }
 
 }  // namespace
@@ -28,8 +37,9 @@ QuerySubSection PackSection(const char* name, bool paidInStore) {
 Task<PremiumData> GetPremiumDataAsync(std::string section, std::string id_offer) {
   const QuerySubSection deals{"daily_deals", {}, {QuerySubSection{"daily_deal", {}, {"id", "status"}}}};
   const QuerySubSection sections{"premium_sections",
-      {User(), {"id_offer", id_offer}, Token(), {"sections", section}},
-      {PackSection("chests", false), PackSection("gems", true), PackSection("money", false), deals, "server_time", "gems_action"}};
+                                 {User(), {"id_offer", id_offer}, Token(), {"sections", section}},
+                                 {PackSection("chests", false), PackSection("gems", true),
+                                  PackSection("money", false), deals, "server_time", "gems_action"}};
   co_return ReadFirst<PremiumData>(co_await MakeRequestAsync(Query(sections)), "premium_sections");
 }
 
@@ -44,18 +54,27 @@ Task<BuyPremiumData> GetBuyPremiumAsync(PurchaseProof proof) {
           result hash
         }
       })",
-      {User(), {"payment_mobile_packes", proof.productId}, {"platform", PLATFORM_ANDROID}, {"signed_data", proof.signedData},
-       {"signature", proof.signature}, {"retailPrice", proof.retailPrice}, {"currency", proof.currency}, Token(),
-       {"id_offer", proof.idOffer}, {"id_content", proof.idContent}});
+                                          {User(),
+                                           {"payment_mobile_packes", proof.productId},
+                                           {"platform", PLATFORM_ANDROID},
+                                           {"signed_data", proof.signedData},
+                                           {"signature", proof.signature},
+                                           {"retailPrice", proof.retailPrice},
+                                           {"currency", proof.currency},
+                                           Token(),
+                                           {"id_offer", proof.idOffer},
+                                           {"id_content", proof.idContent}});
   co_return Read<BuyPremiumData>(co_await MakeRequestAsync(request), "premium_buy");
 }
 
 Task<bool> PremiumActionAsync(std::string paymentMobilePackes, std::string action) {
-  const GraphQLRequest request = Document(R"(
+  const GraphQLRequest request =
+      Document(R"(
       mutation premium_action($id_user: Int, $payment_mobile_packes: String, $action: String, $sec_token: String) {
         premium_action(id_user: $id_user, payment_mobile_packes: $payment_mobile_packes, action: $action,
                        sec_token: $sec_token) { result }
-      })", {User(), {"payment_mobile_packes", paymentMobilePackes}, {"action", action}, Token()});
+      })",
+               {User(), {"payment_mobile_packes", paymentMobilePackes}, {"action", action}, Token()});
   co_return ReadResult(co_await MakeRequestAsync(request), "premium_action");
 }
 
@@ -63,7 +82,8 @@ Task<ActionBuyData> ActionBuyAsync(std::string action, int slot) {
   const GraphQLRequest request = Document(R"(
       mutation action_buy($id_user: Int, $action: String, $slot: Int, $sec_token: String) {
         action_buy (id_user: $id_user, action: $action, slot: $slot, sec_token: $sec_token ){ result hash }
-      })", {User(), {"action", action}, {"slot", slot}, Token()});
+      })",
+                                          {User(), {"action", action}, {"slot", slot}, Token()});
   co_return Read<ActionBuyData>(co_await MakeRequestAsync(request), "action_buy");
 }
 

@@ -43,8 +43,8 @@ struct PremiumOffersData {
   std::vector<LabelData> labels;
   std::vector<PremiumRewardData> rewards;
   std::vector<PremiumPriceData> price;
-  RECORD(payment_mobile_packes, background_image, center_image, status, status_time, remaining_days, remaining_collect,
-         labels, rewards, price)
+  RECORD(payment_mobile_packes, background_image, center_image, status, status_time, remaining_days,
+         remaining_collect, labels, rewards, price)
 
   PremiumRewardData Reward() const { return rewards.empty() ? PremiumRewardData{} : rewards.front(); }
   int Amount() const;

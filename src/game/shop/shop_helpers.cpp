@@ -4,10 +4,10 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/collection/chests/chest_tiers.h"
 #include "game/collection/chests/instant_chest.h"
 #include "game/content/content_downloader.h"
 #include "game/core/profile/profile.h"
-#include "game/collection/chests/chest_tiers.h"
 #include "game/menu/bars/ui_bottom_panel.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/ui/text/localisator.h"
@@ -26,7 +26,8 @@ Task<> ShowServerPicture(Ref<Image> image, std::string name, std::string place) 
 }
 
 std::string PackName(const std::string& productId) {
-  static const auto names = ReadAs<OrderedMap<std::string, std::string>>(Node::Load("registries/premium_list.yaml"));
+  static const auto names =
+      ReadAs<OrderedMap<std::string, std::string>>(Node::Load("registries/premium_list.yaml"));
   for (const auto& [pattern, key] : names) {
     if (std::regex_match(productId, std::regex(pattern))) return Translate(key);
   }
@@ -41,7 +42,7 @@ void ShowChestLabels(int tier, Text& name, Text& rank) {
 
 Task<> ReloadAfterPurchase() {
   co_await Profile::LoadOnlineProfileDataAsync();
-  co_await Profile::LoadCardsAndSkills();
+  if (Profile::DataInitialized) co_await Profile::LoadCardsAndSkills();
   if (!MainMenu()) co_return;
   MainMenu()->RefreshTopPanelData();
   MainMenu()->BottomPanel->RefreshNotification();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/prelude.h"
 #include "game/collection/chests/chest_navigation.h"
+#include "game/prelude.h"
 
 namespace game {
 

@@ -76,8 +76,10 @@ Task<> UIShopScreen::Rebuild() try {
   co_await WaitWhile(Purchaser::IsStarting);
 
   content->DestroyChildren();
-  if (!Profile::AdVariant.empty()) Instantiate<ShopRewardAds>(adRewardTemplate, content)->particles = coinGemParticles;
+  if (!Profile::AdVariant.empty())
+    Instantiate<ShopRewardAds>(adRewardTemplate, content)->particles = coinGemParticles;
   const PremiumData data = co_await ServerApi::GetPremiumDataAsync("", "");
+  if (!IsAlive() || !Profile::DataInitialized) co_return;
   co_await InstantiateOffersAsync();
   if (!IsAlive()) co_return;
 
@@ -100,18 +102,20 @@ void UIShopScreen::InstantiateDailyDeals(const PremiumData& data) {
   if (data.daily_deals.empty() || data.daily_deals.front().daily_deal.empty()) return;
   AddHeader("ShopDailyDeals", data.server_time);
   const Ref<Object> slots = Instantiate(slotsTemplate, content);
-  for (int slot = 0; const DailyDealData& deal : data.daily_deals.front().daily_deal | std::views::take(COUNT_OF_SLOTS)) {
+  for (int slot = 0;
+       const DailyDealData& deal : data.daily_deals.front().daily_deal | std::views::take(COUNT_OF_SLOTS)) {
     Instantiate<DailyDealSlot>(dailyDealTemplate, slots)->InitContents(this, deal, ++slot);
   }
 }
 
 template <class Slot>
-void UIShopScreen::InstantiatePacks(HeaderType type, const std::vector<PremiumSubData>& section, const Template& slot,
-                                    std::optional<int> secondsLeft) {
+void UIShopScreen::InstantiatePacks(HeaderType type, const std::vector<PremiumSubData>& section,
+                                    const Template& slot, std::optional<int> secondsLeft) {
   if (section.empty() || section.front().header.empty()) return;
   headers[type] = AddHeader(section.front().header.front().text, secondsLeft);
   const Ref<Object> slots = Instantiate(slotsTemplate, content);
-  for (const PremiumOffersData& pack : section.front().offers) Instantiate<Slot>(slot, slots)->InitContents(this, pack);
+  for (const PremiumOffersData& pack : section.front().offers)
+    Instantiate<Slot>(slot, slots)->InitContents(this, pack);
 }
 
 Ref<Object> UIShopScreen::AddHeader(const std::string& titleKey, std::optional<int> secondsLeft) {

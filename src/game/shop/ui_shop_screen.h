@@ -54,7 +54,8 @@ class UIShopScreen : public UIMenuScreen {
 
   Ref<Object> content, lockedPremium;
   Ref<SmoothScrollToItem> scroller;
-  Template adRewardTemplate, headerTemplate, slotsTemplate, dailyDealTemplate, chestTemplate, gemTemplate, coinTemplate;
+  Template adRewardTemplate, headerTemplate, slotsTemplate, dailyDealTemplate, chestTemplate, gemTemplate,
+      coinTemplate;
 
   Task<> rebuild;
   /// In real seconds: when the last rebuild began, and how long its content lasts.

@@ -25,9 +25,11 @@ std::string Digest(std::string_view bytes) {
 
 bool IsSignedWith(std::string_view key, std::string_view bytes, std::string_view signature) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> mac{};
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), mac.data(), nullptr);
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), mac.data(), nullptr);
   const std::string expected = fmt::format("{:02x}", fmt::join(mac, ""));
-  return signature.size() == expected.size() && CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) == 0;
+  return signature.size() == expected.size() &&
+         CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) == 0;
 }
 
 }  // namespace local_server

@@ -22,7 +22,8 @@ const Item* ItemOf(const Json& deal, const std::vector<Holding>& unlocked) {
   for (const Holding& holding : unlocked) {
     const Item& item = *holding.item;
     const bool sameDiscipline = item.kind == RewardType::Cards || deal.at("id_item") == item.discipline;
-    if (deal.at("type_reward") == Json(item.kind) && deal.at("id_type") == item.type && sameDiscipline) return &item;
+    if (deal.at("type_reward") == Json(item.kind) && deal.at("id_type") == item.type && sameDiscipline)
+      return &item;
   }
   return nullptr;
 }
@@ -36,14 +37,17 @@ bool Suits(const Json& deal, int slot, const std::vector<Holding>& unlocked) {
 // Stored, so that a resort unlocked during the day does not change them.
 void DrawDealsIfDue(Account& account) {
   const Seconds today = account.now / DAY;
-  if (account.db.Exists("SELECT 1 FROM daily_deals WHERE id_user = ? AND day = ?", account.user, today)) return;
+  if (account.db.Exists("SELECT 1 FROM daily_deals WHERE id_user = ? AND day = ?", account.user, today))
+    return;
   const std::vector<Holding> unlocked = UnlockedItems(account);
   Json deals = account.world.Rows("definition_daily_deals");
   Random{account.user, today}.Shuffle(deals);
   for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
-    const auto deal = std::find_if(deals.begin(), deals.end(), [&](const Json& row) { return Suits(row, slot, unlocked); });
+    const auto deal =
+        std::find_if(deals.begin(), deals.end(), [&](const Json& row) { return Suits(row, slot, unlocked); });
     if (deal == deals.end()) throw RequestError("There are too few daily deals.");
-    account.db.Run("REPLACE INTO daily_deals VALUES (?, ?, ?, ?, 0)", account.user, slot, today, deal->at("id"));
+    account.db.Run("REPLACE INTO daily_deals VALUES (?, ?, ?, ?, 0)", account.user, slot, today,
+                   deal->at("id"));
     deals.erase(deal);
   }
 }
@@ -59,9 +63,11 @@ bool IsOpen(Account& account, int slot) {
 
 /// The definition of a deal that can be had now, or null.
 const Json* AvailableDeal(Account& account, int slot) {
-  const auto id = account.db.Value("SELECT id_deal FROM daily_deals WHERE id_user = ? AND slot = ? AND day = ? AND NOT bought",
-                                   account.user, slot, account.now / DAY);
-  return id && IsOpen(account, slot) ? account.world.FindRow("definition_daily_deals", {{"id", *id}}) : nullptr;
+  const auto id = account.db.Value(
+      "SELECT id_deal FROM daily_deals WHERE id_user = ? AND slot = ? AND day = ? AND NOT bought",
+      account.user, slot, account.now / DAY);
+  return id && IsOpen(account, slot) ? account.world.FindRow("definition_daily_deals", {{"id", *id}})
+                                     : nullptr;
 }
 
 /// Gives the hash of the deal's chest, or an empty text for any other deal.
@@ -90,8 +96,9 @@ std::optional<Json> DeliverForAd(Account& account, int slot) {
 }
 
 void CountFreeDeal(Account& account, std::map<Badge, int>& counts) {
-  const bool taken = account.db.Exists("SELECT 1 FROM daily_deals WHERE id_user = ? AND slot = ? AND day = ? AND bought",
-                                       account.user, FREE_SLOT, account.now / DAY);
+  const bool taken =
+      account.db.Exists("SELECT 1 FROM daily_deals WHERE id_user = ? AND slot = ? AND day = ? AND bought",
+                        account.user, FREE_SLOT, account.now / DAY);
   if (!taken && HasFinishedTutorial(account)) ++counts[Badge::Shop];
 }
 
@@ -100,8 +107,11 @@ void CountFreeDeal(Account& account, std::map<Badge, int>& counts) {
 Json DescribeDailyDeals(Account& account) {
   DrawDealsIfDue(account);
   Json deals = Json::array();
-  for (const Json& row : account.db.Rows("SELECT * FROM daily_deals WHERE id_user = ? ORDER BY slot", account.user)) {
-    const Status status = row.at("bought") == 1 ? BOUGHT : IsOpen(account, row.at("slot")) ? AVAILABLE : LOCKED;
+  for (const Json& row :
+       account.db.Rows("SELECT * FROM daily_deals WHERE id_user = ? ORDER BY slot", account.user)) {
+    const Status status = row.at("bought") == 1             ? BOUGHT
+                          : IsOpen(account, row.at("slot")) ? AVAILABLE
+                                                            : LOCKED;
     deals.push_back({{"id", row.at("id_deal")}, {"status", status}});
   }
   return deals;

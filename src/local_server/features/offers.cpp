@@ -29,13 +29,15 @@ bool IsNamedIn(const Json& offerTemplate, const std::string& ids) {
 }
 
 int TimesBought(Account& account, const Json& offer) {
-  return *account.db.Value("SELECT COUNT(*) FROM purchases WHERE id_user = ? AND product = ?", account.user, offer.at("product"));
+  return *account.db.Value("SELECT COUNT(*) FROM purchases WHERE id_user = ? AND product = ?", account.user,
+                           offer.at("product"));
 }
 
 // A picture is named after the amounts that it shows, so it cannot promise other ones.
 std::string PictureOf(const Json& offer) {
   if (offer.at("product") == NO_ADS_PRODUCT) return "offer_no_ads.png";
-  return "offer_" + offer.at("gems").dump() + "_" + offer.at("coins").dump() + "_" + offer.at("chest").dump() + ".png";
+  return "offer_" + offer.at("gems").dump() + "_" + offer.at("coins").dump() + "_" +
+         offer.at("chest").dump() + ".png";
 }
 
 Json Describe(Account& account, const Json& offer) {
@@ -46,34 +48,42 @@ Json Describe(Account& account, const Json& offer) {
   add(RewardType::Gems, 0, offer.at("gems"));
   add(RewardType::Money, 0, offer.at("coins"));
   add(RewardType::Chests, offer.at("chest"), offer.at("chest") > 0 ? 1 : 0);
-  return {{"id_offer", offer.at("id")},
-          {"img_body", PictureOf(offer)},
-          {"max_purchases", 1},
-          {"actual_purchases", TimesBought(account, offer)},
-          {"payment_mobile_packes", offer.at("product").get<std::string>() + offer.value("compared_with", "")},
-          {"rewards", rewards}};
+  return {
+      {"id_offer", offer.at("id")},
+      {"img_body", PictureOf(offer)},
+      {"max_purchases", 1},
+      {"actual_purchases", TimesBought(account, offer)},
+      {"payment_mobile_packes", offer.at("product").get<std::string>() + offer.value("compared_with", "")},
+      {"rewards", rewards}};
 }
 
 /// Starts the template's time when the player first qualifies. Null while it is not theirs to see.
 Json StateOf(Account& account, const Json& offerTemplate) {
   const Json& offers = offerTemplate.at("offers");
-  const int races = account.db.Value("SELECT races FROM offer_progress WHERE id_user = ?", account.user).value_or(0);
-  const bool soldOut = std::all_of(offers.begin(), offers.end(), [&](const Json& offer) { return TimesBought(account, offer) > 0; });
+  const int races =
+      account.db.Value("SELECT races FROM offer_progress WHERE id_user = ?", account.user).value_or(0);
+  const bool soldOut = std::all_of(offers.begin(), offers.end(),
+                                   [&](const Json& offer) { return TimesBought(account, offer) > 0; });
   const bool adsOfferIsEarly = offers.at(0).at("product") == NO_ADS_PRODUCT && !IsNoAdsOnOffer(account);
-  if (!HasFinishedTutorial(account) || races < offerTemplate.at("after_races") || soldOut || adsOfferIsEarly) return {};
+  if (!HasFinishedTutorial(account) || races < offerTemplate.at("after_races") || soldOut || adsOfferIsEarly)
+    return {};
 
   const Seconds hours = offerTemplate.at("hours");
   account.db.Run("INSERT OR IGNORE INTO offers VALUES (?, ?, ?, 1, 0)", account.user, IdOf(offerTemplate),
                  hours > 0 ? account.now + hours * HOUR : 0);
-  return account.db.Row("SELECT * FROM offers WHERE id_user = ? AND id = ? AND (ends_at = 0 OR ends_at > ?) AND hidden_until <= ?",
-                        account.user, IdOf(offerTemplate), account.now, account.now);
+  return account.db.Row(
+      "SELECT * FROM offers WHERE id_user = ? AND id = ? AND (ends_at = 0 OR ends_at > ?) AND hidden_until "
+      "<= ?",
+      account.user, IdOf(offerTemplate), account.now, account.now);
 }
 
 Json ListOffers(Call& call) {
   const std::string ids = call.OptionalText("offer_ids").value_or("");
   Json templates = Json::array();
   for (const Json& offerTemplate : Rules(call, "offers")) {
-    if (offerTemplate.at("type") != call.Text("offer_type") || !(ids.empty() || IsNamedIn(offerTemplate, ids))) continue;
+    if (offerTemplate.at("type") != call.Text("offer_type") ||
+        !(ids.empty() || IsNamedIn(offerTemplate, ids)))
+      continue;
     const Json state = StateOf(call, offerTemplate);
     if (state.is_null()) continue;
     Json details = Json::array();
@@ -104,20 +114,25 @@ void CountRace(Call& call, const FinishedRace& race, Json& answer) {
       ON CONFLICT DO UPDATE SET races = races + 1, losses = losses + excluded.losses RETURNING losses)",
                                     call.user, race.won ? 0 : 1);
   const Holding card = HoldingOf(call, RewardType::Cards, race.card.id);
-  if (race.won || losses < Rules(call, "losses_per_level_up_offer") || card.AtLastLevel() || card.HasCopiesToUpgrade()) return;
-  call.db.Run("UPDATE offer_progress SET losses = 0, id_card = ?, ends_at = ? WHERE id_user = ?", card.item->id, call.now + HOUR, call.user);
+  if (race.won || losses < Rules(call, "losses_per_level_up_offer") || card.AtLastLevel() ||
+      card.HasCopiesToUpgrade())
+    return;
+  call.db.Run("UPDATE offer_progress SET losses = 0, id_card = ?, ends_at = ? WHERE id_user = ?",
+              card.item->id, call.now + HOUR, call.user);
   answer["ingame_offer"] = true;
 }
 
 Json LevelUpOffer(Call& call) {
-  const Json offered = call.db.Row("SELECT id_card, ends_at FROM offer_progress WHERE id_user = ? AND ends_at > ?", call.user, call.now);
+  const Json offered = call.db.Row(
+      "SELECT id_card, ends_at FROM offer_progress WHERE id_user = ? AND ends_at > ?", call.user, call.now);
   if (offered.is_null()) return Json::array();
   const Holding card = HoldingOf(call, RewardType::Cards, offered.at("id_card"));
   if (card.AtLastLevel()) return Json::array();
-  return ListOf({{"id_offer", LEVEL_UP_OFFER_ID},
-                 {"id_content", card.item->id},
-                 {"end_time", offered.at("ends_at")},
-                 {"payment_mobile_packes", std::string(LEVEL_UP_PRODUCT) + std::to_string(card.item->level)}});
+  return ListOf(
+      {{"id_offer", LEVEL_UP_OFFER_ID},
+       {"id_content", card.item->id},
+       {"end_time", offered.at("ends_at")},
+       {"payment_mobile_packes", std::string(LEVEL_UP_PRODUCT) + std::to_string(card.item->level)}});
 }
 
 bool DeliverLevelUp(Account& account) {
@@ -131,7 +146,8 @@ bool DeliverLevelUp(Account& account) {
 }  // namespace
 
 std::optional<std::string> DeliverOffer(Account& account, const std::string& product) {
-  if (product.starts_with(LEVEL_UP_PRODUCT)) return DeliverLevelUp(account) ? std::optional<std::string>("") : std::nullopt;
+  if (product.starts_with(LEVEL_UP_PRODUCT))
+    return DeliverLevelUp(account) ? std::optional<std::string>("") : std::nullopt;
   for (const Json& offerTemplate : Rules(account, "offers")) {
     for (const Json& offer : offerTemplate.at("offers")) {
       if (offer.at("product") != product) continue;

@@ -10,7 +10,8 @@ std::optional<std::string> VerifiedOrder(Call& call, const std::string& product)
   const std::string data = call.Text("signed_data");
   if (!IsSignedWith(call.settings.storeKey, data, call.Text("signature"))) return std::nullopt;
   const Json receipt = Json::parse(data, nullptr, /*allow_exceptions=*/false);
-  if (!receipt.is_object() || receipt.value("productId", Json()) != product || !receipt.value("orderId", Json()).is_string()) {
+  if (!receipt.is_object() || receipt.value("productId", Json()) != product ||
+      !receipt.value("orderId", Json()).is_string()) {
     return std::nullopt;
   }
   return receipt.at("orderId");
@@ -22,8 +23,10 @@ Json Buy(Call& call) {
   const std::optional<std::string> order = VerifiedOrder(call, product);
   if (!order) return Result(false);
 
-  if (const Json earlier = call.db.Row("SELECT id_user, hash FROM purchases WHERE id_order = ?", *order); !earlier.is_null()) {
-    return earlier.at("id_user") == call.user ? Json{{"result", true}, {"hash", earlier.at("hash")}} : Result(false);
+  if (const Json earlier = call.db.Row("SELECT id_user, hash FROM purchases WHERE id_order = ?", *order);
+      !earlier.is_null()) {
+    return earlier.at("id_user") == call.user ? Json{{"result", true}, {"hash", earlier.at("hash")}}
+                                              : Result(false);
   }
   const std::optional<std::string> hash = DeliverGemPack(call, product) ? "" : DeliverOffer(call, product);
   // An error and not a refusal, so that the store keeps the purchase until it can be delivered.

@@ -20,8 +20,9 @@ const Json* FindPack(const Account& account, const char* kind, const std::string
 
 /// `{days_left, next_at}`; null when the player has no such pack running.
 Json RunningCollectPack(Account& account, const std::string& product) {
-  return account.db.Row("SELECT days_left, next_at FROM collect_packs WHERE id_user = ? AND product = ? AND days_left > 0",
-                        account.user, product);
+  return account.db.Row(
+      "SELECT days_left, next_at FROM collect_packs WHERE id_user = ? AND product = ? AND days_left > 0",
+      account.user, product);
 }
 
 bool CanCollect(Account& account, const Json& pack) {
@@ -30,8 +31,9 @@ bool CanCollect(Account& account, const Json& pack) {
 }
 
 void Collect(Account& account, const Json& pack) {
-  account.db.Run("UPDATE collect_packs SET days_left = days_left - 1, next_at = ? WHERE id_user = ? AND product = ?",
-                 account.now + DAY, account.user, pack.at("product"));
+  account.db.Run(
+      "UPDATE collect_packs SET days_left = days_left - 1, next_at = ? WHERE id_user = ? AND product = ?",
+      account.now + DAY, account.user, pack.at("product"));
   Grant(account, {.reward = RewardType::Gems, .amount = pack.at("gems")});
 }
 
@@ -40,15 +42,21 @@ Json Slot(const Json& pack, const char* status, const char* rewardField) {
           {"center_image", pack.at("picture")},
           {"status", status},
           {"labels", pack.value("labels", Json())},
-          {"rewards", ListOf({{"amount", pack.at(rewardField)}, {"amount_old", pack.value("gems_old", Json())}})}};
+          {"rewards",
+           ListOf({{"amount", pack.at(rewardField)}, {"amount_old", pack.value("gems_old", Json())}})}};
 }
 
 Json CollectSlot(Account& account, const Json& pack) {
   const Json running = RunningCollectPack(account, pack.at("product"));
-  Json slot = Slot(pack, running.is_null() ? "buy_shop" : CanCollect(account, pack) ? "collect" : "waiting", "gems");
+  Json slot = Slot(pack,
+                   running.is_null()           ? "buy_shop"
+                   : CanCollect(account, pack) ? "collect"
+                                               : "waiting",
+                   "gems");
   slot["remaining_collect"] = pack.at("gems");
   slot["remaining_days"] = running.is_null() ? pack.at("days") : running.at("days_left");
-  if (!running.is_null()) slot["status_time"] = std::max<Seconds>(running.at("next_at").get<Seconds>() - account.now, 0);
+  if (!running.is_null())
+    slot["status_time"] = std::max<Seconds>(running.at("next_at").get<Seconds>() - account.now, 0);
   return slot;
 }
 
@@ -60,10 +68,11 @@ Json ChestSection(Account& account) {
   Json slots = Json::array();
   for (const Json& price : account.world.File("chests").at("shop_prices")) {
     const int tier = price.at("tier");
-    slots.push_back({{"payment_mobile_packes", "chest_" + std::to_string(tier)},
-                     {"status", "buy_chest"},
-                     {"rewards", ListOf({{"amount", 1}, {"text_image", Packs(account, "chest_pictures").at(tier - 1)}})},
-                     {"price", ListOf({{"amount", price.at("gems")}})}});
+    slots.push_back(
+        {{"payment_mobile_packes", "chest_" + std::to_string(tier)},
+         {"status", "buy_chest"},
+         {"rewards", ListOf({{"amount", 1}, {"text_image", Packs(account, "chest_pictures").at(tier - 1)}})},
+         {"price", ListOf({{"amount", price.at("gems")}})}});
   }
   return Section("ShopChests", slots);
 }
@@ -109,7 +118,8 @@ Json CollectGems(Call& call) {
 }
 
 void CountCollectablePacks(Account& account, std::map<Badge, int>& counts) {
-  for (const Json& pack : Packs(account, "collect_packs")) counts[Badge::Shop] += CanCollect(account, pack) ? 1 : 0;
+  for (const Json& pack : Packs(account, "collect_packs"))
+    counts[Badge::Shop] += CanCollect(account, pack) ? 1 : 0;
 }
 
 }  // namespace
@@ -121,8 +131,10 @@ bool DeliverGemPack(Account& account, const std::string& product) {
   }
   const Json* pack = FindPack(account, "collect_packs", product);
   if (!pack) return false;
-  account.db.Run("INSERT INTO collect_packs VALUES (?, ?, ?, 0) ON CONFLICT DO UPDATE SET days_left = days_left + excluded.days_left",
-                 account.user, product, pack->at("days"));
+  account.db.Run(
+      "INSERT INTO collect_packs VALUES (?, ?, ?, 0) ON CONFLICT DO UPDATE SET days_left = days_left + "
+      "excluded.days_left",
+      account.user, product, pack->at("days"));
   Collect(account, *pack);
   return true;
 }

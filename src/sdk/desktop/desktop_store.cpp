@@ -36,18 +36,22 @@ void SimulatedStoreSheet::Answer(bool buy) {
   onAnswered.Raise(buy);
 }
 
-void DesktopStore::Initialize(const std::vector<std::string>& productIds, const std::string& key, StoreListener& newListener) {
+void DesktopStore::Initialize(const std::vector<std::string>& productIds, const std::string& key,
+                              StoreListener& newListener) {
   if (failToInitialize) return newListener.OnInitializeFailed("PurchasingUnavailable");
   listener = &newListener;
   signingKey = key;
-  for (const auto& [id, price] : engine::ReadAs<std::map<std::string, int>>(engine::Node::Load("registries/store_prices.yaml"))) {
-    if (std::ranges::count(productIds, id) > 0) catalogue[id] = {id, fmt::format("{} €", price), static_cast<double>(price), "EUR"};
+  for (const auto& [id, price] :
+       engine::ReadAs<std::map<std::string, int>>(engine::Node::Load("registries/store_prices.yaml"))) {
+    if (std::ranges::count(productIds, id) > 0)
+      catalogue[id] = {id, fmt::format("{} €", price), static_cast<double>(price), "EUR"};
   }
   listener->OnInitialized();
 
   std::error_code noFolderYet;
   for (const auto& file : std::filesystem::directory_iterator(PendingFolder(), noFolderYet)) {
-    if (file.path().extension() == PENDING_EXTENSION) listener->ProcessPurchase(Sign(engine::File::Read(file), file.path().stem()));
+    if (file.path().extension() == PENDING_EXTENSION)
+      listener->ProcessPurchase(Sign(engine::File::Read(file), file.path().stem()));
   }
 }
 
@@ -80,9 +84,13 @@ void DesktopStore::Charge(const std::string& productId) {
 
 Purchase DesktopStore::Sign(const std::string& productId, const std::string& transactionId) const {
   const std::string data = JsonValue::Object({{"orderId", transactionId}, {"productId", productId}}).Dump();
-  const JsonValue payload = JsonValue::Object({{"json", data}, {"signature", engine::SignatureOf(data, signingKey)}});
+  const JsonValue payload =
+      JsonValue::Object({{"json", data}, {"signature", engine::SignatureOf(data, signingKey)}});
   return {productId, transactionId,
-          JsonValue::Object({{"Store", std::string("Simulated")}, {"TransactionID", transactionId}, {"Payload", payload.Dump()}}).Dump()};
+          JsonValue::Object({{"Store", std::string("Simulated")},
+                             {"TransactionID", transactionId},
+                             {"Payload", payload.Dump()}})
+              .Dump()};
 }
 
 }  // namespace sdk

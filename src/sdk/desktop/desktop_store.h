@@ -29,7 +29,8 @@ class SimulatedStoreSheet : public engine::Component {
 /// a file in the data folder.
 class DesktopStore final : public Store {
  public:
-  void Initialize(const std::vector<std::string>& productIds, const std::string& key, StoreListener& listener) override;
+  void Initialize(const std::vector<std::string>& productIds, const std::string& key,
+                  StoreListener& listener) override;
   const Product* Find(const std::string& productId) const override;
   void InitiatePurchase(const Product& product) override;
   void ConfirmPendingPurchase(const Purchase& purchase) override;

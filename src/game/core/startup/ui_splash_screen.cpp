@@ -22,9 +22,9 @@
 #include "game/platform/player_identification.h"
 #include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
+#include "game/shop/purchaser.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
-#include "game/shop/purchaser.h"
 
 namespace game {
 namespace {

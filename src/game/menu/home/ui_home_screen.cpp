@@ -20,9 +20,9 @@
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/race_screens/season/reward_statue.h"
 #include "game/server/request_canceled_exception.h"
+#include "game/shop/offers/offer_manager.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
-#include "game/shop/offers/offer_manager.h"
 
 namespace game {
 namespace {
@@ -82,7 +82,8 @@ Task<> UIHomeScreen::ShowOptionalDialogs() try {
   const Task<bool> offers = OfferManager::Instance()->GetAllBasicOffers();
   co_await ShowWelcomeMessage();
   co_await offers;
-  if (!IsAlive()) co_return;
+  // The query also ends when a restart has taken the player away.
+  if (!IsAlive() || !Profile::DataInitialized) co_return;
   OfferManager::Instance()->ShowOfferModal();
   OfferManager::Instance()->ShowSideBox();
   co_await RefreshFreerideNotification();

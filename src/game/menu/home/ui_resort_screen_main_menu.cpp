@@ -14,9 +14,9 @@
 #include "game/menu/home/ui_resort_slider_main_menu.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/race_screens/season/reward_statue.h"
+#include "game/shop/offers/offer_manager.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/text/localisator.h"
-#include "game/shop/offers/offer_manager.h"
 
 namespace game {
 namespace {
@@ -99,7 +99,7 @@ Task<> UIResortScreenMainMenu::UnlockResort(int resortId) {
 
 Task<> UIResortScreenMainMenu::CheckOfferAsync() {
   co_await OfferManager::Instance()->GetAllBasicOffers();
-  if (!IsAlive()) co_return;
+  if (!IsAlive() || !Profile::DataInitialized) co_return;
   OfferManager::Instance()->ShowOfferModal();
   OfferManager::Instance()->ShowSideBox();
 }

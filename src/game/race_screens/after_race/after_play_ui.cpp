@@ -23,10 +23,10 @@
 #include "game/race_screens/after_race/reward_panel.h"
 #include "game/race_screens/comparison/compare_panel.h"
 #include "game/race_screens/ranking/resort_info.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/shop/offers/after_play_offer.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
-#include "game/shop/offers/after_play_offer.h"
-#include "game/server/request_canceled_exception.h"
 
 namespace game {
 namespace {
@@ -61,8 +61,9 @@ DESCRIBE(AfterPlayRow) {
 }
 
 DESCRIBE(AfterPlayUI) {
-  FIELDS(topPanel, activityBarTaskScreen, tipBox, offerBox, rankBox, comparePopUp, rankPopUp, winnerRow, loserRow,
-         deltaTime, resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons, anim);
+  FIELDS(topPanel, activityBarTaskScreen, tipBox, offerBox, rankBox, comparePopUp, rankPopUp, winnerRow,
+         loserRow, deltaTime, resultText, rewardPanel, winColor, defeatColor, restartBtn, saveGhostButtons,
+         anim);
   OPTIONAL_FIELDS(slotMachine);
   HANDLERS(StartIdleAnim, ChangeLevelDuringAnim, PlayAgain, Exit, GoHome, SaveGhost);
 }

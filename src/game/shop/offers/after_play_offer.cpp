@@ -29,14 +29,17 @@ Task<bool> OfferAggressive::SetUpOffer(const IngameOffer& offer) {
   nextLevel->text = fmt::format("LEVEL {}", row.level + 1);
   const Purchaser::PriceInfo price = Purchaser::GetProductPriceAndCurrency(offer.payment_mobile_packes);
   priceText->text = price.price + " " + price.currency;
-  descriptionText->text = Translate("OfferMessage2", {{"%s", std::to_string(row.upgrade_amount - raced.amount)}});
+  descriptionText->text =
+      Translate("OfferMessage2", {{"%s", std::to_string(row.upgrade_amount - raced.amount)}});
   AttributeBar::ShowAll(attributeBars, row);
   return purchased.GetTask();
 }
 
 Task<> OfferAggressive::OnBuy() {
   const auto turn = purchase.TryBegin();
-  if (turn) purchased.Complete(co_await Purchaser::BuyProductID(offerData.payment_mobile_packes, offerData.id_offer, offerData.id_content));
+  if (turn)
+    purchased.Complete(co_await Purchaser::BuyProductID(offerData.payment_mobile_packes, offerData.id_offer,
+                                                        offerData.id_content));
 }
 
 // Closing the window while the server verifies must not hide a purchase that goes through.
@@ -45,8 +48,8 @@ void OfferAggressive::BuyAggressiveOffer(bool isSucces) {
 }
 
 DESCRIBE(AfterPlayOfferBox) {
-  FIELDS(skierImage, buttonGO, buttonText, currentLevel, nextLevel, inActivebuttonImage, aggressiveOfferTemplate,
-         CheckMark, animator);
+  FIELDS(skierImage, buttonGO, buttonText, currentLevel, nextLevel, inActivebuttonImage,
+         aggressiveOfferTemplate, CheckMark, animator);
   HANDLERS(OpenOfferModal);
 }
 

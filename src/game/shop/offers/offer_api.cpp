@@ -25,8 +25,13 @@ namespace ServerApi {
 
 Task<std::vector<OfferData>> GetOfferAsync(std::string offer_type, std::string offer_ids) {
   const QuerySubSection rewards{"rewards", {}, {"type_reward", "id_item", "amount"}};
-  const QuerySubSection detail{"offer_detail", {}, {"img_body", "max_purchases", "actual_purchases", "id_offer", "payment_mobile_packes", rewards}};
-  const QuerySubSection query{"offer", {User(), {"offer_type", offer_type}, {"offer_ids", offer_ids}, Token()},
+  const QuerySubSection detail{
+      "offer_detail",
+      {},
+      {"img_body", "max_purchases", "actual_purchases", "id_offer", "payment_mobile_packes", rewards}};
+  const QuerySubSection query{
+      "offer",
+      {User(), {"offer_type", offer_type}, {"offer_ids", offer_ids}, Token()},
       {"id_template", "show_modal", "img_header", "img_right_box", "time_end", "attach_to_offer", detail}};
   auto templates = ReadList<OfferData>(co_await MakeRequestAsync(Query(query)), "offer");
   std::erase_if(templates, [](const OfferData& data) { return data.offer_detail.empty(); });
@@ -34,12 +39,16 @@ Task<std::vector<OfferData>> GetOfferAsync(std::string offer_type, std::string o
 }
 
 Task<bool> UpdateOfferActivity(std::string id_offer, OfferActivity activity) {
-  const QuerySubSection update{"updateOfferActivity", {User(), {"id_offer", id_offer}, {"activity_id", static_cast<int>(activity)}, Token()}, {"result"}};
+  const QuerySubSection update{
+      "updateOfferActivity",
+      {User(), {"id_offer", id_offer}, {"activity_id", static_cast<int>(activity)}, Token()},
+      {"result"}};
   co_return ReadResult(co_await MakeRequestAsync(Mutation(update)), "updateOfferActivity");
 }
 
 Task<std::vector<IngameOffer>> GetIngameOfferAsync() {
-  const QuerySubSection query{"ingame_offer", {User(), Token()}, {"id_offer", "id_content", "end_time", "payment_mobile_packes"}};
+  const QuerySubSection query{
+      "ingame_offer", {User(), Token()}, {"id_offer", "id_content", "end_time", "payment_mobile_packes"}};
   co_return ReadList<IngameOffer>(co_await MakeRequestAsync(Query(query)), "ingame_offer");
 }
 

@@ -63,7 +63,8 @@ enum class OfferActivity { Declined = -2, ShownAsModal = 1 };
 
 namespace ServerApi {
 
-/// `offer_type` is "basic" or "special"; empty `offer_ids` asks for all. Templates without offers are left out.
+/// `offer_type` is "basic" or "special"; empty `offer_ids` asks for all. Templates without offers are left
+/// out.
 Task<std::vector<OfferData>> GetOfferAsync(std::string offer_type, std::string offer_ids);
 Task<bool> UpdateOfferActivity(std::string id_offer, OfferActivity activity);
 Task<std::vector<IngameOffer>> GetIngameOfferAsync();

@@ -42,12 +42,14 @@ Task<> OfferManager::UpdateOfferActivity(std::string offer_id, OfferActivity act
 
 void OfferManager::ShowOfferModal() {
   const std::vector<OfferData> offers = OffersByEnd();
-  if (const auto first = std::ranges::find_if(offers, &OfferData::show_modal); first != offers.end()) ShowOfferModal(*first);
+  if (const auto first = std::ranges::find_if(offers, &OfferData::show_modal); first != offers.end())
+    ShowOfferModal(*first);
 }
 
 void OfferManager::ShowOfferModal(const OfferData& offerData) {
   if (!MainMenu()) return;
-  Instantiate<OfferUI>(offerData.IsSingle() ? offerModalTemplate : offerModalMultiTemplate, MainMenu())->Show(offerData);
+  Instantiate<OfferUI>(offerData.IsSingle() ? offerModalTemplate : offerModalMultiTemplate, MainMenu())
+      ->Show(offerData);
   if (!offerData.show_modal) return;
   UpdateOfferActivity(offerData.Ids(), OfferActivity::ShownAsModal);
   for (OfferData& held : offersData) held.show_modal = held.show_modal && held.Ids() != offerData.Ids();
@@ -55,7 +57,8 @@ void OfferManager::ShowOfferModal(const OfferData& offerData) {
 
 void OfferManager::ShowOffersInShop(Ref<Object> parentShopUI) const {
   for (const OfferData& offerData : offersData) {
-    Instantiate<OfferUI>(offerData.IsSingle() ? offerTemplate : offerMultiTemplate, parentShopUI)->Show(offerData);
+    Instantiate<OfferUI>(offerData.IsSingle() ? offerTemplate : offerMultiTemplate, parentShopUI)
+        ->Show(offerData);
   }
 }
 
@@ -80,10 +83,13 @@ std::optional<OfferData> OfferManager::SpecialOfferFor(const std::string& gemPac
 }
 
 Task<bool> OfferManager::ShowOfferSpecial(OfferData offerData) {
-  const bool taken = co_await Instantiate<OfferSpecial>(offerSpecialTemplate, MainMenu())->InitializeAsync(offerData);
+  const bool taken =
+      co_await Instantiate<OfferSpecial>(offerSpecialTemplate, MainMenu())->InitializeAsync(offerData);
   std::vector<int> ids;
-  for (const OfferData& special : std::exchange(offersDataSpecial, {})) ids.push_back(special.offer_detail.front().id_offer);
-  if (!taken && !ids.empty()) UpdateOfferActivity(fmt::to_string(fmt::join(ids, ",")), OfferActivity::Declined);
+  for (const OfferData& special : std::exchange(offersDataSpecial, {}))
+    ids.push_back(special.offer_detail.front().id_offer);
+  if (!taken && !ids.empty())
+    UpdateOfferActivity(fmt::to_string(fmt::join(ids, ",")), OfferActivity::Declined);
   co_return taken;
 }
 

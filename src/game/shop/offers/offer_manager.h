@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Knows the player's offers, and puts them on the home screen, in the shop and in dialogs. It lives in the menu.
+/// Knows the player's offers, and puts them on the home screen, in the shop and in dialogs. It lives in the
+/// menu.
 class OfferManager : public Singleton<OfferManager> {
   COMPONENT(OfferManager, Component)
 

@@ -82,7 +82,9 @@ Task<> OfferUI::OnBuyProduct(Offer offer, bool purchaseSuccessfull) {
 
 void OfferUI::OnClickShowModalChestInfo(size_t i) {
   const std::optional<int> tier = offerData.offer_detail.at(i).ChestTier();
-  if (tier) Instantiate<ChestModal>(modalChestInfoTemplate, MainMenu())->Open(ModalChestInfo::FromTier(*tier), /*showButtons=*/false);
+  if (tier)
+    Instantiate<ChestModal>(modalChestInfoTemplate, MainMenu())
+        ->Open(ModalChestInfo::FromTier(*tier), /*showButtons=*/false);
 }
 
 Task<> OfferUI::OnClickCloseModalOffer() {
@@ -128,7 +130,8 @@ Task<bool> OfferSpecial::InitializeAsync(OfferData offerData) {
   ShowServerPicture(mainImage, offer.img_body, "OfferSpecial on img_body");
   smallPriceHigh->text = PriceOf(offer.Product(1));
   smallPriceLow->text = PriceOf(offer.Product(2));
-  const ModalContent content{Translate("SpecialOfferText"), Translate("SpecialOfferTitle"), Translate("Buy") + " " + PriceOf(offer.Product())};
+  const ModalContent content{Translate("SpecialOfferText"), Translate("SpecialOfferTitle"),
+                             Translate("Buy") + " " + PriceOf(offer.Product())};
   co_return co_await Initialize(content) == BUTTON_CLICKED::firstButton;
 }
 

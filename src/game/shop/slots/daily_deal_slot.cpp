@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/processors/daily_deal_ad_processor.h"
 #include "game/collection/cards/card.h"
+#include "game/collection/chests/chest_tiers.h"
 #include "game/collection/chests/preview/shop_chest_modal.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
@@ -16,7 +17,6 @@
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/tmp_icons.h"
-#include "game/collection/chests/chest_tiers.h"
 
 namespace game {
 namespace {
@@ -37,9 +37,9 @@ std::optional<SkillData> SkillOf(const DefinitionDailyDeal& deal) {
 }  // namespace
 
 DESCRIBE(DailyDealSlot) {
-  FIELDS(locked, lockedClassicSlot, lockedClubSlot, unlocked, chest, watchAdIcon, lockedUnlockLevel, chestImage,
-         backgroundImage, chestName, rankName, buttonText, card, paidBackgroundSprite, adBackgroundSprite,
-         soldBackgroundSprite);
+  FIELDS(locked, lockedClassicSlot, lockedClubSlot, unlocked, chest, watchAdIcon, lockedUnlockLevel,
+         chestImage, backgroundImage, chestName, rankName, buttonText, card, paidBackgroundSprite,
+         adBackgroundSprite, soldBackgroundSprite);
   HANDLERS(OnClick);
 }
 
@@ -96,7 +96,8 @@ bool DailyDealSlot::ShowGoods() {
       ShowChestPicture(*chestImage, deal.id_tier);
       return true;
     case RewardType::cards:
-      if (const auto skier = SkierOf(deal)) card->SetSkierDailyDeal(*skier, /*showProgress=*/true, deal.amount, /*showUpgrade=*/true);
+      if (const auto skier = SkierOf(deal))
+        card->SetSkierDailyDeal(*skier, /*showProgress=*/true, deal.amount, /*showUpgrade=*/true);
       return SkierOf(deal).has_value();
     case RewardType::skill:
       if (const auto skill = SkillOf(deal)) card->SetSkill(*skill, deal.amount);
@@ -126,7 +127,8 @@ bool DailyDealSlot::IsFree() const {
 }
 
 std::string DailyDealSlot::PriceText() const {
-  if (definition->priceType() == RewardType::gems) return fmt::format("{} {}", TmpIcons::gem, definition->price_gems);
+  if (definition->priceType() == RewardType::gems)
+    return fmt::format("{} {}", TmpIcons::gem, definition->price_gems);
   return fmt::format("{} {}", TmpIcons::coin, definition->price_coins);
 }
 
@@ -144,8 +146,9 @@ void DailyDealSlot::OnClick() {
 
 Task<> DailyDealSlot::BuyBtn() {
   const bool isSkier = definition->dealType() == RewardType::cards;
-  const Task<bool> confirmation = isSkier ? DailyDealWindow::ShowSkier(SkierOf(*definition).value(), PriceText(), definition->amount)
-                                          : DailyDealWindow::ShowSkill(SkillOf(*definition).value(), PriceText(), definition->amount);
+  const Task<bool> confirmation =
+      isSkier ? DailyDealWindow::ShowSkier(SkierOf(*definition).value(), PriceText(), definition->amount)
+              : DailyDealWindow::ShowSkill(SkillOf(*definition).value(), PriceText(), definition->amount);
   if (!co_await confirmation) {
     Log::Info("CANCEL BUTTON");
     co_return;
@@ -173,14 +176,18 @@ void DailyDealSlot::ChestBuyBtn() {
   } else {
     preview.gemPrice = definition->price_gems;
   }
-  shop->shopChestModal->Open(preview, [self = std::static_pointer_cast<DailyDealSlot>(shared_from_this())] { self->OnBuyClickButton(); });
+  shop->shopChestModal->Open(preview, [self = std::static_pointer_cast<DailyDealSlot>(shared_from_this())] {
+    self->OnBuyClickButton();
+  });
 }
 
 Task<> DailyDealSlot::OnBuyClickButton() try {
   // A rebuild may have brought the next day's deal into this slot, which is not what the player chose.
   const auto turn = IsAlive() ? purchase.TryBegin() : nullptr;
   ActionBuyData buyData;
-  if (turn) buyData = co_await ShowLoading(ServerApi::ActionBuyAsync("DailyDeals", slot), shop->Owner(), PURCHASE_SHADE, /*delay=*/0);
+  if (turn)
+    buyData = co_await ShowLoading(ServerApi::ActionBuyAsync("DailyDeals", slot), shop->Owner(),
+                                   PURCHASE_SHADE, /*delay=*/0);
   const Task<> aftermath = buyData.result ? Receive(buyData.hash) : ReloadAfterPurchase();
   co_await aftermath;
 } catch (const RequestCanceledException&) {
@@ -199,7 +206,8 @@ Task<> DailyDealSlot::OnAdReward() {
 
 Task<> DailyDealSlot::Receive(std::string chestHash) {
   dailyDeal.status = DailyDealStatus::bought;
-  const Task<> delivery = chestHash.empty() ? ReloadAfterPurchase() : OpenGrantedChest(definition->id_tier, chestHash);
+  const Task<> delivery =
+      chestHash.empty() ? ReloadAfterPurchase() : OpenGrantedChest(definition->id_tier, chestHash);
   if (IsAlive()) ShowButton();
   co_await delivery;
   if (IsAlive()) RefreshSlot();

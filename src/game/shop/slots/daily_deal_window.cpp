@@ -33,7 +33,8 @@ Task<bool> DailyDealWindow::ShowSkill(const SkillData& data, std::string price, 
   window->card->SetSkill(row, /*showProgress=*/false, amount, /*showUpgrade=*/false);
   window->ShowStack(row.tier, row.level, data.amount, row.upgrade_amount);
   const SkillInfo* skill = GameDataHolder::GetSkillInfo(row.type);
-  return window->Ask(skill ? skill->GetTranslatedSkillName() : "", skill ? skill->GetTranslatedSkillDescription() : "", std::move(price));
+  return window->Ask(skill ? skill->GetTranslatedSkillName() : "",
+                     skill ? skill->GetTranslatedSkillDescription() : "", std::move(price));
 }
 
 void DailyDealWindow::ShowStack(int tier, int level, int held, int needed) {

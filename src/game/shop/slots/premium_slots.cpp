@@ -86,7 +86,9 @@ void PremiumChestSlot::OnPremiumSlotClick() {
   ModalChestInfo preview = ModalChestInfo::FromTier(ParseIdRarity());
   preview.gemPrice = WholeGems(data.GemPrice());
   // The shop may rebuild while the preview is open, and the chest is bought all the same.
-  shop->shopChestModal->Open(preview, [self = std::static_pointer_cast<PremiumChestSlot>(shared_from_this())] { self->FetchChestReward(); });
+  shop->shopChestModal->Open(
+      preview,
+      [self = std::static_pointer_cast<PremiumChestSlot>(shared_from_this())] { self->FetchChestReward(); });
 }
 
 Task<> PremiumChestSlot::FetchChestReward() try {
@@ -114,7 +116,8 @@ DESCRIBE(PremiumCoinSlot) {
 void PremiumCoinSlot::InitContents(Ref<UIShopScreen> shopScreen, const PremiumOffersData& pack) {
   Show(shopScreen, pack, "PremiumCoinSlot");
   amountText->text = SeparateThousands(data.Amount());
-  if (!data.labels.empty()) sash->Show(data.labels[0].text, data.labels[0].image, "PremiumCoinSlot on labels[0].image");
+  if (!data.labels.empty())
+    sash->Show(data.labels[0].text, data.labels[0].image, "PremiumCoinSlot on labels[0].image");
   if (data.status == "buy_money") priceText->text = fmt::format("{} {}", TmpIcons::gem, data.GemPrice());
 }
 
@@ -126,7 +129,8 @@ Task<> PremiumCoinSlot::OnPremiumSlotClick() {
     if (co_await ModalWindow::ShowNoGemsDialog()) ShowShopAt(HeaderType::Gems);
     co_return;
   }
-  const ModalContent question{Translate("BuyCoinDescription"), nameText->text, fmt::format("{} {}", TmpIcons::gem, data.GemPrice())};
+  const ModalContent question{Translate("BuyCoinDescription"), nameText->text,
+                              fmt::format("{} {}", TmpIcons::gem, data.GemPrice())};
   if (co_await ModalWindow::ShowYesNo(question)) co_await BuyCoins();
 }
 
@@ -141,8 +145,8 @@ Task<> PremiumCoinSlot::BuyCoins() try {
 }
 
 DESCRIBE(PremiumGemSlot) {
-  FIELDS(amountText, oldAmountText, retentionDaysText, oldAmountContainer, discountTextColor, leftSash, rightSash, badge,
-         countdownCtrl);
+  FIELDS(amountText, oldAmountText, retentionDaysText, oldAmountContainer, discountTextColor, leftSash,
+         rightSash, badge, countdownCtrl);
   HANDLERS(OnPremiumSlotClick);
 }
 
@@ -176,9 +180,11 @@ void PremiumGemSlot::ShowLabels() {
 void PremiumGemSlot::ShowStatus() {
   if (data.remaining_collect > 0 && data.remaining_days > 0) {
     amountText->text = SeparateThousands(data.remaining_collect);
-    retentionDaysText->text = "x " + Translate("PremiumGemCollectDays", {{"%s", std::to_string(data.remaining_days)}});
+    retentionDaysText->text =
+        "x " + Translate("PremiumGemCollectDays", {{"%s", std::to_string(data.remaining_days)}});
   }
-  if (data.status == BUY_STATUS) priceText->text = Purchaser::GetProductPriceAndCurrency(data.payment_mobile_packes).price;
+  if (data.status == BUY_STATUS)
+    priceText->text = Purchaser::GetProductPriceAndCurrency(data.payment_mobile_packes).price;
   if (data.status == COLLECT_STATUS) priceText->text = Translate("PremiumGemCollect");
   if (data.status == WAITING_STATUS && data.status_time > 0) {
     countdownCtrl->SetActive(true);
@@ -193,13 +199,15 @@ Task<> PremiumGemSlot::OnPremiumSlotClick() try {
   const int gemsBefore = Profile::Gems;
   bool paid = false;
   if (data.status == BUY_STATUS) paid = co_await Buy();
-  if (data.status == COLLECT_STATUS) paid = co_await ServerApi::PremiumActionAsync(data.payment_mobile_packes, "collect");
+  if (data.status == COLLECT_STATUS)
+    paid = co_await ServerApi::PremiumActionAsync(data.payment_mobile_packes, "collect");
   if (!paid) co_return;
 
   co_await Profile::LoadOnlineProfileDataAsync();
   if (!shop) co_return;
   // A special offer holds more than the pack does.
-  if (Profile::Gems > gemsBefore) shop->coinGemParticles->Explode(Profile::Gems - gemsBefore, /*useCoins=*/false);
+  if (Profile::Gems > gemsBefore)
+    shop->coinGemParticles->Explode(Profile::Gems - gemsBefore, /*useCoins=*/false);
   MainMenu()->BottomPanel->RefreshNotification();
   if (data.payment_mobile_packes.find("ret") != std::string::npos) shop->Refresh();
 } catch (const RequestCanceledException&) {
@@ -207,7 +215,8 @@ Task<> PremiumGemSlot::OnPremiumSlotClick() try {
 }
 
 Task<bool> PremiumGemSlot::Buy() {
-  const std::optional<OfferData> special = OfferManager::Instance()->SpecialOfferFor(data.payment_mobile_packes);
+  const std::optional<OfferData> special =
+      OfferManager::Instance()->SpecialOfferFor(data.payment_mobile_packes);
   if (special && co_await OfferManager::Instance()->ShowOfferSpecial(*special)) {
     const Offer offer = special->offer_detail.front();
     co_return co_await Purchaser::BuyProductID(offer.Product(), offer.id_offer);
