@@ -54,6 +54,30 @@ TEST_F(Deck, ASkierIsUpgradedWithCoinsGemsAndAnAd) {
   });
 }
 
+TEST_F(Deck, ClosingTheDialogDuringAnUpgradeLosesNothing) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.level = 4, .coins = 500, .cards = {{STARTER, 60}}});
+    game.Tap("DeckTab");
+    game.Tap("Skiers/Card#1");
+    game.Wait(5);
+    game.patience = std::chrono::milliseconds(20);
+    game.Server().traffic().Spoil("updateItem", {.hold = true});
+    game.Tap("UpgradeButton");
+    game.Wait(0.5f);
+    game.Expect("UpgradeDialog")->Destroy();
+    game.Wait(0.5f);
+    game.patience = std::chrono::seconds(5);
+    game.Server().traffic().Release();
+    game.WaitUntil([] { return Profile::FindCard(STARTER + 1).has_value(); }, "the upgraded card");
+    game.Wait(3);
+    EXPECT_TRUE(Profile::FindCard(STARTER + 1)->owned);
+    EXPECT_EQ(Profile::Money, ReadPlayer(game.Server(), user).coins);
+    EXPECT_EQ(Profile::Money, 450);
+    game.Tap("HomeTab");
+    game.Expect("GoSkiButton");
+  });
+}
+
 TEST_F(Deck, ASkillIsUpgradedWithCoinsGemsAndAnAd) {
   Play([&](Session& game) {
     const int user =
