@@ -1,8 +1,14 @@
+#include <filesystem>
+
+#include "engine/io/device.h"
 #include "game/core/data_holder.h"
+#include "game/core/game_config.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
 #include "local_server/core/features.h"
 #include "local_server/features/ads.h"
+#include "sdk/desktop/desktop_store.h"
+#include "sdk/services.h"
 
 namespace journeys {
 namespace {
@@ -23,6 +29,22 @@ void Pay(Session& game) {
 void ExpectGems(Session& game, int gems) {
   game.WaitUntil([gems] { return Profile::Gems == gems; }, "the new balance");
   EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, gems);
+}
+
+/// The purchases that the store still holds, because no server has given its verdict on them.
+int PendingPurchases() {
+  std::error_code none;
+  const auto folder =
+      std::filesystem::directory_iterator(engine::Device::PersistentDataPath() / "SimulatedStore", none);
+  return static_cast<int>(std::ranges::distance(folder, std::filesystem::directory_iterator()));
+}
+
+int PurchasesOnServer(Session& game) {
+  int count = 0;
+  game.Server().Transact(Profile::Id, [&count](local_server::Account& account) {
+    count = *account.db.Value("SELECT COUNT(*) FROM purchases WHERE id_user = ?", account.user);
+  });
+  return count;
 }
 
 TEST_F(Shopping, PacksArePaidForOnceAndCancellingChangesNothing) {
@@ -125,6 +147,117 @@ TEST_F(Shopping, APurchaseThatWasNeverVerifiedArrivesOnceAfterTheNextStart) {
       ExpectGems(game, 80);
     });
   }
+}
+
+TEST_F(Shopping, AVerificationThatEndsWithoutAVerdictLeavesThePurchaseWithTheStore) {
+  Play([](Session& game) {
+    game.ExpectError("Something went wrong");
+    game.StartAsPlayer({.gems = 0});
+    OpenShop(game);
+    game.Tap("A few gems");
+    game.Server().traffic().Spoil("premium_buy", local_server::Fault::Error());
+    Pay(game);
+    game.WaitUntil([&] { return game.Server().traffic().Count("premium_buy") > 0; }, "the verification");
+    game.Wait(2);
+    EXPECT_EQ(PendingPurchases(), 1);
+    EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, 0);
+  });
+  Play([](Session& game) {
+    game.AwaitMenu();
+    ExpectGems(game, 80);
+    game.WaitUntil([] { return PendingPurchases() == 0; }, "the store to forget the purchase");
+  });
+}
+
+TEST_F(Shopping, WithoutAStoreTheShopStillOpensAndSellsForGems) {
+  Play([](Session& game) {
+    dynamic_cast<sdk::DesktopStore&>(*sdk::Installed().store).failToInitialize = true;
+    game.ExpectError("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable");
+    game.ExpectError("BuyProductID FAIL. Not initialized.");
+    game.StartAsPlayer({.coins = 0, .gems = 100});
+    OpenShop(game);
+    EXPECT_EQ(game.TextOf("GemPack/PriceText"), "–");
+    game.Tap("A few gems");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("SimulatedStore"));
+    game.Tap("Pocket money");
+    game.Tap("FirstButton");
+    ExpectGems(game, 40);
+    EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).coins, 1000);
+  });
+}
+
+TEST_F(Shopping, AReceiptThatTheStoreDidNotSignIsRefusedAndForgotten) {
+  Play([](Session& game) {
+    Config().storeKey = "a key of the player's own";
+    game.ExpectError("Purchase is not valid, backend verification failed");
+    game.StartAsPlayer({.gems = 0});
+    OpenShop(game);
+    game.Tap("A few gems");
+    Pay(game);
+    game.WaitUntil([] { return PendingPurchases() == 0; }, "the store to forget the purchase");
+    game.Wait(1);
+    EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, 0);
+    EXPECT_EQ(Profile::Gems, 0);
+  });
+  Play([](Session& game) {
+    game.AwaitMenu();
+    game.Wait(2);
+    EXPECT_EQ(game.Server().traffic().Count("premium_buy"), 0);
+    EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, 0);
+  });
+}
+
+/// A game that the system kills while a purchase is under way, as a phone does with one that it needs the
+/// memory of. Killed at the store's sheet, nothing was paid; killed later, the purchase is delivered at the
+/// next start, whether or not the server had already credited it, and once only.
+class KilledShopping : public Journey {
+ protected:
+  enum class Moment { AtTheSheet, BeforeTheServerHearsOfIt, WhileTheServerAnswers };
+
+  void KillAndRelaunch(Moment moment) {
+    PlayAndKill([moment](Session& game) {
+      game.StartAsPlayer({.gems = 0});
+      OpenShop(game);
+      game.Tap("A few gems");
+      game.Expect("SimulatedStore/Buy");
+      if (moment == Moment::AtTheSheet) return;
+      local_server::Traffic& traffic = game.Server().traffic();
+      game.AllowError("");
+      traffic.Spoil("premium_buy",
+                    {.hold = moment == Moment::WhileTheServerAnswers,
+                     .drop = moment == Moment::BeforeTheServerHearsOfIt},
+                    local_server::Traffic::ALWAYS);
+      game.patience = {};
+      Pay(game);
+      game.WaitUntil([&] { return traffic.Count("premium_buy") > 0; }, "the verification request");
+      EXPECT_EQ(PendingPurchases(), 1);
+      const int credited = moment == Moment::WhileTheServerAnswers ? 80 : 0;
+      game.WaitUntil([&] { return ReadPlayer(game.Server(), Profile::Id).gems == credited; }, "the server");
+    });
+    const int paid = moment == Moment::AtTheSheet ? 0 : 80;
+    for (int launch = 0; launch < 2; ++launch) {
+      Play([paid](Session& game) {
+        game.AwaitMenu();
+        game.WaitUntil([] { return PendingPurchases() == 0; }, "the store to forget the purchase");
+        game.Wait(1);
+        ExpectGems(game, paid);
+        EXPECT_EQ(PurchasesOnServer(game), paid > 0 ? 1 : 0);
+      });
+    }
+  }
+};
+
+TEST_F(KilledShopping, AtTheStoresSheetNothingIsPaid) {
+  KillAndRelaunch(Moment::AtTheSheet);
+}
+
+TEST_F(KilledShopping, BeforeTheServerHearsOfThePurchase) {
+  KillAndRelaunch(Moment::BeforeTheServerHearsOfIt);
+}
+
+TEST_F(KilledShopping, WhileTheServerAnswersThePurchase) {
+  KillAndRelaunch(Moment::WhileTheServerAnswers);
 }
 
 TEST_F(Shopping, OffersComeAfterEnoughRaces) {

@@ -27,25 +27,35 @@ Journey::Journey() : now(FIRST_LAUNCH) {
 }
 
 void Journey::Play(const std::function<void(Session& game)>& story) {
+  Run(story, Ending::Quit);
+}
+
+void Journey::PlayAndKill(const std::function<void(Session& game)>& story) {
+  Run(story, Ending::Killed);
+}
+
+void Journey::Run(const std::function<void(Session& game)>& story, Ending ending) {
   if (HasFailure()) return;
   std::fflush(nullptr);
   const pid_t child = fork();
   ASSERT_GE(child, 0) << "Cannot fork";
   if (child == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    Launch(story);
+    Launch(story, ending);
     // Not `_exit`: static destructors and the leak check are part of the test.
     std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
   }
 
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  if (WIFSIGNALED(status)) FAIL() << "The game crashed: " << strsignal(WTERMSIG(status));
-  if (WEXITSTATUS(status) != EXIT_SUCCESS) FAIL() << "The launch failed, as told above";
+  const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && ending == Ending::Killed;
+  if (WIFSIGNALED(status) && !killed) FAIL() << "The game crashed: " << strsignal(WTERMSIG(status));
+  if (!killed && WEXITSTATUS(status) != EXIT_SUCCESS) FAIL() << "The launch failed, as told above";
+  if (!killed && ending == Ending::Killed) FAIL() << "The game was to be killed, and quit instead";
   now = sys_seconds(seconds(KeptNumber(QUITTING_TIME) + 1));
 }
 
-void Journey::Launch(const std::function<void(Session& game)>& story) {
+void Journey::Launch(const std::function<void(Session& game)>& story, Ending ending) {
   try {
     // The scene may be among the journeys' own assets, so it waits until they are mounted.
     const std::string scene = std::exchange(settings.scene, "");
@@ -56,6 +66,11 @@ void Journey::Launch(const std::function<void(Session& game)>& story) {
     story(game);
     game.CheckErrors();
     Keep(QUITTING_TIME, engine::WallClock::UnixSeconds());
+    // A failure is told by the exit status, which a killed process has none of.
+    if (ending == Ending::Killed && !HasFailure()) {
+      std::fflush(nullptr);
+      raise(SIGKILL);
+    }
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   } catch (...) {

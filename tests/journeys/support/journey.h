@@ -26,6 +26,9 @@ class Journey : public testing::Test {
   /// arranged first. The game has process-wide state, so each launch is a child process: what `story` writes
   /// to its captures is lost, and `Keep` is the way out. After a failure, later launches are left out.
   void Play(const std::function<void(Session& game)>& story);
+  /// As `Play`, but the launch ends as a phone ends a game that it needs the memory of: the process is
+  /// killed (SIGKILL) right after `story`, so nothing is saved, answered or closed on the way out.
+  void PlayAndKill(const std::function<void(Session& game)>& story);
 
   /// Time passes between launches.
   void Skip(std::chrono::seconds duration) { now += duration; }
@@ -41,7 +44,10 @@ class Journey : public testing::Test {
   engine::WallClock::TimePoint now;
 
  private:
-  void Launch(const std::function<void(Session& game)>& story);
+  enum class Ending { Quit, Killed };
+
+  void Run(const std::function<void(Session& game)>& story, Ending ending);
+  void Launch(const std::function<void(Session& game)>& story, Ending ending);
 
   driver::TemporaryFolder folder;
 };
