@@ -29,6 +29,18 @@ std::string CacheBreaker() {
   return fmt::format("?{}", WallClock::UnixSeconds());
 }
 
+Task<std::string> ComputeHash(std::filesystem::path file) {
+  return RunInBackground([file] { return Md5Hex(File::Read(file)); });
+}
+
+void LogHashFailure(const std::string& name, const HttpResponse& response) {
+  Log::Error("Downloading bundle {} hash failed: error: {}\nisNetworkError: {}\nisHttpError: {} ", name,
+             response.error, response.IsNetworkError() ? "True" : "False",
+             response.IsHttpError() ? "True" : "False");
+}
+
+}  // namespace
+
 BundleIndex ReadIndex(std::string_view json) {
   BundleIndex index;
   for (const BundleInfo& bundle : FromJson<AllBundlesInfo>(JsonValue::Parse(json)).bundleInfo) {
@@ -48,18 +60,6 @@ BundleManifest ReadManifest(const std::shared_ptr<AssetBundle>& bundle) {
   }
   return manifest;
 }
-
-Task<std::string> ComputeHash(std::filesystem::path file) {
-  return RunInBackground([file] { return Md5Hex(File::Read(file)); });
-}
-
-void LogHashFailure(const std::string& name, const HttpResponse& response) {
-  Log::Error("Downloading bundle {} hash failed: error: {}\nisNetworkError: {}\nisHttpError: {} ", name,
-             response.error, response.IsNetworkError() ? "True" : "False",
-             response.IsHttpError() ? "True" : "False");
-}
-
-}  // namespace
 
 std::string UrlOf(const std::string& name) {
   return Config().BundleFolderUrl() + Http::EscapePath(name);

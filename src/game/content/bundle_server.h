@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -11,6 +12,8 @@
 #include "game/content/my_progress.h"
 
 namespace game {
+
+class AssetBundle;
 
 /// One entry of the content server's index.
 struct BundleInfo {
@@ -33,6 +36,11 @@ using BundleManifest = engine::OrderedMap<std::string, std::vector<std::string>>
 namespace BundleServer {
 
 std::string UrlOf(const std::string& name);
+
+// The readers of the server's files. They throw on anything malformed, or on a name that is no plain file
+// name.
+BundleIndex ReadIndex(std::string_view json);
+BundleManifest ReadManifest(const std::shared_ptr<AssetBundle>& bundle);
 
 /// Nothing, after an error line, when the server does not deliver it. Fails when it is malformed.
 engine::Task<std::optional<BundleIndex>> FetchIndex();
