@@ -1,6 +1,6 @@
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test bench ghosts screenshots setup format check-format lint
+.PHONY: run build test bench ghosts career screenshots setup format check-format lint
 
 run: build
 	build/release/bin/quorvane
@@ -16,6 +16,9 @@ test: setup
 
 ghosts: build
 	build/release/bin/quorvane-ghosts assets/tables/runs
+
+career: build
+	build/release/bin/quorvane-career
 
 bench: build
 	build/release/bin/quorvane-bench

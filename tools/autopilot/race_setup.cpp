@@ -1,5 +1,7 @@
 #include "autopilot/race_setup.h"
 
+#include <array>
+
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
@@ -31,7 +33,7 @@ void EnterResortOf(int trackId, GameManager& manager) {
 
 }  // namespace
 
-Task<> StartRace(int trackId, std::optional<int> cardId) {
+Task<> StartRace(int trackId, std::optional<int> cardId, std::vector<int> skillIds) {
   const TrackData* track = TrackHolder::GetTrack(trackId);
   if (!track) throw std::invalid_argument(fmt::format("There is no track {}", trackId));
   const auto player = std::make_shared<Player>();
@@ -41,6 +43,13 @@ Task<> StartRace(int trackId, std::optional<int> cardId) {
   player->id_card = cardId ? *cardId : UsualCard(*track);
   if (!player->definitionCard())
     throw std::invalid_argument(fmt::format("There is no card {}", player->id_card));
+  std::array slots{&player->id_skill_1, &player->id_skill_2, &player->id_skill_3};
+  if (skillIds.size() > slots.size()) throw std::invalid_argument("A skier takes at most three skills");
+  for (size_t slot = 0; slot < skillIds.size(); ++slot) {
+    *slots[slot] = skillIds[slot];
+    if (!Player::IdSkillToDefinition(skillIds[slot]))
+      throw std::invalid_argument(fmt::format("There is no skill {}", skillIds[slot]));
+  }
 
   DataHolder::currentUserPlayer = player;
   DataHolder::currentOpponentPlayer = SingleplayerOpponent::GetActiveOpponent(trackId);

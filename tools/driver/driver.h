@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "engine/async/task.h"
@@ -78,7 +79,7 @@ class Driver {
   // Racing.
 
   /// Loads a race from wherever the game is, past all menus; see `autopilot::StartRace`.
-  void StartRace(int trackId, std::optional<int> cardId = std::nullopt);
+  void StartRace(int trackId, std::optional<int> cardId = std::nullopt, std::vector<int> skillIds = {});
   /// Waits for a race and steers it over the finish line, or until `until` holds. `skill` runs from 0, a
   /// beginner, to 1, which beats every opponent of the first resort.
   void Autopilot(float skill = 1, const std::function<bool()>& until = nullptr);

@@ -10,9 +10,9 @@ constexpr int LONGEST_RACE_FRAMES = 180 * 60;
 
 }  // namespace
 
-void Driver::StartRace(int trackId, std::optional<int> cardId) {
+void Driver::StartRace(int trackId, std::optional<int> cardId, std::vector<int> skillIds) {
   AwaitMenu();
-  Await(autopilot::StartRace(trackId, cardId));
+  Await(autopilot::StartRace(trackId, cardId, std::move(skillIds)));
   WaitUntil([] { return static_cast<bool>(autopilot::Autopilot::FindSkier()); }, "the skier to be ready");
 }
 
