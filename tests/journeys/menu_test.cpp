@@ -33,7 +33,7 @@ TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
 
     game.Tap("LanguageButton");
     game.Tap("Deutsch");
-    game.Expect("Einstellungen");
+    game.Expect("Sprache");  // the table's title
     game.Expect("BottomPanel/Start");
     game.Shot("settings_language");
     game.Tap("Fertig");

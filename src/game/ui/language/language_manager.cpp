@@ -6,12 +6,14 @@
 #include "game/core/profile/profile.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
 namespace {
 
 constexpr Color LOADING_SHADE{0.3f, 0.3f, 0.3f, 0.5f};
+constexpr const char* TITLE_KEY = "SettingLanguage";
 
 }  // namespace
 
@@ -22,6 +24,7 @@ DESCRIBE(LanguageTab) {
 
 DESCRIBE(LanguageManager) {
   FIELDS(settingsPanel, languagePanel, languageTab, languageButtonText);
+  OPTIONAL_FIELDS(title);
 }
 
 void LanguageTab::InitData(const Language& language, bool activeLanguage) {
@@ -39,12 +42,17 @@ void LanguageTab::OnTabClick() {
 void LanguageManager::OnEnable() {
   OnLanguageClick.Add(this, &LanguageManager::SelectLanguage);
   settingsPanel->SetActive(false);
+  if (title) {
+    titleKey = title->Key();
+    title->TranslateTextField(TITLE_KEY);
+  }
   RefreshLanguageTabs();
 }
 
 void LanguageManager::OnDisable() {
   OnLanguageClick.RemoveAll(this);
   settingsPanel->SetActive(true);
+  if (title && !titleKey.empty()) title->TranslateTextField(titleKey);
 }
 
 Task<> LanguageManager::SelectLanguage(std::string code) {

@@ -5,6 +5,7 @@
 namespace game {
 
 struct Language;
+class LocalizedTextMesh;
 
 /// One row of the language table.
 class LanguageTab : public Component {
@@ -40,6 +41,9 @@ class LanguageManager : public Component {
   Ref<Object> settingsPanel, languagePanel;
   Template languageTab;
   Ref<Text> languageButtonText;
+  /// The dialog's title, which names the table while it is shown.
+  Ref<LocalizedTextMesh> title;
+  std::string titleKey;
 };
 
 }  // namespace game
