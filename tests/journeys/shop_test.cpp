@@ -1,9 +1,14 @@
+#include "local_server/features/shop.h"
+
 #include <filesystem>
 
 #include "engine/io/device.h"
+#include "engine/ui/text.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_config.h"
 #include "game/core/profile/profile.h"
+#include "game/shop/ui_shop_screen.h"
+#include "game/ui/text/tmp_icons.h"
 #include "journeys/support/journey.h"
 #include "local_server/core/features.h"
 #include "local_server/features/ads.h"
@@ -29,6 +34,49 @@ void Pay(Session& game) {
 void ExpectGems(Session& game, int gems) {
   game.WaitUntil([gems] { return Profile::Gems == gems; }, "the new balance");
   EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, gems);
+}
+
+/// Puts the deal that holds `values` into today's `slot`, not yet bought. The shop shows it when next opened.
+void ArrangeDeal(Session& game, int slot, const local_server::Json& values) {
+  game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
+    local_server::DescribeDailyDeals(account);
+    const local_server::Json* deal = account.world.FindRow("definition_daily_deals", values);
+    ASSERT_TRUE(deal) << values.dump();
+    account.db.Run("UPDATE daily_deals SET id_deal = ?, bought = 0 WHERE id_user = ? AND slot = ?",
+                   deal->at("id"), account.user, slot);
+  });
+  UIShopScreen::forceRefresh = true;
+}
+
+/// Copies of skiers and skills that the server holds for the player.
+int CopiesOnServer(Session& game) {
+  const local_server::PlayerState player = ReadPlayer(game.Server(), Profile::Id);
+  int copies = 0;
+  for (const auto& held : {player.cards, player.skills}) {
+    for (const int amount : held | std::views::values) copies += amount;
+  }
+  return copies;
+}
+
+/// From the closed chest to the screen that it was opened from.
+void OpenTheChest(Session& game) {
+  game.Expect("Tap to open!");
+  game.Tap("Chest");
+  while (game.TextOf("CardNumber") != "0") {
+    game.Wait(1);
+    game.Tap("Chest");
+  }
+  game.Wait(3.5f);
+  game.Tap("Chest");
+  game.ExpectNot("CardNumber");
+}
+
+/// Waits until the game's balances are those of the server.
+void ExpectMirrorOfServer(Session& game) {
+  const local_server::PlayerState player = ReadPlayer(game.Server(), Profile::Id);
+  game.WaitUntil(
+      [&] { return std::pair(Profile::Money, Profile::Gems) == std::pair(player.coins, player.gems); },
+      "the balances of the server");
 }
 
 /// The purchases that the store still holds, because no server has given its verdict on them.
@@ -74,9 +122,13 @@ TEST_F(Shopping, PacksArePaidForOnceAndCancellingChangesNothing) {
     ExpectGems(game, 60);
     game.Expect("x 6 days");
 
+    const int copies = CopiesOnServer(game);
     game.Tap("RankText");
     game.Tap("ButtonHolder");
-    game.Expect("Tap to open!");
+    OpenTheChest(game);
+    EXPECT_GT(CopiesOnServer(game), copies);
+    ExpectMirrorOfServer(game);
+    EXPECT_LT(Profile::Gems, 60);
   });
   Skip(std::chrono::hours(25));
   Play([](Session& game) {
@@ -127,6 +179,72 @@ TEST_F(Shopping, EachKindOfDailyDealCanBeHadOnceADay) {
     game.Tap("DailyDeal#1");
     game.Tap("SimulatedAd/Continue");
     expectBought(game, 4);
+  });
+}
+
+TEST_F(Shopping, TheAdDealPaysCoinsGemsOrAChest) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 4, .coins = 0, .gems = 0});
+    for (const char* kind : {"money", "gems", "chests"}) {
+      SCOPED_TRACE(kind);
+      ArrangeDeal(game, 1, {{"type_reward", kind}, {"price_coins", 0}, {"price_gems", 0}});
+      game.Tap("HomeTab");
+      OpenShop(game);
+      const int copies = CopiesOnServer(game);
+      game.Tap("DailyDeal#1");
+      game.Tap("SimulatedAd/Continue");
+      if (kind == std::string("chests")) {
+        OpenTheChest(game);
+        EXPECT_GT(CopiesOnServer(game), copies);
+      }
+      game.Expect("DailyDeal/Collected");
+      ExpectMirrorOfServer(game);
+    }
+    const local_server::PlayerState player = ReadPlayer(game.Server(), Profile::Id);
+    EXPECT_GE(player.coins, 80);
+    EXPECT_GE(player.gems, 4);
+    game.Tap("DailyDeal#1");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("SimulatedAd"));
+  });
+}
+
+TEST_F(Shopping, ADealPricedInGemsShowsTheGemAndOpensItsChest) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 4, .coins = 0, .gems = 100});
+    ArrangeDeal(game, 5, {{"type_reward", "chests"}, {"id_tier", 2}, {"price_gems", 30}});
+    OpenShop(game);
+    EXPECT_EQ(game.Expect("DailyDeal/Tag/ButtonText#5")->Get<engine::Text>()->text, TmpIcons::gem + " 30");
+    const int copies = CopiesOnServer(game);
+    game.Tap("DailyDeal#5");
+    game.Tap("ButtonHolder");
+    OpenTheChest(game);
+    EXPECT_GT(CopiesOnServer(game), copies);
+    // Less the price, and whatever gems the chest held.
+    EXPECT_LT(ReadPlayer(game.Server(), Profile::Id).gems, 100);
+    ExpectMirrorOfServer(game);
+  });
+}
+
+TEST_F(Shopping, TheClubsDealOpensOnceThePlayerHasJoinedAClub) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 4, .coins = 5000, .gems = 500});
+    OpenShop(game);
+    game.Expect("LockedClubSlot");
+    game.Tap("DailyDeal#6");
+    game.Tap("Frost Foxes");
+    game.Tap("ActionButton");
+    game.Expect("MemberView");
+    OpenShop(game);
+    game.Tap("DailyDeal#6");
+    game.Tap("FirstButton");
+    game.ExpectNot("FirstButton");
+    game.Wait(1);
+    game.Server().Transact(Profile::Id, [](local_server::Account& account) {
+      EXPECT_EQ(
+          account.db.Value("SELECT bought FROM daily_deals WHERE id_user = ? AND slot = 6", account.user), 1);
+    });
+    ExpectMirrorOfServer(game);
   });
 }
 
