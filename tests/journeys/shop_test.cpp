@@ -378,6 +378,67 @@ TEST_F(KilledShopping, WhileTheServerAnswersThePurchase) {
   KillAndRelaunch(Moment::WhileTheServerAnswers);
 }
 
+/// Past the races of the three-offer card, whose dialog is the first to show. The first offer has been seen.
+void ArrangeThreeOfferCard(Session& game, int user) {
+  game.Server().Transact(user, [](local_server::Account& account) {
+    account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 25, 2)", account.user);
+    account.db.Run("INSERT INTO offers VALUES (?, 1, ?, 0, 0)", account.user, account.now + 48 * 3600);
+  });
+}
+
+int PurchasesOf(Session& game, const std::string& product) {
+  int count = 0;
+  game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
+    count = *account.db.Value("SELECT COUNT(*) FROM purchases WHERE id_user = ? AND product = ?",
+                              account.user, product);
+  });
+  return count;
+}
+
+// Input is off while an offer is bought, and the connection panel still takes the tap that ends an outage.
+TEST_F(Shopping, AnOfferOfTheThreeOfferCardIsBoughtThroughAnOutage) {
+  Play([](Session& game) { ArrangeThreeOfferCard(game, game.StartAsPlayer({.level = 3, .gems = 0})); });
+  Play([](Session& game) {
+    game.AllowError("");
+    game.Expect("MultiModal/Offer3");
+    const int copies = CopiesOnServer(game);
+    game.Server().traffic().Spoil("premium_buy", {.drop = true}, local_server::Traffic::ALWAYS);
+    game.Tap("MultiModal/Offer2/Buy");
+    Pay(game);
+    game.Expect("No connection");
+    game.Shot("offer_outage");
+    EXPECT_EQ(PurchasesOf(game, "qv_nro_1_b"), 0);
+    game.Server().traffic().Mend();
+    game.Tap("Retry");
+    OpenTheChest(game);
+    EXPECT_EQ(PurchasesOf(game, "qv_nro_1_b"), 1);
+    EXPECT_GT(CopiesOnServer(game), copies);
+    EXPECT_GE(ReadPlayer(game.Server(), Profile::Id).gems, 400);
+    ExpectMirrorOfServer(game);
+  });
+}
+
+// Being logged out in the middle of a purchase leaves it with the store, for the next start.
+TEST_F(Shopping, ALogoutDuringAnOfferPurchaseLeavesItForTheNextStart) {
+  Play([](Session& game) { ArrangeThreeOfferCard(game, game.StartAsPlayer({.level = 3, .gems = 0})); });
+  Play([](Session& game) {
+    game.AllowError("");
+    game.Expect("MultiModal/Offer3");
+    game.Tap("MultiModal/Offer3/Buy");
+    local_server::ReplaceToken(game.Server(), Profile::Id);
+    Pay(game);
+    game.Tap("Log in");
+    game.AwaitMenu();
+    EXPECT_EQ(PurchasesOf(game, "qv_nro_1_a"), 0);
+    EXPECT_EQ(PendingPurchases(), 1);
+  });
+  Play([](Session& game) {
+    game.AwaitMenu();
+    game.WaitUntil([&] { return PurchasesOf(game, "qv_nro_1_a") == 1; }, "the purchase to arrive");
+    game.WaitUntil([] { return PendingPurchases() == 0; }, "the store to forget the purchase");
+  });
+}
+
 TEST_F(Shopping, OffersComeAfterEnoughRaces) {
   Play([](Session& game) {
     const int user = game.StartAsPlayer({.level = 3, .gems = 0});
