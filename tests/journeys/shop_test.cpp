@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include "engine/io/device.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_config.h"
 #include "game/core/profile/profile.h"
+#include "game/shop/slots/premium_slots.h"
 #include "game/shop/ui_shop_screen.h"
 #include "game/ui/text/tmp_icons.h"
 #include "journeys/support/journey.h"
@@ -284,6 +286,48 @@ TEST_F(Shopping, AVerificationThatEndsWithoutAVerdictLeavesThePurchaseWithTheSto
     game.AwaitMenu();
     ExpectGems(game, 80);
     game.WaitUntil([] { return PendingPurchases() == 0; }, "the store to forget the purchase");
+  });
+}
+
+TEST_F(Shopping, AFailedQueryIsTriedAgainAfterAPauseAndRebuildsDoNotOverlap) {
+  Play([](Session& game) {
+    game.ExpectError("Something went wrong");
+    local_server::Traffic& traffic = game.Server().traffic();
+    // The free-coins widget asks for its own part of the sections.
+    auto builds = std::make_shared<std::atomic<int>>(0);
+    traffic.Observe([builds](const local_server::Exchange& exchange) {
+      const bool sections = exchange.subjects == std::vector<std::string>{"premium_sections"};
+      if (sections && exchange.body.find("daily_deals") != std::string::npos) ++*builds;
+    });
+    traffic.Spoil("premium_sections", local_server::Fault::Error(), local_server::Traffic::ALWAYS);
+    game.StartAsPlayer();
+    game.Tap("ShopTab");
+    game.Expect("FreeCoins");
+    game.Wait(1);
+    EXPECT_EQ(*builds, 1);
+    game.Wait(10);
+    EXPECT_EQ(*builds, 1);
+    game.Wait(25);
+    EXPECT_EQ(*builds, 2);
+
+    traffic.Mend();
+    game.Expect("Daily deals");
+    game.Wait(1);
+    const size_t headers = Scenes::FindAll<PremiumHeader>().size();
+    EXPECT_GE(headers, 4);
+    traffic.Spoil("premium_sections", {.hold = true}, 2);
+    const auto usualPatience = std::exchange(game.patience, std::chrono::milliseconds(0));
+    const Ref<UIShopScreen> shop = Scenes::FindFirst<UIShopScreen>();
+    shop->Refresh();
+    game.Wait(1);
+    shop->Refresh();
+    game.Wait(1);
+    traffic.Release();
+    game.patience = usualPatience;
+    game.Expect("Daily deals");
+    game.Wait(2);
+    EXPECT_EQ(Scenes::FindAll<PremiumHeader>().size(), headers);
+    EXPECT_EQ(*builds, 4);
   });
 }
 
