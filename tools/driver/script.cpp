@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/strings.h"
+#include "local_server/core/context.h"
 
 namespace driver {
 namespace {
@@ -72,10 +73,25 @@ void PressKey(Driver& driver, Arguments arguments) {
   throw std::invalid_argument("there is no such key");
 }
 
-void Start(Driver& driver, Arguments arguments) {
+local_server::PlayerSetup ReadSetup(Arguments arguments) {
   const int gems = RoundToInt(arguments.TakeNumber());
   const int coins = RoundToInt(arguments.TakeNumber());
-  driver.StartAsPlayer({.level = RoundToInt(arguments.TakeNumber()), .coins = coins, .gems = gems});
+  return {.level = RoundToInt(arguments.TakeNumber()), .coins = coins, .gems = gems};
+}
+
+void Start(Driver& driver, Arguments arguments) {
+  driver.StartAsPlayer(ReadSetup(arguments));
+}
+
+/// Every resort that has tracks, so that none is left behind its lock.
+void StartEverywhere(Driver& driver, Arguments arguments) {
+  local_server::PlayerSetup setup = ReadSetup(arguments);
+  driver.Server().Transact([&setup](local_server::Context& context) {
+    for (const local_server::Resort& resort : context.world.resorts) {
+      if (!resort.tracks.empty()) setup.resorts.insert(resort.id);
+    }
+  });
+  driver.StartAsPlayer(setup);
 }
 
 void Steer(Driver& driver, Arguments arguments) {
@@ -86,6 +102,7 @@ void Steer(Driver& driver, Arguments arguments) {
 constexpr Command COMMANDS[] = {
     {"start", "LEVEL COINS GEMS", "as the first line: starts in the menu, as a player past the tutorial",
      Start},
+    {"start-everywhere", "LEVEL COINS GEMS", "the same, with every resort open", StartEverywhere},
     {"menu", "", "waits until start-up has ended in the menu", [](Driver& d, Arguments) { d.AwaitMenu(); }},
     {"tap", "TARGET", "waits until the target would take a press, and taps it",
      [](Driver& d, Arguments a) { d.Tap(a.Rest()); }},
