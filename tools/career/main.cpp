@@ -1,7 +1,7 @@
 // Plays a whole career without purchases, to see whether the tables pace it well: every race is the real
 // simulation steered by the autopilot at one skill, and every reward comes from the real local server.
 
-#include <numeric>
+#include <limits>
 
 #include "app/program.h"
 #include "autopilot/autopilot.h"
@@ -111,7 +111,7 @@ class Career {
   /// when nothing else is left, since the same run would lose again.
   Entry NextEntry() const {
     std::optional<Entry> next, hopeless;
-    int fewest = TASKS_PER_TRACK, fewestHopeless = TASKS_PER_TRACK;
+    int fewest = TASKS_PER_TRACK, fewestHopeless = std::numeric_limits<int>::max();
     for (const local_server::Resort& resort : world->resorts | std::views::reverse) {
       if (!unlocked.contains(resort.id)) continue;
       for (const int track : resort.tracks) {
@@ -147,6 +147,7 @@ class Career {
     driver.WaitUntil([&] { return RacesUploaded() > uploaded; }, "the result to reach the server");
     const std::string time = game::DataHolder::currentUserPlayer->finalTime;
     secondsPlayed += game::RaceTime::Parse(time).value_or(0) + SECONDS_IN_MENUS;
+    ++racesByMode[world->FindResort(world->FindTrack(entry.track)->resort)->mode];
     // The after-race screen reloads the medals and the profile meanwhile.
     driver.Wait(SECONDS_IN_MENUS);
     WatchAdIfShown();
@@ -282,7 +283,9 @@ class Career {
     }
     for (const int resort : UnlockedResorts()) {
       if (!unlocked.insert(resort).second) continue;
-      milestones.push_back(fmt::format("resort {} at {}", resort, when));
+      const int mode = world->FindResort(resort)->mode;
+      milestones.push_back(
+          fmt::format("resort {} at {}, the {}th race of its mode", resort, when, racesByMode[mode]));
       fmt::print("    {}\n", milestones.back());
       for (const int track : world->FindResort(resort)->tracks) {
         if (!EntryFor(track)) fmt::print("    no card for track {}\n", track);
@@ -313,6 +316,7 @@ class Career {
   std::map<int, int> losses;
   int level = 1;
   int adsWatched = 0;
+  std::map<int, int> racesByMode;
   double secondsPlayed = 0;
   std::optional<int> firstUpgrade;
   std::vector<std::string> milestones;
