@@ -285,7 +285,7 @@ class Career {
       if (!unlocked.insert(resort).second) continue;
       const int mode = world->FindResort(resort)->mode;
       milestones.push_back(
-          fmt::format("resort {} at {}, the {}th race of its mode", resort, when, racesByMode[mode]));
+          fmt::format("resort {} at {}, after {} races of its mode", resort, when, racesByMode[mode]));
       fmt::print("    {}\n", milestones.back());
       for (const int track : world->FindResort(resort)->tracks) {
         if (!EntryFor(track)) fmt::print("    no card for track {}\n", track);
