@@ -315,14 +315,14 @@ TEST_F(Shopping, AFailedQueryIsTriedAgainAfterAPauseAndRebuildsDoNotOverlap) {
     game.Wait(1);
     const size_t headers = Scenes::FindAll<PremiumHeader>().size();
     EXPECT_GE(headers, 4);
-    traffic.Spoil("premium_sections", {.hold = true}, 2);
+    traffic.Spoil("premium_sections", {.hold = true}, local_server::Traffic::ALWAYS);
     const auto usualPatience = std::exchange(game.patience, std::chrono::milliseconds(0));
     const Ref<UIShopScreen> shop = Scenes::FindFirst<UIShopScreen>();
     shop->Refresh();
-    game.Wait(1);
+    game.WaitUntil([&] { return *builds == 4; }, "the shop's query");
     shop->Refresh();
     game.Wait(1);
-    traffic.Release();
+    traffic.Mend();
     game.patience = usualPatience;
     game.Expect("Daily deals");
     game.Wait(2);
