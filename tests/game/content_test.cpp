@@ -2,6 +2,8 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/core/enum_names.h"
+#include "engine/core/strings.h"
 #include "engine/data/assets.h"
 #include "engine/io/zip_source.h"
 #include "engine/render/sprite.h"
@@ -169,8 +171,16 @@ TEST_F(ShippedContent, EverySkierSkillChestTierRankDivisionModifierLogoAndReward
   for (const auto& [key, item] : world.items) {
     (item.kind == RewardType::Cards ? skiers : skills).insert(item.type);
     EXPECT_TRUE(GameDataHolder::GetTier(item.tier)) << item.id;
+    const local_server::Resort* resort = world.FindResort(item.resort);
+    EXPECT_TRUE(resort && !resort->tracks.empty()) << item.id << " comes with no resort that can be reached";
   }
-  for (const int skier : skiers) EXPECT_TRUE(GameDataHolder::GetSkier(skier)) << "skier " << skier;
+  for (const Json& row : world.File("skiers").at("skiers")) {
+    const SkierInfo* skier = GameDataHolder::GetSkier(row.at("id"));
+    ASSERT_TRUE(skier) << "skier " << row.at("id");
+    EXPECT_TRUE(
+        EqualsIgnoringCase(EnumName(skier->specialization), row.at("specialization").get<std::string>()))
+        << skier->skierName;
+  }
   for (const SkierInfo& skier : GameDataHolder::instance().skiers)
     EXPECT_TRUE(skiers.contains(skier.id)) << skier.skierName << " has no card";
   for (const int skill : skills) EXPECT_TRUE(GameDataHolder::GetSkillInfo(skill)) << "skill " << skill;
@@ -206,6 +216,29 @@ TEST_F(ShippedContent, EverySkierSkillChestTierRankDivisionModifierLogoAndReward
       EXPECT_TRUE(world.FindRow("definition_lootbox_chests", {{"rarity", id}})) << "chest " << id;
     }
   }
+}
+
+/// Every value of a `picture`, `side_picture` or `chest_pictures` in the shop's table, however deep.
+void CollectPictures(const local_server::Json& json, std::set<std::string>& pictures) {
+  if (json.is_object()) {
+    for (const auto& [key, value] : json.items()) {
+      if (key.ends_with("picture")) pictures.insert(value.get<std::string>());
+      if (key.ends_with("pictures")) {
+        for (const auto& picture : value) pictures.insert(picture.get<std::string>());
+      }
+    }
+  }
+  if (json.is_structured()) {
+    for (const auto& value : json) CollectPictures(value, pictures);
+  }
+}
+
+TEST_F(ShippedContent, EveryPictureThatTheShopNamesIsServed) {
+  std::set<std::string> pictures;
+  CollectPictures(world.File("shop"), pictures);
+  ASSERT_GT(pictures.size(), 10u);
+  for (const std::string& picture : pictures)
+    EXPECT_TRUE(fs::exists(Assets::InstallFolder() / "content/pictures" / picture)) << picture;
 }
 
 TEST_F(ShippedContent, EveryTextKeyThatARegistryNamesIsInEveryLanguageAndEverySoundIsPacked) {
