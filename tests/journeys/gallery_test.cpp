@@ -1,0 +1,129 @@
+#include "journeys/support/journey.h"
+#include "local_server/arrangements.h"
+
+namespace journeys {
+namespace {
+
+/// Walks through the screens and dialogs by the names of their objects, which no language changes, so that
+/// every text is seen in every language. `make screenshots` keeps the pictures.
+constexpr int GOLD_SPRINTER = 302;
+constexpr int ROCKET_START = 1011, SHARP_EDGES = 1051;
+
+class Gallery : public Journey, public testing::WithParamInterface<std::string> {
+ protected:
+  Gallery() { settings.language = GetParam(); }
+
+  void Look(Session& game, const std::string& name) { game.Shot(GetParam() + "_" + name); }
+
+  static local_server::PlayerSetup AdvancedPlayer() {
+    const local_server::ArrangedChest ready{.secondsLeft = 0};
+    const local_server::ArrangedChest locked{};
+    return {.level = 5,
+            .coins = 20000,
+            .gems = 500,
+            .cards = {{GOLD_SPRINTER, 1}},
+            .skills = {{ROCKET_START, 1}, {SHARP_EDGES, 5}},
+            .chests = {ready, locked},
+            .bestTimes = {{101, "00:00:31.20"}}};
+  }
+};
+
+TEST_P(Gallery, TheMenusAndTheirDialogs) {
+  Play([&](Session& game) {
+    game.StartAsPlayer(AdvancedPlayer());
+    game.Wait(2);
+    Look(game, "home");
+
+    game.Tap("SettingsButton");
+    Look(game, "settings");
+    game.Tap("LanguageButton");
+    Look(game, "settings_language");
+    game.Tap("LanguageWindow/Done");
+    game.Tap("Notifications");
+    Look(game, "settings_notifications");
+    game.Tap("Settings/Close");
+
+    game.Tap("DailyQuestButton");
+    game.Expect("QuestPanel/CancelButton");
+    Look(game, "quests");
+    game.Tap("Frame/Close");
+
+    game.Tap("TopPanel/Rank");
+    Look(game, "experience");
+
+    game.Tap("Slot2");
+    Look(game, "chest_slot");
+    game.Tap("Frame/Close");
+
+    game.Tap("DeckTab");
+    Look(game, "deck");
+    game.Tap("Skiers/Card#1");
+    Look(game, "deck_upgrade");
+    game.Tap("UpgradeDialog/Close");
+    game.Tap("SkillButton");
+    Look(game, "deck_skills");
+
+    game.Tap("ShopTab");
+    Look(game, "shop");
+
+    game.Tap("ClubsTab");
+    Look(game, "clubs");
+    game.Tap("CreateTab");
+    Look(game, "clubs_create");
+
+    game.Tap("EventsTab");
+    game.Expect("EntryButton");
+    Look(game, "events");
+    game.Tap("EntryButton");
+    Look(game, "event_entry");
+    game.Tap("JoinButton");
+    game.Wait(2);
+    Look(game, "event_joined");
+    game.Tap("RewardsTab");
+    Look(game, "event_rewards");
+  });
+}
+
+TEST_P(Gallery, ARaceAndWhatComesBeforeAndAfter) {
+  Play([&](Session& game) {
+    game.StartAsPlayer(AdvancedPlayer());
+    game.Tap("GoSkiButton");
+    Look(game, "tracks");
+    game.Tap("CupButton");
+    game.Expect("OwnRow");
+    Look(game, "cup");
+    game.Tap("CloseCup");
+    game.Tap("PlayButton");
+    Look(game, "pre_race");
+    game.Tap("PlayerView/Skill1");
+    Look(game, "skill_picker");
+    game.Tap("SkillPickerDialog/Close");
+    game.Tap("RaceButton");
+    game.Expect("PlayerView/VersusPlayerName");
+    Look(game, "versus");
+    game.Autopilot(1, [&] { return game.Sees("PauseButton"); });
+    game.Wait(3);
+    Look(game, "race");
+    game.Tap("PauseButton");
+    Look(game, "pause");
+    game.Tap("Continue");
+    game.Autopilot();
+    game.Expect("MedalReward/ContinueButton");
+    Look(game, "medal");
+    game.Tap("MedalReward/ContinueButton");
+    game.Expect("RewardPanel/Collect");
+    Look(game, "reward_coins");
+    game.Tap("RewardPanel/Collect");
+    game.Expect("BottomButtons/Continue");
+    Look(game, "after_race");
+    game.Tap("RankBox");
+    Look(game, "after_race_ranks");
+    game.Tap("RankPopUp/Close");
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, Gallery, testing::Values("en", "de", "fr"),
+                         [](const auto& language) { return language.param; });
+
+}  // namespace
+}  // namespace journeys
