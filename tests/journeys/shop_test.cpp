@@ -81,6 +81,17 @@ void ExpectMirrorOfServer(Session& game) {
       "the balances of the server");
 }
 
+/// Counts the queries of whole shops, from now on.
+std::shared_ptr<std::atomic<int>> CountShopQueries(local_server::Traffic& traffic) {
+  auto builds = std::make_shared<std::atomic<int>>(0);
+  traffic.Observe([builds](const local_server::Exchange& exchange) {
+    // The free-coins widget asks for its own part of the sections.
+    const bool sections = exchange.subjects == std::vector<std::string>{"premium_sections"};
+    if (sections && exchange.body.find("daily_deals") != std::string::npos) ++*builds;
+  });
+  return builds;
+}
+
 /// The purchases that the store still holds, because no server has given its verdict on them.
 int PendingPurchases() {
   std::error_code none;
@@ -293,12 +304,7 @@ TEST_F(Shopping, AFailedQueryIsTriedAgainAfterAPauseAndRebuildsDoNotOverlap) {
   Play([](Session& game) {
     game.ExpectError("Something went wrong");
     local_server::Traffic& traffic = game.Server().traffic();
-    // The free-coins widget asks for its own part of the sections.
-    auto builds = std::make_shared<std::atomic<int>>(0);
-    traffic.Observe([builds](const local_server::Exchange& exchange) {
-      const bool sections = exchange.subjects == std::vector<std::string>{"premium_sections"};
-      if (sections && exchange.body.find("daily_deals") != std::string::npos) ++*builds;
-    });
+    const auto builds = CountShopQueries(traffic);
     traffic.Spoil("premium_sections", local_server::Fault::Error(), local_server::Traffic::ALWAYS);
     game.StartAsPlayer();
     game.Tap("ShopTab");
@@ -480,6 +486,26 @@ TEST_F(Shopping, ALogoutDuringAnOfferPurchaseLeavesItForTheNextStart) {
     game.AwaitMenu();
     game.WaitUntil([&] { return PurchasesOf(game, "qv_nro_1_a") == 1; }, "the purchase to arrive");
     game.WaitUntil([] { return PendingPurchases() == 0; }, "the store to forget the purchase");
+  });
+}
+
+TEST_F(Shopping, TheHomeScreenAndTheShopBuiltInAdvanceBothGetTheOffers) {
+  Play([](Session& game) {
+    game.Server().Transact(game.StartAsPlayer({.level = 3}), [](local_server::Account& account) {
+      account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
+      account.db.Run("INSERT INTO offers VALUES (?, 1, ?, 0, 0)", account.user, account.now + 48 * 3600);
+    });
+  });
+  Play([](Session& game) {
+    const auto builds = CountShopQueries(game.Server().traffic());
+    game.AwaitMenu();
+    game.Expect("SideBoxImage");
+    game.Wait(3);
+    EXPECT_FALSE(game.Sees("OfferModal"));
+    EXPECT_EQ(*builds, 1);
+    OpenShop(game);
+    game.Expect("Offer1/Buy");
+    EXPECT_EQ(*builds, 1);
   });
 }
 
