@@ -1,5 +1,6 @@
 #include "game/core/profile/profile.h"
 #include "game/tutorial/tutorial_state_handler.h"
+#include "game/ui/audio/audio_manager.h"
 #include "journeys/support/journey.h"
 
 namespace journeys {
@@ -71,6 +72,20 @@ class FirstMinutes : public Journey {
     game.WaitUntil([&] { return StepOnServer(game) == 13; }, "the tutorial's end on the server");
   }
 
+  /// The menu after the tutorial: bars that agree with the server, and settings that take effect.
+  static void LookAroundTheMenu(Session& game) {
+    game.Tap("HomeButton");
+    const local_server::PlayerState player = ReadPlayer(game.Server(), Profile::Id);
+    EXPECT_EQ(Profile::Money, player.coins);
+    EXPECT_EQ(game.TextOf("TopPanel/Gems"), std::to_string(player.gems));
+    game.Tap("SettingsButton");
+    game.Tap("MusicToggle");
+    EXPECT_FALSE(AudioManager::Instance()->musicAS->IsPlaying());
+    game.Shot("tutorial_settings");
+    game.Tap("Settings/Close");
+    game.Expect("GoSkiButton");
+  }
+
   static int StepOnServer(Session& game) { return ReadPlayer(game.Server(), Profile::Id).tutorialStep; }
 };
 
@@ -84,6 +99,7 @@ TEST_F(FirstMinutes, ANewPlayerIsLedThroughTheWholeTutorial) {
     game.Shot("tutorial_home");
     FollowHand(game, "HomeTab");
     GoSkiing(game);
+    LookAroundTheMenu(game);
   });
 }
 
