@@ -1,5 +1,7 @@
 // The loop of menu, race and reward, played by taps from one end to the other.
 
+#include "career/career.h"
+
 #include "engine/scene/scene.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
@@ -148,6 +150,26 @@ TEST_F(Career, APlayerClimbsTheCupPastRivalsAndIsRacedByTheNextAccount) {
     EXPECT_EQ(DataHolder::currentOpponentPlayer->name, "Tester");
     EXPECT_EQ(DataHolder::currentOpponentPlayer->finalTime, Kept("time"));
     game.Expect("You lost");
+  });
+}
+
+// The pace that the tables promise a player who never pays, raced honestly by the autopilot.
+TEST_F(Career, ANewPlayerReachesTheLastResortOfBothModesWithoutPaying) {
+  constexpr int NEVER = 999;
+  const auto raceOf = [](const std::map<int, int>& races, int key) {
+    return races.contains(key) ? races.at(key) : NEVER;
+  };
+  Play([&](Session& game) {
+    const career::Progress progress =
+        career::PlayCareer(game, game.StartAsPlayer(), career::USUAL_SKILL, /*log=*/nullptr);
+    EXPECT_TRUE(progress.finished) << "after " << progress.races << " races";
+    EXPECT_LE(progress.firstUpgrade.value_or(NEVER), 2);
+    EXPECT_LE(raceOf(progress.levels, 2), 10);
+    EXPECT_LE(raceOf(progress.levels, 3), 16);
+    int secondResort = NEVER;
+    for (const auto& [resort, race] : progress.resorts) secondResort = std::min(secondResort, race);
+    EXPECT_LE(secondResort, 12);
+    EXPECT_EQ(progress.tracksWithoutCard, 0);
   });
 }
 
