@@ -1,3 +1,4 @@
+#include "engine/ui/scroll_view.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
@@ -73,8 +74,20 @@ TEST_F(AfterRace, ALossShowsTheGapAndATipThatLeadsSomewhere) {
     game.Tap("ComparePopUp/Close");
     game.Tap("TipContainer");
     game.ExpectNot("You lost");
-    game.Expect("MenuRoot");
+    EXPECT_EQ(game.TextOf("PreplayModalScreen/TrackName"), "MEADOW RUN") << "the tip leads to the same track";
     EXPECT_FALSE(DataHolder::completedTasks.contains(101));
+  });
+}
+
+TEST_F(AfterRace, TheTipBoxsShopCardOpensTheShopAtItsChests) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    Race(game, 101, 0);
+    game.Tap("TipBox/MoreCards");
+    const auto list = game.Expect("ChestPack")->GetInParents<engine::ScrollView>();
+    game.WaitUntil([&] { return list->Offset().y > 0; }, "the shop scrolled down to its chests");
+    game.Tap("BottomPanel/Home");
+    game.Expect("GoSkiButton");
   });
 }
 
