@@ -91,6 +91,26 @@ TEST_F(AfterRace, TheTipBoxsShopCardOpensTheShopAtItsChests) {
   });
 }
 
+TEST_F(AfterRace, ATipToUpgradeLeadsToTheSkierInTheDeck) {
+  constexpr int SHARP_EDGES = 1051;
+  Play([&](Session& game) {
+    game.StartAsPlayer({.skills = {{SHARP_EDGES, 1}}});
+    game.Tap("GoSkiButton");
+    game.Tap("PlayButton");
+    game.Tap("PlayerView/Skill1");
+    game.Tap("Equip");
+    game.Tap("RaceButton");
+    game.ExpectNot("VersusBadge");
+    game.Autopilot(0);
+    game.Expect("You lost");
+    game.Expect("Upgrade*");
+    game.Shot("after_race_upgrade_tip");
+    game.Tap("TipContainer");
+    game.Expect("ProfileDeck/Views");
+    game.Shot("after_race_upgrade_tip_deck");
+  });
+}
+
 TEST_F(AfterRace, ARefusedResultIsSaidToBeLostAndPaysNothing) {
   Play([&](Session& game) {
     game.StartAsPlayer();
