@@ -203,6 +203,7 @@ TEST_F(Shopping, TheAdDealPaysCoinsGemsOrAChest) {
       ArrangeDeal(game, 1, {{"type_reward", kind}, {"price_coins", 0}, {"price_gems", 0}});
       game.Tap("HomeTab");
       OpenShop(game);
+      game.Shot(std::string("shop_ad_deal_") + kind);
       const int copies = CopiesOnServer(game);
       game.Tap("DailyDeal#1");
       game.Tap("SimulatedAd/Continue");
@@ -249,6 +250,7 @@ TEST_F(Shopping, TheClubsDealOpensOnceThePlayerHasJoinedAClub) {
     game.Tap("ActionButton");
     game.Expect("MemberView");
     OpenShop(game);
+    game.Shot("shop_club_deal");
     game.Tap("DailyDeal#6");
     game.Tap("FirstButton");
     game.ExpectNot("FirstButton");
@@ -345,6 +347,7 @@ TEST_F(Shopping, WithoutAStoreTheShopStillOpensAndSellsForGems) {
     game.StartAsPlayer({.coins = 0, .gems = 100});
     OpenShop(game);
     EXPECT_EQ(game.TextOf("GemPack/PriceText"), "–");
+    game.Shot("shop_without_store");
     game.Tap("A few gems");
     game.Wait(1);
     EXPECT_FALSE(game.Sees("SimulatedStore"));
@@ -445,13 +448,20 @@ int PurchasesOf(Session& game, const std::string& product) {
   return count;
 }
 
-// Input is off while an offer is bought, and the connection panel still takes the tap that ends an outage.
+// Cancelling in the store changes nothing. Input is off while an offer is bought, and the connection panel
+// still takes the tap that ends an outage.
 TEST_F(Shopping, AnOfferOfTheThreeOfferCardIsBoughtThroughAnOutage) {
   Play([](Session& game) { ArrangeThreeOfferCard(game, game.StartAsPlayer({.level = 3, .gems = 0})); });
   Play([](Session& game) {
     game.AllowError("");
     game.Expect("MultiModal/Offer3");
     const int copies = CopiesOnServer(game);
+    game.Tap("MultiModal/Offer3/Buy");
+    game.Tap("SimulatedStore/Cancel");
+    // The card asks the server for its offers again.
+    game.Wait(3);
+    EXPECT_EQ(PurchasesOnServer(game), 0);
+    EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, 0);
     game.Server().traffic().Spoil("premium_buy", {.drop = true}, local_server::Traffic::ALWAYS);
     game.Tap("MultiModal/Offer2/Buy");
     Pay(game);
