@@ -14,6 +14,7 @@
 #include "journeys/support/journey.h"
 #include "local_server/core/features.h"
 #include "local_server/features/ads.h"
+#include "local_server/world/world.h"
 #include "sdk/desktop/desktop_store.h"
 #include "sdk/services.h"
 
@@ -236,6 +237,33 @@ TEST_F(Shopping, ADealPricedInGemsShowsTheGemAndOpensItsChest) {
     EXPECT_GT(CopiesOnServer(game), copies);
     // Less the price, and whatever gems the chest held.
     EXPECT_LT(ReadPlayer(game.Server(), Profile::Id).gems, 100);
+    ExpectMirrorOfServer(game);
+  });
+}
+
+TEST_F(Shopping, ASkierOfTheThirdTierIsSoldForGems) {
+  Play([](Session& game) {
+    const local_server::Item* skier = nullptr;
+    game.Server().Transact([&](local_server::Context& context) {
+      for (const local_server::Item& item : context.world.items | std::views::values) {
+        if (!skier && item.kind == local_server::RewardType::Cards && item.tier == 3 && item.level == 1)
+          skier = &item;
+      }
+    });
+    ASSERT_TRUE(skier);
+    game.StartAsPlayer(
+        {.level = 4, .coins = 0, .gems = 100, .cards = {{skier->id, 1}}, .resorts = {skier->resort}});
+    ArrangeDeal(game, 2, {{"type_reward", "cards"}, {"id_type", skier->type}});
+    OpenShop(game);
+    EXPECT_EQ(game.Expect("DailyDeal/Tag/ButtonText#2")->Get<engine::Text>()->text, TmpIcons::gem + " 25");
+    game.Tap("DailyDeal#2");
+    game.Expect("FirstButton");
+    game.Shot("shop_deal_in_gems");
+    EXPECT_EQ(game.Expect("FirstButton/Label")->Get<engine::Text>()->text, TmpIcons::gem + " 25");
+    game.Tap("FirstButton");
+    game.WaitUntil([&] { return ReadPlayer(game.Server(), Profile::Id).cards.at(skier->id) == 2; },
+                   "the copy on the server");
+    EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, 75);
     ExpectMirrorOfServer(game);
   });
 }
