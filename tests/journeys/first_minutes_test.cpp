@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "game/core/profile/profile.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
@@ -130,6 +131,18 @@ TEST_F(FirstMinutes, TheTutorialCanBeFinishedAfterQuittingAtEveryStep) {
   Play([&](Session& game) {
     game.AwaitMenu();
     GoSkiing(game);
+  });
+}
+
+TEST_F(FirstMinutes, AStepWaitsForADialogThatCoversItsButton) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::CLICKONPROFILE)});
+    game.Expect("TutorialMask/Finger");
+    // As if the settings had been tapped in the moment before the finger came.
+    game.Expect("SettingsButton")->Get<Button>()->Click();
+    game.Tap("Settings/Frame/Close");
+    FollowHand(game, "DeckTab");
+    game.Expect("Skiers/Card#1");
   });
 }
 

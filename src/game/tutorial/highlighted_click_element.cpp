@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "game/tutorial/smart_mask.h"
 
 namespace game {
@@ -13,14 +14,14 @@ DESCRIBE(HighlightedClickElement) {
 
 void HighlightedClickElement::Start() {
   TutorialStateHandler::ResetTutorialPart.Add(this, &HighlightedClickElement::ResetTutorial);
-  Ref<Button> button = GetInChildren<Button>();
+  button = GetInChildren<Button>();
   if (!button) button = GetInParents<Button>();
   buttonEvents = std::exchange(button->onClick, {});
   button->onClick.Add(this, &HighlightedClickElement::ClickOnButton);
 }
 
 void HighlightedClickElement::Update() {
-  if (!IsDue()) {
+  if (!IsDue() || IsCovered()) {
     HideStep();
   } else if (!tutorialActivated) {
     StartTutorialSequence();
@@ -93,6 +94,14 @@ Task<> HighlightedClickElement::ResetTutorial() {
   tutorial->SetState(state);
   isElementClicked = false;
   if (std::exchange(suspended, false)) tutorial->AddActiveState(this);
+}
+
+bool HighlightedClickElement::IsCovered() const {
+  if (!button) return false;
+  const Ref<Object> target = Pointer::HitAt(button->Owner().WorldRect().Center());
+  if (!target || target->IsInside(button->Owner())) return false;
+  const Ref<Object> mask = sMask ? sMask->ImageCanvas() : nullptr;
+  return !(mask && target->IsInside(*mask));
 }
 
 bool HighlightedClickElement::IsDue() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "game/tutorial/tutorial_state_handler.h"
 
@@ -31,6 +32,9 @@ class HighlightedClickElement : public UITutorial {
   void PlaceHand();
   Task<> ResetTutorial();
   bool IsDue() const;
+  /// Whether something in front, such as a dialog that the player opened meanwhile, would take the tap. The
+  /// mask waits for it to go, so that it never hides the only way on.
+  bool IsCovered() const;
 
   /// Seconds from the step's start to its mask, and from the tap to the next step.
   float waitBeforeShow = 0;
@@ -45,6 +49,7 @@ class HighlightedClickElement : public UITutorial {
   float yOffset = 0;
   Ref<SmartMask> sMask;
 
+  Ref<Button> button;
   /// What the button did before this element took it over.
   ControlEvent<> buttonEvents;
   Ref<Object> pointer;
