@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/cancellation.h"
+
 namespace engine::Log {
 namespace {
 
@@ -40,6 +42,8 @@ void Write(LogType type, std::string_view message) {
 void Exception(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
+  } catch (const Cancellation& cancellation) {
+    Write(LogType::Log, fmt::format("Ended, as it was called off: {}", cancellation.what()));
   } catch (const std::exception& exception) {
     Write(LogType::Exception, exception.what());
   } catch (...) {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <stdexcept>
 #include <string_view>
 
+#include "engine/core/cancellation.h"
 #include "engine/core/log.h"
 
 namespace game {
 
-/// The only failure of a server request: the game restarts, or the caller's own token was stopped.
-class RequestCanceledException : public std::runtime_error {
+/// The only failure of a server request: the game restarts, or the caller's own token was stopped. A flow
+/// that does not catch it ends quietly where it stands, whatever it awaited the request through.
+class RequestCanceledException : public engine::Cancellation {
  public:
-  RequestCanceledException() : std::runtime_error("Request was canceled due to restart.") {}
+  RequestCanceledException() : engine::Cancellation("Request was canceled due to restart.") {}
 };
 
 /// How a flow ends when one of its requests is cancelled:

@@ -75,14 +75,15 @@ std::optional<SkillData> FindSkillOfFamily(const SkillKey& family);
 std::optional<CardData> GetSkierForTrack(const TrackData& track, bool useCurrentSkier,
                                          std::span<const CardData> skiers = {});
 
-/// Finds the device's account and loads all of it, once per start. Fails when the server answers with errors;
-/// a cancelled load ends quietly. Either way `DataInitialized` stays false.
+/// Finds the device's account and loads all of it, once per start. Fails when the server answers with errors
+/// or the load is cancelled; either way `DataInitialized` stays false.
 engine::Task<> InitializeUserProfile();
 
 /// Creates an account and, unless the server refuses, loads it.
 engine::Task<RegisterData> RegisterNewUser(std::string name, std::string country);
 
-// The reloads. A failed or cancelled one is logged and leaves the mirror as it was.
+// The reloads. A failed one is logged and leaves the mirror as it was. A cancelled one, as at a restart,
+// throws RequestCanceledException, so that the flow that waits for it goes no further.
 engine::Task<> LoadOnlineProfileDataAsync();
 engine::Task<> LoadChests();
 engine::Task<> LoadCardsAndSkills();

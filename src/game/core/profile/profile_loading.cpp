@@ -142,13 +142,11 @@ Task<> LoadUserProfileAsync() {
 
 }  // namespace
 
-Task<> InitializeUserProfile() try {
+Task<> InitializeUserProfile() {
   if (DataInitialized) co_return;
   Log::Info("START FETCHING USER");
   co_await LoadUserProfileAsync();
   DataInitialized = true;
-} catch (const RequestCanceledException&) {
-  LogCanceled("LoadUserProfileAsync");
 }
 
 Task<RegisterData> RegisterNewUser(std::string name, std::string country) {
@@ -159,42 +157,32 @@ Task<RegisterData> RegisterNewUser(std::string name, std::string country) {
   co_return answer;
 }
 
-Task<> LoadOnlineProfileDataAsync() try {
-  // A flow whose earlier load a restart cancelled gets here with no player left to ask about.
+Task<> LoadOnlineProfileDataAsync() {
+  // A flow that outlived its player, as a callback may, gets here with no player left to ask about.
   if (Id <= 0) co_return;
   ProcessProfileData(co_await ServerApi::GetProfileAsync());
-} catch (const RequestCanceledException&) {
-  LogCanceled("Profile.LoadOnlineProfileDataAsync");
 }
 
-Task<> LoadChests() try { co_await FetchChests(); } catch (const RequestCanceledException&) {
-  LogCanceled("Profile.LoadChests");
+Task<> LoadChests() {
+  co_await FetchChests();
 }
 
-Task<> LoadCardsAndSkills() try {
+Task<> LoadCardsAndSkills() {
   const ServerApi::CardsAndSkills items = co_await ServerApi::GetCardsAndSkillsAsync();
   ProcessCards(items.cards);
   ProcessSkills(items.skills);
-} catch (const RequestCanceledException&) {
-  LogCanceled("Profile.LoadCardsAndSkills");
 }
 
-Task<> LoadOnlineCardsDataAsync() try {
+Task<> LoadOnlineCardsDataAsync() {
   ProcessCards(co_await ServerApi::GetCardsAsync());
-} catch (const RequestCanceledException&) {
-  LogCanceled("Profile.LoadOnlineCardsDataAsync");
 }
 
-Task<> LoadOnlineSkillDataAsync() try {
+Task<> LoadOnlineSkillDataAsync() {
   ProcessSkills(co_await ServerApi::GetSkillAsync());
-} catch (const RequestCanceledException&) {
-  LogCanceled("Profile.LoadOnlineSkillDataAsync");
 }
 
-Task<> LoadUserMedals() try {
+Task<> LoadUserMedals() {
   if (const auto medals = co_await ServerApi::GetResortMedalsAsync()) ProcessMedals(*medals);
-} catch (const RequestCanceledException&) {
-  LogCanceled("Profile.LoadUserMedals");
 }
 
 }  // namespace game::Profile

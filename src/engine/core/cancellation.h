@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace engine {
+
+/// Ends a flow because what it waits for was called off, as everything is at a restart. A flow that does not
+/// catch it ends right there, and the log notes that as information rather than as an error.
+class Cancellation : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace engine
