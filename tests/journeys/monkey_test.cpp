@@ -20,6 +20,9 @@ using namespace engine;
 constexpr int DEFAULT_SECONDS = 240;
 constexpr int DEFAULT_SEED = 1;
 constexpr int LONGEST_RUN_FRAMES = 90 * 60;
+/// In the game's seconds. A screen that offers nothing to press for longer has no way out. Start-up after a
+/// long absence, the slowest wait that a player meets, takes a few seconds.
+constexpr float LONGEST_WITHOUT_A_WAY_OUT = 60;
 
 constexpr std::array TYPED_TEXTS{
     "Rookie", " ",        "<b><color=#f00>x", "\"} { \\",
@@ -60,6 +63,7 @@ class Monkey {
     while (Time::FrameCount() < lastFrame) {
       Move();
       game.Wait(OneOf(PAUSES));
+      if (!HasAWayOut()) return;
     }
   }
 
@@ -73,6 +77,18 @@ class Monkey {
     if (percent < 96) return Drag();
     if (percent < 99) return Press();
     Minimise();
+  }
+
+  /// Fails when nothing could be pressed or steered for too long.
+  bool HasAWayOut() {
+    if (!PressablePoints().empty() || autopilot::Autopilot::FindSkier()) lastWayOut = Time::FrameCount();
+    if ((Time::FrameCount() - lastWayOut) * Session::FRAME <= LONGEST_WITHOUT_A_WAY_OUT) return true;
+    const Ref<Object> cover = Pointer::PressTargetAt({0, 0});
+    ADD_FAILURE() << "Nothing could be pressed for " << LONGEST_WITHOUT_A_WAY_OUT << " s, at frame "
+                  << Time::FrameCount() << "; the middle of the screen takes presses for "
+                  << (cover ? cover->Path() : "nothing") << ":\n"
+                  << game.Tree();
+    return false;
   }
 
   void TapAControl() {
@@ -146,6 +162,7 @@ class Monkey {
   }
 
   Session& game;
+  int64_t lastWayOut = Time::FrameCount();
   std::mt19937 random{static_cast<uint32_t>(NumberFromEnvironment("QUORVANE_MONKEY_SEED", DEFAULT_SEED))};
   const bool traces = std::getenv("QUORVANE_MONKEY_TRACE") != nullptr;
 };
