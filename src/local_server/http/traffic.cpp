@@ -1,5 +1,9 @@
 #include "local_server/http/traffic.h"
 
+#include <array>
+#include <random>
+#include <string_view>
+
 #include "local_server/core/json.h"
 
 namespace local_server {
@@ -8,6 +12,20 @@ namespace {
 /// Subjects are named by whoever calls, so their number needs a bound.
 constexpr std::size_t MAX_COUNTED_SUBJECTS = 1000;
 constexpr std::size_t MAX_SUBJECT_LENGTH = 100;
+constexpr int LONGEST_RANDOM_DELAY_MS = 3000;
+constexpr std::size_t LONGEST_CUT_ANSWER = 200;
+/// Those that the game's server may give under load or in a restart.
+constexpr std::array ERROR_STATUSES{500, 502, 503, 504};
+
+constexpr std::uint32_t FNV_OFFSET = 2166136261u;
+constexpr std::uint32_t FNV_PRIME = 16777619u;
+
+/// A hash that is the same with every standard library.
+std::uint32_t Fnv1a(std::string_view text) {
+  std::uint32_t hash = FNV_OFFSET;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * FNV_PRIME;
+  return hash;
+}
 
 }  // namespace
 
@@ -29,8 +47,20 @@ void Traffic::Release() {
 void Traffic::Mend() {
   const std::scoped_lock lock(mutex);
   rules.clear();
+  randomPercent = 0;
   ++releases;
   changed.notify_all();
+}
+
+void Traffic::SpoilAtRandom(std::uint32_t seed, int percent) {
+  const std::scoped_lock lock(mutex);
+  randomSeed = seed;
+  randomPercent = percent;
+}
+
+int Traffic::RandomFaults() const {
+  const std::scoped_lock lock(mutex);
+  return randomFaults;
 }
 
 int Traffic::Count(const std::string& subject) const {
@@ -67,10 +97,33 @@ Fault Traffic::TakeFault(const Exchange& exchange) {
   const auto rule = std::ranges::find_if(rules, [&](const Rule& candidate) {
     return candidate.subject.empty() || std::ranges::count(exchange.subjects, candidate.subject) > 0;
   });
-  if (rule == rules.end()) return {};
+  if (rule == rules.end()) return DrawFault(exchange);
   Fault fault = rule->fault;
   if (--rule->times == 0) rules.erase(rule);
   return fault;
+}
+
+/// By remainders rather than a standard distribution, whose results differ between libraries.
+Fault Traffic::DrawFault(const Exchange& exchange) {
+  if (randomPercent <= 0) return {};
+  const std::string subject = exchange.subjects.empty() ? exchange.path : exchange.subjects.front();
+  const int earlier = counts.contains(subject) ? counts.at(subject) : counts.at("");
+  std::seed_seq seeds{randomSeed, Fnv1a(subject), static_cast<std::uint32_t>(earlier)};
+  std::mt19937 dice(seeds);
+  if (static_cast<int>(dice() % 100) >= randomPercent) return {};
+  ++randomFaults;
+  switch (dice() % 5) {
+    case 0:
+      return {.drop = true};
+    case 1:
+      return {.delay = std::chrono::milliseconds(dice() % LONGEST_RANDOM_DELAY_MS)};
+    case 2:
+      return {.truncateAt = dice() % LONGEST_CUT_ANSWER};
+    case 3:
+      return {.status = ERROR_STATUSES[dice() % ERROR_STATUSES.size()]};
+    default:
+      return Fault::Error("The server is busy");
+  }
 }
 
 void Traffic::Close() {

@@ -50,8 +50,15 @@ class Traffic {
   void Spoil(std::string subject, Fault fault, int times = 1);
   /// Sends the answers that are being held.
   void Release();
-  /// Releases, and forgets the faults that are still queued.
+  /// Releases, and forgets the faults that are still queued, random ones too.
   void Mend();
+  /// From now on, each request that no queued fault applies to has a `percent` chance of a fault drawn from
+  /// `seed`: a drop, a delay of up to three seconds, an answer cut short, an error status or an error answer.
+  /// The draw depends on the request's subject and on how many of that subject came before, not on how
+  /// requests about different subjects happen to interleave.
+  void SpoilAtRandom(std::uint32_t seed, int percent);
+  /// How many requests the random faults have spoiled.
+  int RandomFaults() const;
 
   /// How many requests about `subject` have arrived.
   int Count(const std::string& subject = "") const;
@@ -71,6 +78,7 @@ class Traffic {
   /// Counts the request and answers it by calling `work`, late if it has a fault that says so.
   Fault Pass(const Exchange& exchange, const std::function<void(const Fault&)>& work);
   Fault TakeFault(const Exchange& exchange);
+  Fault DrawFault(const Exchange& exchange);
   /// While closed nothing is delayed or held, so that the server can stop at once.
   void Close();
   void Open();
@@ -82,6 +90,9 @@ class Traffic {
   std::function<void(const Exchange&)> observer;
   int releases = 0;
   bool closed = false;
+  std::uint32_t randomSeed = 0;
+  int randomPercent = 0;
+  int randomFaults = 0;
 };
 
 }  // namespace local_server

@@ -1,0 +1,212 @@
+// The main journeys against a server that drops, delays, cuts short or refuses requests at random.
+// QUORVANE_FAULT_SEED picks another draw of faults, and QUORVANE_FAULT_PERCENT how many requests get one.
+
+#include "engine/core/strings.h"
+#include "game/core/profile/profile.h"
+#include "game/tutorial/tutorial_state_handler.h"
+#include "journeys/support/journey.h"
+
+namespace journeys {
+namespace {
+
+using namespace game;
+
+constexpr const char* PANEL_RETRY = "ConnectionPanel/Retry";
+constexpr int DEFAULT_SEED = 1;
+constexpr int DEFAULT_PERCENT = 20;
+/// In a row, for one step. Each costs the step's wait for its target.
+constexpr int MOST_OUTAGES = 12;
+constexpr int STARTER = 52;
+constexpr int MOST_AFTER_RACE_SCREENS = 12;
+
+int NumberFromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  if (!text) return fallback;
+  if (const auto number = engine::ParseNumber<int>(text)) return *number;
+  throw std::invalid_argument(fmt::format("{} must be a whole number", name));
+}
+
+class FaultyServer : public Journey {
+ protected:
+  /// Spoils the requests from now on. What the game logs about them is expected.
+  static void Unsettle(Session& game) {
+    game.AllowError("FAILED QUERY");
+    game.AllowError("DownloadTextureFromUrl");
+    game.AllowError("The server is busy");
+    game.Server().traffic().SpoilAtRandom(NumberFromEnvironment("QUORVANE_FAULT_SEED", DEFAULT_SEED),
+                                          NumberFromEnvironment("QUORVANE_FAULT_PERCENT", DEFAULT_PERCENT));
+  }
+
+  /// Plays `step` again after each outage, answering the connection panel as a patient player would. A step
+  /// fails only before it has acted: a tap waits for its target to take the press. A step that may simply
+  /// come to nothing, as a tap whose request failed, is `repeatable`: a player would try it again.
+  static void Persist(Session& game, const std::function<void()>& step, bool repeatable = false) {
+    for (int failures = 0;; ++failures) {
+      try {
+        return step();
+      } catch (const driver::Failure&) {
+        if (failures == MOST_OUTAGES || !(repeatable || game.Sees(PANEL_RETRY))) throw;
+      }
+      AnswerThePanel(game);
+    }
+  }
+
+  /// The panel may also close by itself, when a silent retry gets through.
+  static void AnswerThePanel(Session& game) {
+    if (!game.Sees(PANEL_RETRY)) return;
+    try {
+      game.Tap(PANEL_RETRY);
+    } catch (const driver::Failure&) {
+      if (game.Sees(PANEL_RETRY)) throw;
+    }
+  }
+
+  static void Tap(Session& game, const std::string& target) {
+    Persist(game, [&] { game.Tap(target); });
+  }
+
+  static void Expect(Session& game, const std::string& target) {
+    Persist(game, [&] { game.Expect(target); });
+  }
+
+  /// Waits for the tutorial's finger, and taps the target. After a refused request the tutorial may point
+  /// nowhere until its next step, and a player would tap what is in sight.
+  static void FollowHand(Session& game, const std::string& target) {
+    try {
+      Expect(game, "TutorialMask/Finger");
+    } catch (const driver::Failure&) {
+      if (!game.Sees(target)) throw;
+    }
+    Tap(game, target);
+    game.Wait(0.1f);
+  }
+
+  /// Taps through whatever follows a race until the menu is back.
+  static void LeaveAfterRace(Session& game) {
+    for (int screens = 0; screens < MOST_AFTER_RACE_SCREENS && !game.Sees("GoSkiButton"); ++screens) {
+      game.Wait(2);
+      for (const char* button : {"BottomButtons/Home", "Continue", "Collect"}) {
+        if (game.Sees(button)) {
+          Tap(game, button);
+          break;
+        }
+      }
+    }
+    Expect(game, "GoSkiButton");
+  }
+
+  /// Opens the chest on the screen and taps until it has dealt everything.
+  static void DealChest(Session& game) {
+    Expect(game, "Tap to open!");
+    for (int taps = 0; taps < 30 && game.Sees("Screens/Chest"); ++taps) {
+      game.TapAt({0, 0});
+      game.Wait(1);
+    }
+  }
+
+  /// The faults end; once the requests that they spoiled have been answered, the mirror is the server's.
+  static void ExpectMirrorOfServer(Session& game) {
+    EXPECT_GT(game.Server().traffic().RandomFaults(), 0);
+    game.Server().traffic().Mend();
+    while (game.Sees(PANEL_RETRY)) AnswerThePanel(game);
+    game.Wait(5);
+    const auto player = ReadPlayer(game.Server(), Profile::Id);
+    EXPECT_EQ(Profile::Money, player.coins);
+    EXPECT_EQ(Profile::Gems, player.gems);
+    EXPECT_EQ(Profile::Level, player.level);
+    EXPECT_EQ(Profile::Experience, player.experience);
+    for (const auto& [id, copies] : player.cards) {
+      EXPECT_EQ(Profile::FindCard(id).value_or(CardData{}).amount, copies) << "card " << id;
+    }
+    for (const auto& [id, copies] : player.skills) {
+      EXPECT_EQ(Profile::FindSkill(id).value_or(SkillData{}).amount, copies) << "skill " << id;
+    }
+  }
+};
+
+TEST_F(FaultyServer, ANewPlayerIsLedThroughTheWholeTutorial) {
+  Play([&](Session& game) {
+    Unsettle(game);
+    Tap(game, "FirstButton");
+    Tap(game, "Form/Name");
+    game.Type("Rookie");
+    Tap(game, "RegisterButton");
+    Tap(game, "Consent/Accept");
+
+    Expect(game, "Carve your turns");
+    Tap(game, "Next");
+    Tap(game, "Let's ski!");
+    Persist(game, [&] { game.Autopilot(); });
+    Tap(game, "Next track");
+    Persist(game, [&] {
+      game.WaitUntil([] { return TutorialReached(TutorialState::CLICKONCHEST); }, "the second race");
+    });
+    Persist(game, [&] { game.Autopilot(); });
+
+    FollowHand(game, "Slot1");
+    Persist(
+        game,
+        [&] {
+          if (!game.Sees("StartUnlockButton")) game.Tap("Slot1");
+          game.Tap("StartUnlockButton");
+        },
+        /*repeatable=*/true);
+    FollowHand(game, "Slot1");
+    DealChest(game);
+    FollowHand(game, "DeckTab");
+    FollowHand(game, "Skiers/Card#1");
+    FollowHand(game, "UpgradeButton");
+    FollowHand(game, "UpgradeDialog/Close");
+    FollowHand(game, "HomeTab");
+    FollowHand(game, "GoSkiButton");
+    Expect(game, "PlayButton");
+    Persist(game, [&] {
+      game.WaitUntil([&] { return ReadPlayer(game.Server(), Profile::Id).tutorialStep == 13; },
+                     "the tutorial's end on the server");
+    });
+    ExpectMirrorOfServer(game);
+  });
+}
+
+TEST_F(FaultyServer, APlayerRacesOpensAChestUpgradesAndBuys) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 4,
+                        .coins = 3000,
+                        .gems = 300,
+                        .cards = {{STARTER, 60}},
+                        .chests = {{.tier = 1, .secondsLeft = 0}}});
+    Unsettle(game);
+
+    Tap(game, "GoSkiButton");
+    Tap(game, "PlayButton");
+    Persist(
+        game,
+        [&] {
+          if (game.Sees("RaceButton")) game.Tap("RaceButton");
+          game.Autopilot();
+        },
+        /*repeatable=*/true);
+    LeaveAfterRace(game);
+
+    Tap(game, "Slot1");
+    DealChest(game);
+    Expect(game, "GoSkiButton");
+
+    Tap(game, "DeckTab");
+    Tap(game, "Skiers/Card#1");
+    Tap(game, "UpgradeButton");
+    game.Wait(2);
+    Tap(game, "UpgradeDialog/Close");
+
+    Tap(game, "ShopTab");
+    Expect(game, "Daily deals");
+    Tap(game, "A few gems");
+    Tap(game, "SimulatedStore/Buy");
+    game.Wait(5);
+    Tap(game, "HomeTab");
+    ExpectMirrorOfServer(game);
+  });
+}
+
+}  // namespace
+}  // namespace journeys
