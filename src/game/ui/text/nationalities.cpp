@@ -41,13 +41,15 @@ const NationalityData& Nationalities::GetByCode(std::string_view countryCode) {
 }
 
 std::string LanguageHelper::Get2LetterISO3CodeFromSystemLanguage() {
+  // In the codes of the nationality list, so that a language whose country is listed finds it. The others
+  // name no listed country and fall back to the first, with a warning.
   static const std::map<std::string, std::string> CODES{
-      {"af", "AFR"}, {"ar", "ARA"}, {"eu", "BAQ"}, {"be", "BEL"}, {"bg", "BUL"}, {"ca", "CAT"}, {"zh", "ZHO"},
-      {"cs", "CZE"}, {"da", "DAN"}, {"nl", "NLD"}, {"en", "GBR"}, {"et", "EST"}, {"fo", "FAO"}, {"fi", "FIN"},
-      {"fr", "FRA"}, {"de", "DEU"}, {"el", "GRE"}, {"he", "HEB"}, {"hu", "HUN"}, {"is", "ISL"}, {"id", "IND"},
-      {"it", "ITA"}, {"ja", "JPN"}, {"ko", "KOR"}, {"lv", "LAV"}, {"lt", "LIT"}, {"no", "NOR"}, {"nb", "NOR"},
-      {"nn", "NOR"}, {"pl", "POL"}, {"pt", "POR"}, {"ro", "ROU"}, {"ru", "RUS"}, {"hr", "HRV"}, {"sr", "HRV"},
-      {"bs", "HRV"}, {"sk", "SVK"}, {"sl", "SLV"}, {"es", "ESP"}, {"sv", "SWE"}, {"th", "THA"}, {"tr", "TUR"},
+      {"af", "ZAF"}, {"ar", "ARA"}, {"eu", "BAQ"}, {"be", "BLR"}, {"bg", "BGR"}, {"ca", "CAT"}, {"zh", "CHN"},
+      {"cs", "CZE"}, {"da", "DNK"}, {"nl", "NLD"}, {"en", "GBR"}, {"et", "EST"}, {"fo", "FAO"}, {"fi", "FIN"},
+      {"fr", "FRA"}, {"de", "DEU"}, {"el", "GRC"}, {"he", "HEB"}, {"hu", "HUN"}, {"is", "ISL"}, {"id", "IDN"},
+      {"it", "ITA"}, {"ja", "JPN"}, {"ko", "KOR"}, {"lv", "LVA"}, {"lt", "LTU"}, {"no", "NOR"}, {"nb", "NOR"},
+      {"nn", "NOR"}, {"pl", "POL"}, {"pt", "PRT"}, {"ro", "ROU"}, {"ru", "RUS"}, {"hr", "HRV"}, {"sr", "SRB"},
+      {"bs", "BIH"}, {"sk", "SVK"}, {"sl", "SVN"}, {"es", "ESP"}, {"sv", "SWE"}, {"th", "THA"}, {"tr", "TUR"},
       {"uk", "UKR"}, {"vi", "VNM"}};
   const auto code = CODES.find(Device::SystemLanguage());
   return code == CODES.end() ? "GBR" : code->second;
