@@ -79,6 +79,22 @@ TEST_F(ProfileMirror, ASlotNeverDealsTheContentsOfAnEarlierChest) {
   });
 }
 
+TEST_F(ProfileMirror, AChestLoadOvertakenByAnotherEndsQuietlyButARestartEndsItsFlow) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.chests = {{.tier = 2}}});
+    ChangePlayer(game.Server(), user, {.chests = {{.tier = 1}, {.tier = 3}}});
+    const Task<> overtaken = Profile::LoadChests();
+    const Task<> newer = Profile::LoadChests();
+    EXPECT_NO_THROW(game.Await(overtaken)) << "its caller, an ad reward say, still gets what it waited for";
+    game.Await(newer);
+    EXPECT_NE(Profile::EquippedChests[1]->status, NO_CHEST);
+
+    const Task<> cut = Profile::LoadChests();
+    ServerApi::Reset();
+    EXPECT_THROW(game.Await(cut), RequestCanceledException);
+  });
+}
+
 TEST_F(ProfileMirror, ClubReadersShareAQueryAndEndWhenItIsCancelled) {
   Play([&](Session& game) {
     game.StartAsPlayer();

@@ -25,6 +25,7 @@ namespace {
 constexpr int REGISTRATION_FAILED = -2;
 
 std::stop_source soloCtsSlotChests;
+int chestLoadsStarted = 0;
 
 void ApplyProfileData(const ProfileData& profile) {
   Username = profile.username;
@@ -96,14 +97,23 @@ void ProcessChests(const std::vector<ChestState>& states) {
   }
 }
 
-/// Unlike `LoadChests` this lets a cancellation through.
+/// Unlike `LoadChests` this lets a cancellation through, also the one by a newer load.
 Task<> FetchChests() {
   soloCtsSlotChests.request_stop();
   soloCtsSlotChests = {};
+  ++chestLoadsStarted;
   const auto states = co_await ServerApi::GetSlotChests(soloCtsSlotChests.get_token());
   co_await NextFrame();
   if (states) ProcessChests(*states);
   if (const Ref<UIMainMenu> menu = MainMenu()) menu->RefreshTopPanelData();
+}
+
+/// Notes a cancelled reload and passes the cancellation on, so that the flow waiting for it ends too.
+Task<> Reload(std::string_view flow, Task<> (*load)()) try {
+  co_await load();
+} catch (const RequestCanceledException&) {
+  LogCanceled(flow);
+  throw;
 }
 
 /// There are no earlier values to fall back on here, and a game without cards cannot be played.
@@ -145,7 +155,7 @@ Task<> LoadUserProfileAsync() {
 Task<> InitializeUserProfile() {
   if (DataInitialized) co_return;
   Log::Info("START FETCHING USER");
-  co_await LoadUserProfileAsync();
+  co_await Reload("LoadUserProfileAsync", &LoadUserProfileAsync);
   DataInitialized = true;
 }
 
@@ -158,31 +168,52 @@ Task<RegisterData> RegisterNewUser(std::string name, std::string country) {
 }
 
 Task<> LoadOnlineProfileDataAsync() {
-  // A flow that outlived its player, as a callback may, gets here with no player left to ask about.
-  if (Id <= 0) co_return;
-  ProcessProfileData(co_await ServerApi::GetProfileAsync());
+  return Reload(
+      "Profile.LoadOnlineProfileDataAsync", +[]() -> Task<> {
+        // A flow that outlived its player, as a callback may, gets here with no player left to ask about.
+        if (Id <= 0) co_return;
+        ProcessProfileData(co_await ServerApi::GetProfileAsync());
+      });
 }
 
 Task<> LoadChests() {
-  co_await FetchChests();
+  const int own = chestLoadsStarted + 1;
+  try {
+    co_await FetchChests();
+  } catch (const RequestCanceledException&) {
+    LogCanceled("Profile.LoadChests");
+    // Overtaken by a newer load, which brings the slots: this one's caller may go on. At a restart nothing
+    // may.
+    if (chestLoadsStarted == own) throw;
+  }
 }
 
 Task<> LoadCardsAndSkills() {
-  const ServerApi::CardsAndSkills items = co_await ServerApi::GetCardsAndSkillsAsync();
-  ProcessCards(items.cards);
-  ProcessSkills(items.skills);
+  return Reload(
+      "Profile.LoadCardsAndSkills", +[]() -> Task<> {
+        const ServerApi::CardsAndSkills items = co_await ServerApi::GetCardsAndSkillsAsync();
+        ProcessCards(items.cards);
+        ProcessSkills(items.skills);
+      });
 }
 
 Task<> LoadOnlineCardsDataAsync() {
-  ProcessCards(co_await ServerApi::GetCardsAsync());
+  return Reload(
+      "Profile.LoadOnlineCardsDataAsync",
+      +[]() -> Task<> { ProcessCards(co_await ServerApi::GetCardsAsync()); });
 }
 
 Task<> LoadOnlineSkillDataAsync() {
-  ProcessSkills(co_await ServerApi::GetSkillAsync());
+  return Reload(
+      "Profile.LoadOnlineSkillDataAsync",
+      +[]() -> Task<> { ProcessSkills(co_await ServerApi::GetSkillAsync()); });
 }
 
 Task<> LoadUserMedals() {
-  if (const auto medals = co_await ServerApi::GetResortMedalsAsync()) ProcessMedals(*medals);
+  return Reload(
+      "Profile.LoadUserMedals", +[]() -> Task<> {
+        if (const auto medals = co_await ServerApi::GetResortMedalsAsync()) ProcessMedals(*medals);
+      });
 }
 
 }  // namespace game::Profile
