@@ -1,6 +1,6 @@
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test bench ghosts career screenshots setup format check-format lint
+.PHONY: run build test bench build-times ghosts career screenshots setup format check-format lint
 
 run: build
 	build/release/bin/quorvane
@@ -22,6 +22,10 @@ career: build
 
 bench: build
 	build/release/bin/quorvane-bench
+
+# A clean build of its own without the compiler cache, for the figures that `make bench` prints.
+build-times: setup
+	scripts/build-times
 
 setup:
 	@scripts/setup

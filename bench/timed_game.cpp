@@ -8,6 +8,7 @@ namespace bench {
 
 void TimedGame::DrawFully() {
   Draw();
+  const engine::gl::DriverScope driver;
   glFinish();
 }
 
@@ -30,7 +31,9 @@ void TimedGame::OnFrame() {
     frames->mainThread.push_back(spent.mainThread);
     frames->process.push_back(spent.process);
     frames->drawCalls.push_back(drawn ? engine::gl::DrawCalls() : 0);
+    frames->ownCode.push_back(spent.mainThread - engine::gl::DriverMilliseconds());
   }
+  engine::gl::ResetDriverTime();
 }
 
 }  // namespace bench

@@ -8,6 +8,8 @@ namespace bench {
 /// What each frame of a stretch of play took. Times are in milliseconds.
 struct Frames {
   std::vector<double> wall, mainThread, process, drawCalls;
+  /// The main thread outside the graphics driver's calls: update, layout, batching and the like.
+  std::vector<double> ownCode;
 };
 
 /// The real game, with a stopwatch on every frame.

@@ -40,6 +40,7 @@ PixelSize Half(PixelSize size) {
 }  // namespace
 
 TextureRegion BlurPass::Run(PixelSize screen, float radius) {
+  const gl::DriverScope driver;
   if (!shader) CreateResources();
   glDisable(GL_BLEND);
   const gl::RenderTarget* smallest = &Target(0, Half(screen));

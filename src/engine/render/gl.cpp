@@ -1,6 +1,7 @@
 #include "engine/render/gl.h"
 
 #include <array>
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +16,14 @@ constexpr std::string_view SHADER_PREAMBLE = "#version 300 es\nprecision highp f
 
 unsigned currentContext = 1;
 int drawCalls = 0;
+int driverDepth = 0;
+double driverMilliseconds = 0;
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 template <auto Generate, auto Delete>
 Handle Make() {
@@ -130,6 +139,7 @@ Buffer::Buffer(size_t stride, std::initializer_list<Attribute> attributes, Usage
 }
 
 void Buffer::Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
+  const DriverScope driver;
   const GLenum hint = usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW;
   glBindVertexArray(layout.Name());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
@@ -140,6 +150,7 @@ void Buffer::Upload(std::span<const std::byte> vertices, std::span<const uint32_
 
 void Buffer::Draw(size_t firstIndex, size_t count) const {
   if (count == 0) return;
+  const DriverScope driver;
   glBindVertexArray(layout.Name());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                  BufferOffset(firstIndex * sizeof(uint32_t)));
@@ -152,6 +163,7 @@ Texture::Texture(PixelSize size) : Texture(size, nullptr, {}) {}
 
 Texture::Texture(PixelSize size, const Pixel* pixels, Sampling sampling)
     : texture(Make<glGenTextures, glDeleteTextures>()), size(size) {
+  const DriverScope driver;
   Bind();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   const GLint filter = sampling.nearest ? GL_NEAREST : GL_LINEAR;
@@ -169,6 +181,7 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Write(int x, int y, const Bitmap& bitmap) {
+  const DriverScope driver;
   Bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Size().width, bitmap.Size().height, GL_RGBA,
                   GL_UNSIGNED_BYTE, bitmap.Data());
@@ -176,6 +189,7 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
 
 RenderTarget::RenderTarget(PixelSize size, bool withDepth)
     : picture(size), framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
+  const DriverScope driver;
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
@@ -195,6 +209,7 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::CopyFromWindow(PixelSize windowSize) const {
+  const DriverScope driver;
   Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, windowSize.width, windowSize.height, 0, 0, Size().width, Size().height,
@@ -217,6 +232,20 @@ void CountDrawCall() {
 
 void ResetDrawCalls() {
   drawCalls = 0;
+}
+
+DriverScope::DriverScope() : start(driverDepth++ == 0 ? ThreadMilliseconds() : 0) {}
+
+DriverScope::~DriverScope() {
+  if (--driverDepth == 0) driverMilliseconds += ThreadMilliseconds() - start;
+}
+
+double DriverMilliseconds() {
+  return driverMilliseconds;
+}
+
+void ResetDriverTime() {
+  driverMilliseconds = 0;
 }
 
 void ForgetContext() {

@@ -139,6 +139,23 @@ int DrawCalls();
 void CountDrawCall();
 void ResetDrawCalls();
 
+/// Counts the processor time of this thread towards the driver while it lasts, which tells the game's own
+/// share of a frame from the driver's. The objects here time their own calls; nested scopes count once.
+class DriverScope {
+ public:
+  DriverScope();
+  ~DriverScope();
+  DriverScope(const DriverScope&) = delete;
+  DriverScope& operator=(const DriverScope&) = delete;
+
+ private:
+  double start;
+};
+
+/// The main thread's processor time in driver scopes since the last reset, in milliseconds.
+double DriverMilliseconds();
+void ResetDriverTime();
+
 /// The context is closing and takes every object with it.
 void ForgetContext();
 

@@ -147,6 +147,7 @@ Painter::Batch& Painter::BatchFor(const gl::Texture* texture, bool blended) {
 
 void Painter::Flush() {
   if (batches.empty()) return;
+  const gl::DriverScope driver;
   for (GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) glDisable(test);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const gl::Shader* shader : {&texturedShader, &plainShader}) {

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/gl.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -40,8 +41,11 @@ Mat4 CanvasToPixels() {
 void Renderer::Draw(Window& window) {
   window.BeginFrame();
   painter.Begin(window.Size(), Screen::PixelsPerUnit());
-  glClearColor(BACKDROP.r, BACKDROP.g, BACKDROP.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  {
+    const gl::DriverScope driver;
+    glClearColor(BACKDROP.r, BACKDROP.g, BACKDROP.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   items.clear();
   for (const Ref<Canvas>& canvas : Canvas::All()) CollectCanvas(*canvas);

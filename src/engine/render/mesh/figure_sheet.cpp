@@ -53,6 +53,12 @@ std::optional<glm::ivec2> ShelfPacker::Take(PixelSize size) {
   return corner;
 }
 
+PixelSize ShelfPacker::Used() const {
+  int width = 0;
+  for (const Shelf& shelf : shelves) width = std::max(width, shelf.filled);
+  return {width, usedHeight};
+}
+
 FigureSheet::FigureSheet(PixelSize size)
     : target(size, true),
       buffer(sizeof(Figure::Vertex),
@@ -102,11 +108,16 @@ void FigureSheet::Place(const Figure& figure, Vec2 origin, float scale) {
 
 void FigureSheet::Render() {
   if (indices.empty()) return;
+  const gl::DriverScope driver;
   const SavedTarget saved;
   target.Bind();
-  glDisable(GL_SCISSOR_TEST);
+  // Only the places handed out are ever shown, and a software rasteriser pays for every pixel that it clears.
+  const PixelSize used = packer.Used();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, used.width, used.height);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   UseShader();

@@ -25,6 +25,9 @@ class ShelfPacker {
   /// The lower left corner of a free place of that size.
   std::optional<glm::ivec2> Take(PixelSize size);
 
+  /// From the lower left corner, the least that holds every place handed out.
+  PixelSize Used() const;
+
  private:
   struct Shelf {
     int y, height, filled;

@@ -22,6 +22,7 @@ void StampAtlas::Clear() {
   packer = ShelfPacker(target.Size());
   stamps.clear();
   overflowed = false;
+  const gl::DriverScope driver;
   const SavedTarget saved;
   target.Bind();
   glDisable(GL_SCISSOR_TEST);
@@ -32,6 +33,26 @@ void StampAtlas::Clear() {
 const Stamp* StampAtlas::Find(size_t key) const {
   const auto found = stamps.find(key);
   return found == stamps.end() ? nullptr : &found->second;
+}
+
+Rect StampAtlas::Draw(const Figure& figure, float pixelsPerUnit, PixelSize room, glm::ivec2 corner,
+                      PixelSize size) {
+  const gl::DriverScope driver;
+  FigureSheet sheet(room);
+  const Rect area = sheet.Add(figure, pixelsPerUnit).value().area;
+  sheet.Render();
+
+  const SavedTarget saved;
+  sheet.Target().Bind();
+  GLint source = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &source);
+  target.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, room.width, room.height, corner.x, corner.y, corner.x + size.width,
+                    corner.y + size.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  gl::CountDrawCall();
+  return area;
 }
 
 const Stamp* StampAtlas::Add(size_t key, const Figure& figure, float pixelsPerUnit) {
@@ -48,21 +69,7 @@ const Stamp* StampAtlas::Add(size_t key, const Figure& figure, float pixelsPerUn
     return nullptr;
   }
 
-  FigureSheet sheet(room);
-  const Rect area = sheet.Add(figure, pixelsPerUnit).value().area;
-  sheet.Render();
-
-  const SavedTarget saved;
-  sheet.Target().Bind();
-  GLint source = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &source);
-  target.Bind();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, room.width, room.height, corner->x, corner->y, corner->x + size.width,
-                    corner->y + size.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  gl::CountDrawCall();
-
+  const Rect area = Draw(figure, pixelsPerUnit, room, *corner, size);
   const Rect uv{Vec2(*corner) / atlas, (Vec2(*corner) + size.ToVec2()) / atlas};
   return &(
       stamps[key] = {&target.Picture(), area, uv, TightOutline(figure, area, FILTER_REACH / pixelsPerUnit)});

@@ -25,6 +25,9 @@ class StampAtlas {
   const Stamp* Add(size_t key, const Figure& figure, float pixelsPerUnit);
 
  private:
+  /// Draws the figure on a sheet of `room` and shrinks it into the atlas at `corner`; gives its area.
+  Rect Draw(const Figure& figure, float pixelsPerUnit, PixelSize room, glm::ivec2 corner, PixelSize size);
+
   gl::RenderTarget target;
   ShelfPacker packer;
   std::unordered_map<size_t, Stamp> stamps;
