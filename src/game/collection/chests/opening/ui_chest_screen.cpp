@@ -13,6 +13,7 @@
 #include "game/core/profile/profile.h"
 #include "game/menu/bars/ui_bottom_panel.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/server/request_canceled_exception.h"
 #include "game/ui/audio/audio_manager.h"
 
 namespace game {
@@ -25,11 +26,14 @@ constexpr float TRACK_SWIPE_DELAY = 1.5f;
 
 constexpr std::array TRIGGERS{"ChestOpen", "ChestOpenFast", "CardShow", "CardHide", "ChestClose"};
 
-Task<> RefreshDataAfterClaimAsync() {
+/// A cancelled refresh leaves the bars as they are, and the screen still leaves once the cards are dealt.
+Task<> RefreshDataAfterClaimAsync() try {
   co_await Profile::LoadOnlineProfileDataAsync();
   co_await Profile::LoadCardsAndSkills();
   if (const Ref<UIMainMenu> menu = MainMenu()) menu->RefreshTopPanelData();
   if (const Ref<UIBottomPanel> bar = UIBottomPanel::Singleton()) bar->RefreshNotification();
+} catch (const RequestCanceledException&) {
+  LogCanceled("RefreshDataAfterClaimAsync");
 }
 
 void StopHumming() {
