@@ -101,10 +101,12 @@ int PendingPurchases() {
   return static_cast<int>(std::ranges::distance(folder, std::filesystem::directory_iterator()));
 }
 
-int PurchasesOnServer(Session& game) {
+/// Purchases that the server has credited to the player, of `product` or of any.
+int PurchasesOnServer(Session& game, const std::string& product = "") {
   int count = 0;
-  game.Server().Transact(Profile::Id, [&count](local_server::Account& account) {
-    count = *account.db.Value("SELECT COUNT(*) FROM purchases WHERE id_user = ?", account.user);
+  game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
+    count = *account.db.Value("SELECT COUNT(*) FROM purchases WHERE id_user = ? AND ? IN ('', product)",
+                              account.user, product);
   });
   return count;
 }
@@ -467,15 +469,6 @@ void ArrangeThreeOfferCard(Session& game, int user) {
   });
 }
 
-int PurchasesOf(Session& game, const std::string& product) {
-  int count = 0;
-  game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
-    count = *account.db.Value("SELECT COUNT(*) FROM purchases WHERE id_user = ? AND product = ?",
-                              account.user, product);
-  });
-  return count;
-}
-
 // Cancelling in the store changes nothing. Input is off while an offer is bought, and the connection panel
 // still takes the tap that ends an outage.
 TEST_F(Shopping, AnOfferOfTheThreeOfferCardIsBoughtThroughAnOutage) {
@@ -495,11 +488,11 @@ TEST_F(Shopping, AnOfferOfTheThreeOfferCardIsBoughtThroughAnOutage) {
     Pay(game);
     game.Expect("No connection");
     game.Shot("offer_outage");
-    EXPECT_EQ(PurchasesOf(game, "qv_nro_1_b"), 0);
+    EXPECT_EQ(PurchasesOnServer(game, "qv_nro_1_b"), 0);
     game.Server().traffic().Mend();
     game.Tap("Retry");
     OpenTheChest(game);
-    EXPECT_EQ(PurchasesOf(game, "qv_nro_1_b"), 1);
+    EXPECT_EQ(PurchasesOnServer(game, "qv_nro_1_b"), 1);
     EXPECT_GT(CopiesOnServer(game), copies);
     EXPECT_GE(ReadPlayer(game.Server(), Profile::Id).gems, 400);
     ExpectMirrorOfServer(game);
@@ -517,12 +510,12 @@ TEST_F(Shopping, ALogoutDuringAnOfferPurchaseLeavesItForTheNextStart) {
     Pay(game);
     game.Tap("Log in");
     game.AwaitMenu();
-    EXPECT_EQ(PurchasesOf(game, "qv_nro_1_a"), 0);
+    EXPECT_EQ(PurchasesOnServer(game, "qv_nro_1_a"), 0);
     EXPECT_EQ(PendingPurchases(), 1);
   });
   Play([](Session& game) {
     game.AwaitMenu();
-    game.WaitUntil([&] { return PurchasesOf(game, "qv_nro_1_a") == 1; }, "the purchase to arrive");
+    game.WaitUntil([&] { return PurchasesOnServer(game, "qv_nro_1_a") == 1; }, "the purchase to arrive");
     game.WaitUntil([] { return PendingPurchases() == 0; }, "the store to forget the purchase");
   });
 }
