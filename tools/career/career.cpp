@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "autopilot/autopilot.h"
 #include "driver/driver.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
