@@ -579,6 +579,11 @@ TEST_F(Shopping, OffersComeAfterEnoughRaces) {
     game.Shot("offer_level_up");
     const int raced = DataHolder::currentUserPlayer->id_card;
     game.Tap("BuyLevel");
+    game.Tap("SimulatedStore/Cancel");
+    game.Expect("SeeOffer");
+    EXPECT_FALSE(ReadPlayer(game.Server(), Profile::Id).cards.contains(raced + 1));
+    game.Tap("SeeOffer");
+    game.Tap("BuyLevel");
     Pay(game);
     game.Expect("Bought");
     game.Wait(1);
