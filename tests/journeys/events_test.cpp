@@ -1,3 +1,4 @@
+#include "driver/sight.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/data_holder.h"
@@ -171,6 +172,46 @@ TEST_F(Journey, RestartsUseUpAttemptsWhileTrainingIsFreeAndPaysNothing) {
     game.Tap("SimulatedAd/Continue");
     EXPECT_EQ(game.TextOf("TicketElement/Attempts"), "1");
     EXPECT_EQ(game.Await(ServerApi::GetEventDetail(DataHolder::currentEvent.event_id)).player_attempt, 1);
+  });
+}
+
+TEST_F(Journey, ASecondTapOnRestartOrGiveUpWhileTheFirstIsAnsweredSpendsAndReportsNothing) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 2, .coins = 100, .gems = 5});
+    JoinFirstEvent(game);
+    RigReels(EventModifierTypes::BonusCoins, EventModifierTypes::BonusGems);
+    GoToTheStart(game, "PlayButton");
+    game.Tap("StartButton");
+    local_server::Traffic& traffic = game.Server().traffic();
+    game.patience = std::chrono::milliseconds(20);
+
+    // The answer is held, so that the second tap comes while the first one waits for it.
+    const auto tapTwice = [&](const std::string& button, const std::string& held) {
+      traffic.Spoil(held, {.hold = true});
+      game.Wait(4);
+      game.Tap("PauseButton");
+      game.Expect(button);
+      game.Wait(1);
+      const Vec2 place = driver::FindInSight(button).at(0).shown.Center();
+      const int arrived = traffic.Count(held);
+      game.Tap(button);
+      game.TapAt(place);
+      game.WaitUntil([&] { return traffic.Count(held) > arrived; }, "the request");
+      game.Wait(0.5f);
+      traffic.Release();
+      game.Tap("EventRewards/Shade");
+    };
+    const int spent = traffic.Count("use_event_attempt"), reported = traffic.Count("event_modifiers_rewards");
+    tapTwice("PauseRestartButton", "use_event_attempt");
+    EXPECT_EQ(traffic.Count("use_event_attempt"), spent + 1);
+    EXPECT_EQ(traffic.Count("event_modifiers_rewards"), reported + 1);
+
+    game.Tap("StartButton");
+    tapTwice("GiveUp", "event_modifiers_rewards");
+    // Three attempts: one for the start and one for the restart.
+    EXPECT_EQ(game.TextOf("JoinedRow/Ticket/AttemptsLeft"), "1");
+    EXPECT_EQ(traffic.Count("event_modifiers_rewards"), reported + 2);
+    EXPECT_EQ(traffic.Count("use_event_attempt"), spent + 1);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "autopilot/autopilot.h"
 #include "autopilot/race_setup.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "game/core/data_holder.h"
@@ -13,6 +14,7 @@
 #include "game/race/ghost/ghost_recorder.h"
 #include "game/race/race_time.h"
 #include "game/race/skier/skier.h"
+#include "game/race/skills/skill_component.h"
 #include "game/race/track/course.h"
 #include "game/race/track/track.h"
 #include "game/ui/audio/audio_manager.h"
@@ -69,6 +71,12 @@ void ExpectNormalTime() {
   EXPECT_EQ(Time::FixedDeltaTime(), Time::DEFAULT_FIXED_STEP);
 }
 
+/// Whether any of the skier's animators has that switch on.
+bool Holds(const Ref<Skier>& skier, std::string_view flag) {
+  return std::ranges::any_of(skier->Owner().GetAllInChildren<Animator>(),
+                             [&](const Ref<Animator>& animator) { return animator->GetBool(flag); });
+}
+
 int FastestCard(int discipline) {
   DefinitionCard fastest;
   for (const auto& [id, card] : DataHolder::definitionCardsMap) {
@@ -118,6 +126,9 @@ TEST_F(Racing, TheSameTouchesGiveTheRecordedTimeAndItsGhostSkisTheSameLine) {
       EXPECT_LT(widestGap, 0.5f);
       EXPECT_EQ(DataHolder::currentUserPlayer->finalTime, DataHolder::currentOpponentPlayer->finalTime);
       EXPECT_EQ(DataHolder::currentUserPlayer->splitTime, DataHolder::currentOpponentPlayer->splitTime);
+      // The same time as the opponent's is a win.
+      EXPECT_TRUE(Holds(race.skier, "Win"));
+      EXPECT_FALSE(Holds(race.skier, "Lose"));
     }
   });
 }
@@ -254,20 +265,28 @@ TEST_F(Racing, AFreerideCrashReturnsToTheCheckpointWithNothingLeftOver) {
     game.Expect("Checkpoint");
     const float usualAcceleration = race.skier->parameters.maxStamAcceleration;
 
-    // The second fall comes in the middle of the push-off, a boost and a long flight.
+    // Four seconds of 10 % more top speed for a gate, which outlast a fall.
+    SkillApplicator::ApplySkills(race.skier->Owner(), {"{4:0, 31:10, 21:4}"}, race.skier->parameters,
+                                 *race.skier->track->Get<Track>());
+    const float& skillSpeed = race.skier->parameters.skillTopSpeedFactor;
+
+    // The second fall comes in the middle of the push-off, a boost, a long flight and a timed skill.
     for (int fall = 0; fall < 2; ++fall) {
       if (fall > 0) {
         GameEvents::OnBoost.Raise(2, 30);
         race.skier->OnJumpingStarted({.jumpLenghtModifier = 0.01f});
+        GameEvents::OnPassGate.Raise();
       }
       race.skier->Owner().position.x += 12.5f;
       game.WaitUntil([&] { return race.skier->State() == COASTING; }, "the fall");
+      EXPECT_NEAR(skillSpeed, fall > 0 ? 0.1f : 0, 1e-6);
       const float clock = race.skier->timer.mainGameTimer;
       game.WaitUntil([&] { return race.skier->State() == PLAYING; }, "the respawn");
       EXPECT_EQ(race.skier->timer.mainGameTimer, clock);
       EXPECT_EQ(Vec2(race.skier->Owner().position), checkpoint);
       EXPECT_FALSE(race.skier->IsJumping());
     }
+    game.WaitUntil([&] { return skillSpeed == 0; }, "the end of the skill");
     game.Autopilot();
     EXPECT_NEAR(race.skier->parameters.maxStamAcceleration, usualAcceleration, 1e-4);
     EXPECT_GT(race.skier->timer.mainGameTimer, 30);
