@@ -122,6 +122,48 @@ TEST_P(Gallery, ARaceAndWhatComesBeforeAndAfter) {
   });
 }
 
+TEST_P(Gallery, ChestsAndAnEventRace) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 20000, .gems = 500, .chests = {{1}, {2}, {1}, {3}}});
+    game.Tap("GoSkiButton");
+    game.Tap("MedalsButton");
+    game.Expect("MedalsCounter");
+    Look(game, "medals_window");
+    game.Tap("Frame/Close");
+
+    game.Tap("PlayButton");
+    game.Expect("OpenAllButton");
+    Look(game, "chests_full");
+    game.Tap("OpenAllButton");
+    game.Expect("ChestText");
+    game.Wait(1);
+    Look(game, "chest_closed");
+    game.Tap("Screens/Chest");
+    game.Wait(1);
+    Look(game, "chest_card");
+    while (!game.Sees("Summary")) {
+      game.Tap("Screens/Chest");
+      game.Wait(0.5f);
+    }
+    game.Wait(3);
+    Look(game, "chest_summary");
+
+    for (int taps = 0; taps < 300 && !game.Sees("PlayButton"); ++taps) {
+      game.Sees("SimulatedAd") ? game.Tap("SimulatedAd/Close") : game.Tap("Screens/Chest");
+      game.Wait(0.2f);
+    }
+    game.Tap("HomeButton");
+    game.Tap("EventsTab");
+    game.Tap("EntryButton");
+    game.Tap("JoinButton");
+    game.Tap("PlayButtons/PlayButton");
+    game.Tap("RaceButton");
+    game.Expect("SlotMachine/StartButton");
+    game.Wait(3);
+    Look(game, "event_slot_machine");
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Gallery, testing::Values("en", "de", "fr"),
                          [](const auto& language) { return language.param; });
 
