@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "game/core/data_holder.h"
+#include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "journeys/support/journey.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr int SILVER_TECHNICIAN = 102, GOLD_SPRINTER = 302;
 constexpr int ROCKET_START = 1011, SHARP_EDGES = 1051;
 constexpr int MANY_COPIES = 5;
+/// In seconds; it restarts the game.
+constexpr float LONG_ABSENCE = 400;
 
 void OpenPreRace(Session& game) {
   game.Tap("GoSkiButton");
@@ -129,6 +132,20 @@ TEST_F(Journey, ThePreRaceScreenMakesWayForTheShopAndStaysShutWithoutASkier) {
     game.Tap("PlayButton");
     game.Expect("You have no skier*");
     EXPECT_FALSE(game.Sees("RaceButton"));
+  });
+}
+
+TEST_F(Journey, ARestartJustAfterTheRaceIsChosenLeadsBackToTheMenu) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    OpenPreRace(game);
+    game.Tap("RaceButton");
+    // In the versus clip, before the race's load has begun.
+    game.Wait(0.85f);
+    game.Minimise(LONG_ABSENCE);
+    game.AwaitMenu();
+    game.Wait(5);
+    game.Expect("GoSkiButton");
   });
 }
 

@@ -178,8 +178,10 @@ Task<> PreplayScreen::OnPlayClick() {
 }
 
 Task<> PreplayScreen::OnVersusLoaded() {
-  DataHolder::currentUserPlayer = std::make_shared<Player>(player);
+  // The screen outlives the scenes, and a restart may have come during the versus clip.
   const Ref<GameManager> manager = GameManager::Instance();
+  if (!manager) co_return;
+  DataHolder::currentUserPlayer = std::make_shared<Player>(player);
   manager->MenuStateToRestore = {mode == GameMode::Event ? ScreenName::Events : ScreenName::Track};
   gameplayUI = co_await manager->PlayTrackAsync(track, /*delayStart=*/true);
   if (IsAlive()) SetState(SkillScreen::Track);
