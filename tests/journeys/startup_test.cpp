@@ -83,7 +83,7 @@ TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
     game.Tap("FIN");
     game.Shot("country_picker");
     game.Tap("Fertig");
-    game.Expect("Country/Finland");
+    game.Expect("Country/Finnland");  // in the player's language
     game.Shot("register");
     game.Tap("Los geht's!");
     game.Expect("Erlauben");

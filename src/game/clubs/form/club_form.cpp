@@ -97,7 +97,7 @@ void ClubForm::ChangeCountry(const std::string& code) {
   countryCode = code;
   const NationalityData& country = Nationalities::GetByCode(code);
   countryImage->sprite = country.nationalityFlag;
-  countryName->text = Utf8::ToUpper(country.nationalityName);
+  countryName->text = Utf8::ToUpper(Nationalities::CountryName(country));
 }
 
 Task<> ClubForm::OnLogoBrowseButtonClick() {

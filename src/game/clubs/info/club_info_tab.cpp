@@ -46,7 +46,7 @@ void ClubInfoTab::SetInfoData(int ownClubId, const ClubInfoData& data,
 void ClubInfoTab::ShowFacts() {
   const NationalityData& nationality = Nationalities::GetByCode(clubData.country);
   nationalityImage->sprite = nationality.nationalityFlag;
-  country->text = nationality.nationalityName;
+  country->text = Nationalities::CountryName(nationality);
   membersCount->text = fmt::format("{}/{}", clubData.num_players, clubData.max_players);
   logoImage->sprite = ClubLogos::GetByIdx(clubData.id_logo);
   description->text = RichText::Literal(clubData.description);

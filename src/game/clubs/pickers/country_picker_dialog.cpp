@@ -21,12 +21,12 @@ Task<std::string> CountryPickerDialog::Pick(std::string code, bool onlyActualCou
     if (onlyActualCountries && !country.actualCountry) continue;
     const auto choose = [this, &country] {
       selectedCountryCode = country.nationalityNameShortcut;
-      selectedCountryText->text = country.nationalityName;
+      selectedCountryText->text = Nationalities::CountryName(country);
     };
     const bool chosen = country.nationalityNameShortcut == selectedCountryCode;
     const Ref<Object> item = AddItem(country.nationalityFlag, chosen, choose);
     item->name = country.nationalityNameShortcut;
-    item->GetInChildren<Text>()->text = country.nationalityName;
+    item->GetInChildren<Text>()->text = Nationalities::CountryName(country);
     if (chosen) choose();
   }
   co_await WaitUntilClosed();

@@ -73,7 +73,7 @@ void SearchClubsTab::SelectCountry(const std::string& code) {
   const NationalityData& country = Nationalities::GetByCode(code);
   selectedCountry = country.nationalityNameShortcut;
   countryImage->sprite = country.nationalityFlag;
-  countryName->text = country.nationalityName;
+  countryName->text = Nationalities::CountryName(country);
 }
 
 Task<> SearchClubsTab::LoadSearchResults(std::function<Task<ClubsInfoData>()> search) try {

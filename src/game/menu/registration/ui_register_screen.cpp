@@ -60,7 +60,7 @@ void UIRegisterScreen::StartTutorial() {
 void UIRegisterScreen::UpdateNationality(const std::string& code) {
   const NationalityData& nationality = Nationalities::GetByCode(code);
   flagImage->sprite = nationality.nationalityFlag;
-  countryText->text = nationality.nationalityName;
+  countryText->text = Nationalities::CountryName(nationality);
   Profile::Country = nationality.nationalityNameShortcut;
 }
 

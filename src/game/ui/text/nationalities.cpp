@@ -2,6 +2,7 @@
 
 #include "engine/data/read.h"
 #include "engine/io/device.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,10 @@ const std::vector<NationalityData>& Nationalities::All() {
 
 const NationalityData& Nationalities::GetByCode(std::string_view countryCode) {
   return FindOrFirst(All(), &NationalityData::nationalityNameShortcut, countryCode, "nationality data");
+}
+
+std::string Nationalities::CountryName(const NationalityData& nationality) {
+  return Translate("Country" + nationality.nationalityNameShortcut, {}, {}, nationality.nationalityName);
 }
 
 std::string LanguageHelper::Get2LetterISO3CodeFromSystemLanguage() {

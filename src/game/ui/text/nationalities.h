@@ -41,6 +41,8 @@ namespace Nationalities {
 const std::vector<NationalityData>& All();
 /// An unknown code gives a warning and the first nationality.
 const NationalityData& GetByCode(std::string_view countryCode);
+/// The country's name in the player's language, or as the list has it.
+std::string CountryName(const NationalityData& nationality);
 
 }  // namespace Nationalities
 
