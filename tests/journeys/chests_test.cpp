@@ -130,5 +130,27 @@ TEST_F(Journey, FullSlotsOfferTheReadyChestAndAnEmptyChestIsLeft) {
   });
 }
 
+TEST_F(Journey, ClosingTheFullSlotsDialogDuringAPurchaseStillDealsWhatWasBought) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.gems = 200, .chests = {{1}, {2}, {1}, {1}}});
+    const Task<bool> mayRaceAll = FullChestsModal::Show();
+    game.Expect("OpenAllButton")->Get<Button>()->Click();
+    game.Expect("Frame/Close")->Get<Button>()->Click();
+    EXPECT_FALSE(game.Await(mayRaceAll));
+    for (int i = 0; i < 4; ++i) DealChest(game, "chests_closed_" + std::to_string(i));
+    ExpectMirrorOfServer(game);
+
+    local_server::ChangePlayer(game.Server(), Profile::Id,
+                               {.chests = {{1}, {.tier = 2, .secondsLeft = 500}, {1}, {1}}});
+    game.Await(Profile::LoadChests());
+    const Task<bool> mayRaceOne = FullChestsModal::Show();
+    game.Expect("PayToOpenButton")->Get<Button>()->Click();
+    game.Expect("Frame/Close")->Get<Button>()->Click();
+    EXPECT_FALSE(game.Await(mayRaceOne));
+    DealChest(game, "chest_closed_single");
+    ExpectMirrorOfServer(game);
+  });
+}
+
 }  // namespace
 }  // namespace journeys
