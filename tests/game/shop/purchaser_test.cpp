@@ -114,9 +114,19 @@ TEST_F(PurchaserTest, OnlyAVerdictLetsTheStoreForgetAPurchase) {
   EXPECT_THAT(store.confirmed, IsEmpty());
   EXPECT_THAT(TakeErrors(), ElementsAre("Something went wrong", HasSubstr("receipt cannot be read")));
 
-  // The same purchase, reported again, is answered but not paid twice.
+  // The same purchase, reported again, is answered but not paid twice, and pays nobody else.
   EXPECT_TRUE(Buy("qv_gems_1", "paid", Receipt("qv_gems_1", "paid", key)));
   EXPECT_EQ(Gems(), 80);
+  const int other = local_server::CreatePlayer(server, "other device", {.gems = 0});
+  const JsonValue payload =
+      JsonValue::Parse(JsonValue::Parse(Receipt("qv_gems_1", "paid", key))["Payload"].ToText());
+  const std::string answer = server.Ask(
+      other, fmt::format(R"(mutation {{ premium_buy(payment_mobile_packes: "qv_gems_1", signed_data: {}, )"
+                         R"(signature: {}) {{ result }} }})",
+                         JsonValue(payload["json"].ToText()).Dump(),
+                         JsonValue(payload["signature"].ToText()).Dump()));
+  EXPECT_THAT(answer, HasSubstr(R"("result":false)"));
+  EXPECT_EQ(local_server::ReadPlayer(server, other).gems, 0);
 }
 
 }  // namespace
