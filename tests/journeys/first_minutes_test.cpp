@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/profile/profile.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
@@ -143,6 +144,20 @@ TEST_F(FirstMinutes, AStepWaitsForADialogThatCoversItsButton) {
     game.Tap("Settings/Frame/Close");
     FollowHand(game, "DeckTab");
     game.Expect("Skiers/Card#1");
+  });
+}
+
+TEST_F(FirstMinutes, AStepWaitsForItsButtonToBeScrolledBackIntoSight) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::CLICKONPROFILE)});
+    FollowHand(game, "DeckTab");
+    game.Expect("TutorialMask/Finger");
+    // As if the list had been flung in the moment before the finger came.
+    game.Expect("SkierView/List")->Get<ScrollView>()->ScrollToBottom();
+    game.Drag("SkierView/List", {0, -3000});
+    game.Wait(2);
+    FollowHand(game, "Skiers/Card#1");
+    game.Expect("UpgradeButton");
   });
 }
 

@@ -99,7 +99,9 @@ Task<> HighlightedClickElement::ResetTutorial() {
 bool HighlightedClickElement::IsCovered() const {
   if (!button) return false;
   const Ref<Object> target = Pointer::HitAt(button->Owner().WorldRect().Center());
-  if (!target || target->IsInside(button->Owner())) return false;
+  // Nothing there: the button has been scrolled out of its list, or off the screen.
+  if (!target) return true;
+  if (target->IsInside(button->Owner())) return false;
   const Ref<Object> mask = sMask ? sMask->ImageCanvas() : nullptr;
   return !(mask && target->IsInside(*mask));
 }

@@ -32,8 +32,9 @@ class HighlightedClickElement : public UITutorial {
   void PlaceHand();
   Task<> ResetTutorial();
   bool IsDue() const;
-  /// Whether something in front, such as a dialog that the player opened meanwhile, would take the tap. The
-  /// mask waits for it to go, so that it never hides the only way on.
+  /// Whether something in front, such as a dialog that the player opened meanwhile, would take the tap, or
+  /// the button is scrolled out of sight. The mask waits until the button can be tapped, so that it never
+  /// hides the only way on.
   bool IsCovered() const;
 
   /// Seconds from the step's start to its mask, and from the tap to the next step.
