@@ -166,6 +166,7 @@ TEST_F(Shopping, EachKindOfDailyDealCanBeHadOnceADay) {
   };
   Play([&](Session& game) {
     const int user = game.StartAsPlayer({.level = 4, .coins = 5000, .gems = 500});
+    ArrangeDeal(game, 5, {{"type_reward", "chests"}, {"price_coins", 180}});
     OpenShop(game);
     game.Tap("WatchButton");
     game.Tap("SimulatedAd/Continue");
@@ -184,10 +185,13 @@ TEST_F(Shopping, EachKindOfDailyDealCanBeHadOnceADay) {
     game.Wait(1);
     EXPECT_FALSE(game.Sees("FirstButton"));
     EXPECT_EQ(Profile::Money, ReadPlayer(game.Server(), user).coins);
+    const int coins = ReadPlayer(game.Server(), user).coins;
     game.Tap("DailyDeal#5");
     game.Tap("ButtonHolder");
     game.Expect("Tap to open!");
     expectBought(game, 3);
+    // Less the price, and plus the bronze chest's coins, which are fewer.
+    EXPECT_LT(ReadPlayer(game.Server(), user).coins, coins);
   });
   Play([&](Session& game) {
     game.AwaitMenu();
