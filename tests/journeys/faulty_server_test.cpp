@@ -12,12 +12,17 @@ namespace {
 using namespace game;
 
 constexpr const char* PANEL_RETRY = "ConnectionPanel/Retry";
+/// On the splash screen, when start-up was refused.
+constexpr const char* START_AGAIN = "Failure/Retry";
 constexpr int DEFAULT_SEED = 1;
 constexpr int DEFAULT_PERCENT = 20;
 /// In a row, for one step. Each costs the step's wait for its target.
 constexpr int MOST_OUTAGES = 12;
 constexpr int STARTER = 52;
 constexpr int MOST_AFTER_RACE_SCREENS = 12;
+constexpr int MOST_CHEST_TAPS = 40;
+/// In the game's seconds, for a tap on what may be covered.
+constexpr float SHORT_TIMEOUT = 2;
 
 int NumberFromEnvironment(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -33,6 +38,11 @@ class FaultyServer : public Journey {
     game.AllowError("FAILED QUERY");
     game.AllowError("DownloadTextureFromUrl");
     game.AllowError("The server is busy");
+    game.AllowError("The server gave no");
+    game.AllowError("Failed to load user data");
+    game.AllowError("Downloading bundle");
+    game.AllowError("bundle manifest");
+    game.AllowError("physics settings");
     game.Server().traffic().SpoilAtRandom(NumberFromEnvironment("QUORVANE_FAULT_SEED", DEFAULT_SEED),
                                           NumberFromEnvironment("QUORVANE_FAULT_PERCENT", DEFAULT_PERCENT));
   }
@@ -45,19 +55,23 @@ class FaultyServer : public Journey {
       try {
         return step();
       } catch (const driver::Failure&) {
-        if (failures == MOST_OUTAGES || !(repeatable || game.Sees(PANEL_RETRY))) throw;
+        if (failures == MOST_OUTAGES || !(repeatable || game.Sees(PANEL_RETRY) || game.Sees(START_AGAIN)))
+          throw;
       }
       AnswerThePanel(game);
     }
   }
 
-  /// The panel may also close by itself, when a silent retry gets through.
+  /// Asks again, where the game offers it. The panel may also close by itself, when a silent retry gets
+  /// through.
   static void AnswerThePanel(Session& game) {
-    if (!game.Sees(PANEL_RETRY)) return;
-    try {
-      game.Tap(PANEL_RETRY);
-    } catch (const driver::Failure&) {
-      if (game.Sees(PANEL_RETRY)) throw;
+    for (const char* retry : {PANEL_RETRY, START_AGAIN}) {
+      if (!game.Sees(retry)) continue;
+      try {
+        game.Tap(retry);
+      } catch (const driver::Failure&) {
+        if (game.Sees(retry)) throw;
+      }
     }
   }
 
@@ -81,24 +95,33 @@ class FaultyServer : public Journey {
     game.Wait(0.1f);
   }
 
-  /// Taps through whatever follows a race until the menu is back.
+  /// Taps through whatever follows a race until the menu is back: the frontmost of its panels first.
   static void LeaveAfterRace(Session& game) {
+    const float usualTimeout = std::exchange(game.timeout, SHORT_TIMEOUT);
     for (int screens = 0; screens < MOST_AFTER_RACE_SCREENS && !game.Sees("GoSkiButton"); ++screens) {
       game.Wait(2);
-      for (const char* button : {"BottomButtons/Home", "Continue", "Collect"}) {
-        if (game.Sees(button)) {
-          Tap(game, button);
-          break;
+      AnswerThePanel(game);
+      for (const char* button : {"ModalWindow/Continue", "ContinueButton", "RankUpPanel/Continue", "Collect",
+                                 "BottomButtons/Home"}) {
+        try {
+          if (game.Sees(button)) {
+            game.Tap(button);
+            break;
+          }
+        } catch (const driver::Failure&) {
+          // Covered by a panel in front of it.
         }
       }
     }
+    game.timeout = usualTimeout;
     Expect(game, "GoSkiButton");
   }
 
   /// Opens the chest on the screen and taps until it has dealt everything.
   static void DealChest(Session& game) {
     Expect(game, "Tap to open!");
-    for (int taps = 0; taps < 30 && game.Sees("Screens/Chest"); ++taps) {
+    for (int taps = 0; taps < MOST_CHEST_TAPS && game.Sees("Screens/Chest"); ++taps) {
+      AnswerThePanel(game);
       game.TapAt({0, 0});
       game.Wait(1);
     }
@@ -130,8 +153,14 @@ TEST_F(FaultyServer, ANewPlayerIsLedThroughTheWholeTutorial) {
     Tap(game, "FirstButton");
     Tap(game, "Form/Name");
     game.Type("Rookie");
-    Tap(game, "RegisterButton");
-    Tap(game, "Consent/Accept");
+    // A refused registration leaves the form as it was.
+    Persist(
+        game,
+        [&] {
+          if (!game.Sees("Consent/Accept")) game.Tap("RegisterButton");
+          game.Tap("Consent/Accept");
+        },
+        /*repeatable=*/true);
 
     Expect(game, "Carve your turns");
     Tap(game, "Next");
