@@ -19,6 +19,9 @@ constexpr int DEFAULT_PERCENT = 20;
 /// In a row, for one step. Each costs the step's wait for its target.
 constexpr int MOST_OUTAGES = 12;
 constexpr int STARTER = 52;
+constexpr int STARTING_GEMS = 300;
+/// What the pack "A few gems" holds.
+constexpr int GEMS_PER_PACK = 80;
 constexpr int MOST_AFTER_RACE_SCREENS = 12;
 constexpr int MOST_CHEST_TAPS = 40;
 /// In the game's seconds, for a tap on what may be covered.
@@ -95,14 +98,26 @@ class FaultyServer : public Journey {
     game.Wait(0.1f);
   }
 
+  /// Opens the chest on the screen and taps until it has dealt everything.
+  static void DealChest(Session& game) {
+    Expect(game, "Tap to open!");
+    for (int taps = 0; taps < MOST_CHEST_TAPS && game.Sees("Screens/Chest"); ++taps) {
+      AnswerThePanel(game);
+      game.TapAt({0, 0});
+      game.Wait(1);
+    }
+  }
+
   /// Taps through whatever follows a race until the menu is back: the frontmost of its panels first.
   static void LeaveAfterRace(Session& game) {
     const float usualTimeout = std::exchange(game.timeout, SHORT_TIMEOUT);
     for (int screens = 0; screens < MOST_AFTER_RACE_SCREENS && !game.Sees("GoSkiButton"); ++screens) {
       game.Wait(2);
       AnswerThePanel(game);
+      // An earned chest is opened on the way.
+      if (game.Sees("Screens/Chest")) DealChest(game);
       for (const char* button : {"ModalWindow/Continue", "ContinueButton", "RankUpPanel/Continue", "Collect",
-                                 "BottomButtons/Home"}) {
+                                 "BottomButtons/Home", "Footer/HomeButton"}) {
         try {
           if (game.Sees(button)) {
             game.Tap(button);
@@ -117,33 +132,33 @@ class FaultyServer : public Journey {
     Expect(game, "GoSkiButton");
   }
 
-  /// Opens the chest on the screen and taps until it has dealt everything.
-  static void DealChest(Session& game) {
-    Expect(game, "Tap to open!");
-    for (int taps = 0; taps < MOST_CHEST_TAPS && game.Sees("Screens/Chest"); ++taps) {
-      AnswerThePanel(game);
-      game.TapAt({0, 0});
-      game.Wait(1);
-    }
-  }
-
-  /// The faults end; once the requests that they spoiled have been answered, the mirror is the server's.
-  static void ExpectMirrorOfServer(Session& game) {
+  /// The faults end, and what they spoiled is answered.
+  static void Mend(Session& game) {
     EXPECT_GT(game.Server().traffic().RandomFaults(), 0);
     game.Server().traffic().Mend();
     while (game.Sees(PANEL_RETRY)) AnswerThePanel(game);
     game.Wait(5);
-    const auto player = ReadPlayer(game.Server(), Profile::Id);
-    EXPECT_EQ(Profile::Money, player.coins);
-    EXPECT_EQ(Profile::Gems, player.gems);
-    EXPECT_EQ(Profile::Level, player.level);
-    EXPECT_EQ(Profile::Experience, player.experience);
-    for (const auto& [id, copies] : player.cards) {
-      EXPECT_EQ(Profile::FindCard(id).value_or(CardData{}).amount, copies) << "card " << id;
-    }
-    for (const auto& [id, copies] : player.skills) {
-      EXPECT_EQ(Profile::FindSkill(id).value_or(SkillData{}).amount, copies) << "skill " << id;
-    }
+  }
+
+  /// A reload that was refused leaves the mirror as it was until the next, so the comparison is made in the
+  /// next launch, which also delivers a purchase whose verdict was lost.
+  void ExpectMirrorOfServerInTheNextLaunch() {
+    Play([this](Session& game) {
+      game.AwaitMenu();
+      game.Wait(5);
+      const auto player = ReadPlayer(game.Server(), Profile::Id);
+      EXPECT_EQ(Profile::Money, player.coins);
+      EXPECT_EQ(Profile::Gems, player.gems);
+      EXPECT_EQ(Profile::Level, player.level);
+      EXPECT_EQ(Profile::Experience, player.experience);
+      for (const auto& [id, copies] : player.cards) {
+        EXPECT_EQ(Profile::FindCard(id).value_or(CardData{}).amount, copies) << "card " << id;
+      }
+      for (const auto& [id, copies] : player.skills) {
+        EXPECT_EQ(Profile::FindSkill(id).value_or(SkillData{}).amount, copies) << "skill " << id;
+      }
+      Keep("gems", player.gems);
+    });
   }
 };
 
@@ -193,15 +208,16 @@ TEST_F(FaultyServer, ANewPlayerIsLedThroughTheWholeTutorial) {
       game.WaitUntil([&] { return ReadPlayer(game.Server(), Profile::Id).tutorialStep == 13; },
                      "the tutorial's end on the server");
     });
-    ExpectMirrorOfServer(game);
+    Mend(game);
   });
+  ExpectMirrorOfServerInTheNextLaunch();
 }
 
 TEST_F(FaultyServer, APlayerRacesOpensAChestUpgradesAndBuys) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 4,
                         .coins = 3000,
-                        .gems = 300,
+                        .gems = STARTING_GEMS,
                         .cards = {{STARTER, 60}},
                         .chests = {{.tier = 1, .secondsLeft = 0}}});
     Unsettle(game);
@@ -233,8 +249,11 @@ TEST_F(FaultyServer, APlayerRacesOpensAChestUpgradesAndBuys) {
     Tap(game, "SimulatedStore/Buy");
     game.Wait(5);
     Tap(game, "HomeTab");
-    ExpectMirrorOfServer(game);
+    Mend(game);
   });
+  ExpectMirrorOfServerInTheNextLaunch();
+  // The one pack, paid for once, and nothing else that costs or brings gems.
+  EXPECT_EQ(KeptNumber("gems"), STARTING_GEMS + GEMS_PER_PACK);
 }
 
 }  // namespace
