@@ -15,6 +15,7 @@
 #include "game/race/race_time.h"
 #include "game/race/skier/skier.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
 namespace {
@@ -107,7 +108,8 @@ void GameplayUI::OnMissGate() {
   penaltyNotification->SetActive(true);
   const float total = skier->TotalPenalty() > 0 ? skier->TotalPenalty() : skier->PenaltyValue();
   penaltyText->text = fmt::format("+ {:05.2f}", total);
-  penaltyNotificationText->text = fmt::format("PENALTY! + {}s", RaceTime::Trimmed(skier->PenaltyValue(), 1));
+  penaltyNotificationText->text =
+      Translate("RacePenalty", {{"{seconds}", RaceTime::Trimmed(skier->PenaltyValue(), 1)}});
   if (!std::exchange(penaltyShowed, true)) animator->SetTrigger("PenaltyBoxSlideIn");
 }
 
