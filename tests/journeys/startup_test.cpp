@@ -224,6 +224,20 @@ TEST_F(Startup, AFailedLookupOffersToTryAgainAndNeverToRegister) {
   }
 }
 
+TEST_F(Startup, AFirstStartWhoseTablesAreRefusedOffersToTryAgain) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    game.ExpectError("could not be fetched");
+    // The first brings the consent's texts, the second the tables.
+    game.Server().traffic().Spoil("configDefinition", {});
+    game.Server().traffic().Spoil("configDefinition", Fault::Error("Avalanche"));
+    game.Tap("FirstButton");
+    game.Expect("The game could not be started.");
+    game.Tap("Try again");
+    game.Expect("Form/Name");
+  });
+}
+
 TEST_F(Startup, ARevokedTokenLogsOutAndNoTokenIsEverWrittenDown) {
   Play([&](Session& game) {
     std::mutex logMutex;

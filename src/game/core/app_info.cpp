@@ -38,6 +38,14 @@ Task<> RefreshSections(DataHolder::AppInfoMap fresh) {
   if (changed.empty()) co_return;
 
   const ConfigDefinition config = co_await ServerApi::GetConfigsAsync(changed, CONFIG_CONTEXT);
+  // With no tables stored yet the game cannot be played, and start-up must offer to try again. Later, a
+  // table that did not come is asked for at the next start.
+  if (DataHolder::appInfo().empty()) {
+    for (const std::string& name : changed) {
+      if (config.Lacks(name))
+        throw std::runtime_error(fmt::format("The table {} could not be fetched", name));
+    }
+  }
   if (!config.ParseDataToMaps()) co_return;
   // A section that did not arrive keeps no hash, so the next start asks for it again.
   for (const std::string& name : changed) {
