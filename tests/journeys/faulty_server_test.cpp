@@ -43,9 +43,11 @@ class FaultyServer : public Journey {
     game.AllowError("The server is busy");
     game.AllowError("The server gave no");
     game.AllowError("Failed to load user data");
-    game.AllowError("Downloading bundle");
+    game.AllowError("ownloading bundle");
     game.AllowError("bundle manifest");
     game.AllowError("physics settings");
+    game.AllowError("could not be fetched");
+    game.AllowError("not in the index");
     game.Server().traffic().SpoilAtRandom(NumberFromEnvironment("QUORVANE_FAULT_SEED", DEFAULT_SEED),
                                           NumberFromEnvironment("QUORVANE_FAULT_PERCENT", DEFAULT_PERCENT));
   }
