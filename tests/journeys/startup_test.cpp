@@ -238,6 +238,20 @@ TEST_F(Startup, AFirstStartWhoseTablesAreRefusedOffersToTryAgain) {
   });
 }
 
+TEST_F(Startup, AFirstStartWhoseTextsAreRefusedOffersToTryAgainRatherThanShowTheTermsBlank) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    game.ExpectError("texts could not be fetched");
+    game.Server().traffic().Spoil("configDefinition", Fault::Error("Avalanche"));
+    game.Expect("The game could not be started.");
+    EXPECT_FALSE(game.Sees("FirstButton"));
+    game.Tap("Try again");
+    game.Expect("Welcome to the slopes*");
+    game.Tap("FirstButton");
+    game.Expect("Form/Name");
+  });
+}
+
 TEST_F(Startup, ARevokedTokenLogsOutAndNoTokenIsEverWrittenDown) {
   Play([&](Session& game) {
     std::mutex logMutex;

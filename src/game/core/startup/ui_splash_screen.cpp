@@ -148,6 +148,11 @@ Task<> UISplashScreen::Preload() {
 Task<> UISplashScreen::AskForConsent() {
   Log::Info("First run of app or data has been cleared! Asking to agree to terms");
   co_await TrackProgress(LoadSystemLanguage(), {0.07f, 0.1f, 3});
+  // The terms must be shown in words: with no texts at all, start-up offers to try again.
+  if (!Localisator::GetLangDictionary(Profile::Language) &&
+      !Localisator::GetLangDictionary(Localisator::FALLBACK_LANG)) {
+    throw std::runtime_error("The texts could not be fetched");
+  }
   co_await ModalWindow::ShowGDPRDialog(GetGdprText());
 }
 
