@@ -238,6 +238,18 @@ TEST_F(Startup, AFirstStartWhoseTablesAreRefusedOffersToTryAgain) {
   });
 }
 
+TEST_F(Startup, AFirstStartWhoseListOfTablesIsRefusedOffersToTryAgain) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    game.ExpectError("could not be fetched");
+    game.Server().traffic().Spoil("appInfo", Fault::Error("Avalanche"));
+    game.Tap("FirstButton");
+    game.Expect("The game could not be started.");
+    game.Tap("Try again");
+    game.Expect("Form/Name");
+  });
+}
+
 TEST_F(Startup, AFirstStartWhoseTextsAreRefusedOffersToTryAgainRatherThanShowTheTermsBlank) {
   Play([&](Session& game) {
     game.ExpectError("Avalanche");

@@ -30,6 +30,9 @@ const AppInfo* FindIgnoringCase(std::span<const AppInfo> rows, std::string_view 
 
 /// Fetches and stores the sections whose hash differs from the stored one.
 Task<> RefreshSections(DataHolder::AppInfoMap fresh) {
+  // A refused list of sections reads as an empty one, which on the first start would leave every table out.
+  if (DataHolder::appInfo().empty() && fresh.empty())
+    throw std::runtime_error("The list of tables could not be fetched");
   std::vector<std::string> changed;
   for (const auto& [name, hash] : fresh) {
     const std::string* stored = DataHolder::appInfo().Find(name);
