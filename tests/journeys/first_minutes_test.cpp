@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "game/collection/chests/cooldown_chest.h"
 #include "game/core/profile/profile.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
@@ -20,7 +21,8 @@ class FirstMinutes : public Journey {
     game.Tap("Consent/Accept");
   }
 
-  static void SkiBothTutorialRaces(Session& game) {
+  /// `beforeTheSecond` arranges the server before the race whose result earns the first chest.
+  static void SkiBothTutorialRaces(Session& game, const std::function<void()>& beforeTheSecond = [] {}) {
     game.Expect("Carve your turns");
     game.Shot("tutorial_steering");
     game.Tap("Next");
@@ -35,6 +37,7 @@ class FirstMinutes : public Journey {
     game.Shot("tutorial_finish");
     game.Tap("Next track");
     game.WaitUntil([] { return TutorialReached(TutorialState::CLICKONCHEST); }, "the second race");
+    beforeTheSecond();
     game.Autopilot();
   }
 
@@ -89,6 +92,11 @@ class FirstMinutes : public Journey {
   }
 
   static int StepOnServer(Session& game) { return ReadPlayer(game.Server(), Profile::Id).tutorialStep; }
+
+  /// The server answers the next request of `operation` with an error, which the player gets past with Retry.
+  static void RefuseOnce(Session& game, const std::string& operation) {
+    game.Server().traffic().Spoil(operation, local_server::Fault::Error("Avalanche"));
+  }
 };
 
 TEST_F(FirstMinutes, ANewPlayerIsLedThroughTheWholeTutorial) {
@@ -132,6 +140,42 @@ TEST_F(FirstMinutes, TheTutorialCanBeFinishedAfterQuittingAtEveryStep) {
   Play([&](Session& game) {
     game.AwaitMenu();
     GoSkiing(game);
+  });
+}
+
+TEST_F(FirstMinutes, ARefusedRequestIsAskedAgainAndTheTutorialGoesOn) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    Register(game);
+    // The chest race's result, and then the slots that it has filled.
+    SkiBothTutorialRaces(game, [&] {
+      RefuseOnce(game, "updateTrackRace");
+      RefuseOnce(game, "chests");
+    });
+    game.Tap("ConnectionPanel/Retry");
+    game.Tap("ConnectionPanel/Retry");
+    FollowHand(game, "Slot1");
+    FollowHand(game, "StartUnlockButton");
+    game.WaitUntil(
+        [] { return Profile::EquippedChests.front()->status == CooldownChestStatus::OPENED_CHEST; },
+        "the unlocked chest");
+    // The chest's contents.
+    RefuseOnce(game, "chests");
+    FollowHand(game, "Slot1");
+    game.Tap("ConnectionPanel/Retry");
+    game.Expect("Tap to open!");
+    for (int taps = 0; taps < 30 && game.Sees("Screens/Chest"); ++taps) {
+      game.TapAt({0, 0});
+      game.Wait(1);
+    }
+    UpgradeTheSkier(game);
+    FollowHand(game, "HomeTab");
+    game.Wait(2);
+    // The last step, which no later one would make up for.
+    RefuseOnce(game, "updateTutorial");
+    FollowHand(game, "GoSkiButton");
+    game.Tap("ConnectionPanel/Retry");
+    game.WaitUntil([&] { return StepOnServer(game) == 13; }, "the tutorial's end on the server");
   });
 }
 

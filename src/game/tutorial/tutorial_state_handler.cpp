@@ -5,11 +5,15 @@
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 
 namespace game {
 
 using enum TutorialState;
+
+/// Of one step, each followed by the connection panel. The server refuses a step it does not know for good.
+constexpr int MOST_STEP_REFUSALS = 3;
 
 DESCRIBE(UITutorial) {
   FIELDS(state, tutorialPriority);
@@ -29,7 +33,12 @@ bool TutorialReached(TutorialState state) {
 }
 
 Task<> SendTutorialStep(int step, std::string flow) try {
-  co_await ServerApi::SendTutorialStateAsync(step);
+  // A refused step is asked again, as a lost one is: the last one would otherwise never be stored. The server
+  // keeps the furthest step, so a late one does no harm.
+  for (int refusals = 0; !co_await ServerApi::SendTutorialStateAsync(step) && refusals < MOST_STEP_REFUSALS;
+       ++refusals) {
+    co_await ConnectionPanel::Hold().WaitForRetry();
+  }
 } catch (const RequestCanceledException&) {
   LogCanceled(flow);
 }

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/collection/chests/cooldown_chest.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
@@ -12,6 +13,7 @@
 #include "game/race/skier/skier.h"
 #include "game/race_screens/in_race/gameplay_ui.h"
 #include "game/race_screens/ranking/result_data.h"
+#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
@@ -27,11 +29,34 @@ constexpr float CRASH_SEQUENCE_DELAY = 0.8f;
 /// How long the finish sequence stays after its animation.
 constexpr float FINISH_LINGER_SECONDS = 1;
 
+/// Slot fetches after the chest race, each after a press of Retry but the first. The server may have had no
+/// free slot, so the tutorial goes on with an empty one after these.
+constexpr int MOST_CHEST_FETCHES = 3;
+
+/// The tutorial cannot go on without the chest that this result earns, so a refused upload is asked again
+/// behind the connection panel, as a lost one is.
+Task<> UploadChestRace() {
+  while (!co_await ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer)) {
+    co_await ConnectionPanel::Hold().WaitForRetry();
+  }
+}
+
+/// A refused fetch leaves the slots as they were before the race, without the chest that the tutorial points
+/// to next.
+Task<> FetchEarnedChest() {
+  for (int fetches = 0; fetches < MOST_CHEST_FETCHES; ++fetches) {
+    if (fetches > 0) co_await ConnectionPanel::Hold().WaitForRetry();
+    co_await Profile::LoadChests();
+    if (Profile::EquippedChests.front()->status != CooldownChestStatus::NO_CHEST) co_return;
+  }
+}
+
 /// The second tutorial race has no opponent and no after-race screen. Its result earns the first chest.
 Task<> FinishTutorialRaces() {
-  co_await ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer);
+  co_await UploadChestRace();
   SendTutorialStep(static_cast<int>(TutorialState::CLICKONCHEST), "GameplayUI.OnContinuePressed");
   co_await Profile::LoadOnlineProfileDataAsync();
+  co_await FetchEarnedChest();
   if (!GameManager::Instance()) co_return;
   AnalyticsData::SendKPI(FINISH_TUTORIAL);
   GameManager::Instance()->LoadMainMenu();

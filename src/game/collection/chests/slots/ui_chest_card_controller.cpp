@@ -9,6 +9,7 @@
 #include "game/collection/chests/slots/slot_rules.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
@@ -18,6 +19,9 @@
 namespace game {
 
 using enum CooldownChestStatus;
+
+/// Attempts at the tutorial's chest. The server refuses for good a chest that an earlier, lost answer took.
+constexpr int MOST_TUTORIAL_OPENINGS = 4;
 
 DESCRIBE(UIChestCardController) {
   FIELDS(chestIndex, countdownCtrl, background, chestImage, gemsText, chestTier, chestShadow, adsAviable,
@@ -83,7 +87,17 @@ Task<> UIChestCardController::OpenChestWithGems(bool lockedChest) try {
 
 Task<> UIChestCardController::OpenChestScreen() try {
   CloseDialog();
-  if (co_await chestData->FetchReward()) ShowChestScreen(chestData);
+  // The tutorial has already moved on to the cards that this chest brings, and leaves no way back to its
+  // slot, so there a refused opening is asked again behind the connection panel.
+  const int attempts = TutorialReached(TutorialState::ENDTUTORIAL) ? 1 : MOST_TUTORIAL_OPENINGS;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    if (attempt > 0) co_await ConnectionPanel::Hold().WaitForRetry();
+    if (!IsAlive()) co_return;
+    if (co_await chestData->FetchReward()) {
+      ShowChestScreen(chestData);
+      co_return;
+    }
+  }
 } catch (const RequestCanceledException&) {
   LogCanceled("UIChestCardController.OpenChestScreen");
 }
