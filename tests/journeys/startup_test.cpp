@@ -224,45 +224,45 @@ TEST_F(Startup, AFailedLookupOffersToTryAgainAndNeverToRegister) {
   }
 }
 
-TEST_F(Startup, AFirstStartWhoseTablesAreRefusedOffersToTryAgain) {
+/// What a first start fetches before the game can be played, and which of it the server refuses.
+struct RefusedOnFirstStart {
+  std::string what;
+  std::vector<std::pair<std::string, Fault>> spoils;
+  /// Whether the terms arrive before the failure, and are agreed to first.
+  bool termsFirst = true;
+
+  friend void PrintTo(const RefusedOnFirstStart& refused, std::ostream* out) { *out << refused.what; }
+};
+
+class FirstStart : public Journey, public testing::WithParamInterface<RefusedOnFirstStart> {};
+
+TEST_P(FirstStart, OffersToTryAgainRatherThanPlayOnWithoutWhatWasRefused) {
   Play([&](Session& game) {
     game.ExpectError("Avalanche");
     game.ExpectError("could not be fetched");
-    // The first brings the consent's texts, the second the tables.
-    game.Server().traffic().Spoil("configDefinition", {});
-    game.Server().traffic().Spoil("configDefinition", Fault::Error("Avalanche"));
-    game.Tap("FirstButton");
-    game.Expect("The game could not be started.");
-    game.Tap("Try again");
-    game.Expect("Form/Name");
-  });
-}
-
-TEST_F(Startup, AFirstStartWhoseListOfTablesIsRefusedOffersToTryAgain) {
-  Play([&](Session& game) {
-    game.ExpectError("Avalanche");
-    game.ExpectError("could not be fetched");
-    game.Server().traffic().Spoil("appInfo", Fault::Error("Avalanche"));
-    game.Tap("FirstButton");
-    game.Expect("The game could not be started.");
-    game.Tap("Try again");
-    game.Expect("Form/Name");
-  });
-}
-
-TEST_F(Startup, AFirstStartWhoseTextsAreRefusedOffersToTryAgainRatherThanShowTheTermsBlank) {
-  Play([&](Session& game) {
-    game.ExpectError("Avalanche");
-    game.ExpectError("texts could not be fetched");
-    game.Server().traffic().Spoil("configDefinition", Fault::Error("Avalanche"));
+    for (const auto& [subject, fault] : GetParam().spoils) game.Server().traffic().Spoil(subject, fault);
+    if (GetParam().termsFirst) game.Tap("FirstButton");
     game.Expect("The game could not be started.");
     EXPECT_FALSE(game.Sees("FirstButton"));
     game.Tap("Try again");
-    game.Expect("Welcome to the slopes*");
-    game.Tap("FirstButton");
+    if (!GetParam().termsFirst) {
+      game.Expect("Welcome to the slopes*");
+      game.Tap("FirstButton");
+    }
     game.Expect("Form/Name");
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, FirstStart,
+    testing::Values(
+        // Without them the terms would read as missing.
+        RefusedOnFirstStart{"Texts", {{"configDefinition", Fault::Error("Avalanche")}}, false},
+        // The first brings the terms' texts, the second the tables.
+        RefusedOnFirstStart{"Tables",
+                            {{"configDefinition", {}}, {"configDefinition", Fault::Error("Avalanche")}}},
+        RefusedOnFirstStart{"ListOfTables", {{"appInfo", Fault::Error("Avalanche")}}}),
+    [](const auto& refused) { return refused.param.what; });
 
 TEST_F(Startup, ARevokedTokenLogsOutAndNoTokenIsEverWrittenDown) {
   Play([&](Session& game) {
