@@ -56,6 +56,8 @@ constexpr double CLEAN_BUILD_BUDGET = 300, REBUILD_BUDGET = 10;
 
 /// What the child process that times a warm launch is told to do.
 constexpr std::string_view WARM_LAUNCH = "warm-launch";
+/// Only the timed races, for trying a change to the drawing quickly.
+constexpr std::string_view RACES_ONLY = "races";
 constexpr const char* BUILD_TIMES_FILE = "build/build-times.txt";
 
 enum class Limit { Most, Least };
@@ -135,9 +137,10 @@ void ReportMemory(const std::vector<double>& resident) {
   fmt::print("  at each finish, in MB: {:.1f}\n", fmt::join(resident, " "));
 }
 
-void MeasureRaces(TimedGame& game) {
+void MeasureRaces(TimedGame& game, bool timedOnly = false) {
   std::vector<double> resident;
   for (const Race& race : RACES) {
+    if (timedOnly && race.title.empty()) continue;
     game.StartRace(race.trackId);
     const Frames frames = game.Measure(race.title.empty() ? SPARSE_DRAWING : 1, [&] { game.Autopilot(); });
     resident.push_back(ResidentMegabytes());
@@ -145,7 +148,7 @@ void MeasureRaces(TimedGame& game) {
     fmt::print("A race {} (track {}, {} frames)\n", race.title, race.trackId, frames.wall.size());
     ReportFrames(frames, Scene::Race);
   }
-  ReportMemory(resident);
+  if (!timedOnly) ReportMemory(resident);
 }
 
 void MeasureSimulation(TimedGame& game) {
@@ -201,7 +204,8 @@ void ReportBuildTimes() {
 
 void Run(app::Settings settings, const std::string& part) {
   if (part == WARM_LAUNCH) return TimeWarmLaunch(settings);
-  if (!part.empty()) throw std::invalid_argument(fmt::format("There is no part called \"{}\".", part));
+  if (!part.empty() && part != RACES_ONLY)
+    throw std::invalid_argument(fmt::format("There is no part called \"{}\".", part));
 
   const Times launch = Times::Now();
   const driver::TemporaryFolder scratch;
@@ -210,6 +214,10 @@ void Run(app::Settings settings, const std::string& part) {
   {
     TimedGame game(settings, std::chrono::system_clock::now());
     MeasureLaunch(game, launch);
+    if (part == RACES_ONLY) {
+      game.StartAsPlayer();
+      return MeasureRaces(game, true);
+    }
     MeasureMenus(game);
     MeasureRaces(game);
     MeasureSimulation(game);
@@ -228,7 +236,9 @@ int main(int argc, char** argv) {
           "its budget.",
       .argumentName = "PART",
       .footer = fmt::format(
-          "PART is only for the bench itself: \"{}\" times a second launch over --data-dir.", WARM_LAUNCH),
+          "PART \"{}\" times only the races in the sun, at night and in the storm. \"{}\" is for the bench "
+          "itself: it times a second launch over --data-dir.",
+          RACES_ONLY, WARM_LAUNCH),
       .run = Run};
   return program.Main(argc, argv);
 }

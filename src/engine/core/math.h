@@ -77,6 +77,11 @@ inline float MoveTowards(float from, float to, float maxDelta) {
 }
 
 /// The nearest whole number; halves go to the even neighbour.
+/// Folds `value` into `hash`, so that a change to either changes the result.
+inline void MixHash(size_t& hash, size_t value) {
+  hash = (hash ^ value) * 0x9e3779b97f4a7c15 + (hash >> 29);
+}
+
 inline int RoundToInt(double value) {
   return static_cast<int>(std::lrint(value));
 }

@@ -159,7 +159,7 @@ void Buffer::Draw(size_t firstIndex, size_t count) const {
 
 Texture::Texture(const Bitmap& bitmap, Sampling sampling) : Texture(bitmap.Size(), bitmap.Data(), sampling) {}
 
-Texture::Texture(PixelSize size) : Texture(size, nullptr, {}) {}
+Texture::Texture(PixelSize size, Sampling sampling) : Texture(size, nullptr, sampling) {}
 
 Texture::Texture(PixelSize size, const Pixel* pixels, Sampling sampling)
     : texture(Make<glGenTextures, glDeleteTextures>()), size(size) {
@@ -187,8 +187,8 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
                   GL_UNSIGNED_BYTE, bitmap.Data());
 }
 
-RenderTarget::RenderTarget(PixelSize size, bool withDepth)
-    : picture(size), framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
+RenderTarget::RenderTarget(PixelSize size, bool withDepth, Sampling sampling)
+    : picture(size, sampling), framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
   const DriverScope driver;
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);

@@ -95,7 +95,7 @@ class Texture {
   Texture() = default;
   explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
   /// With undefined content.
-  explicit Texture(PixelSize size);
+  explicit Texture(PixelSize size, Sampling sampling = {});
 
   explicit operator bool() const { return static_cast<bool>(texture); }
   unsigned Name() const { return texture.Name(); }
@@ -114,7 +114,7 @@ class Texture {
 class RenderTarget {
  public:
   RenderTarget() = default;
-  explicit RenderTarget(PixelSize size, bool withDepth = false);
+  explicit RenderTarget(PixelSize size, bool withDepth = false, Sampling sampling = {});
 
   explicit operator bool() const { return static_cast<bool>(framebuffer); }
   const Texture& Picture() const { return picture; }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/convex_shape.h"
+#include "engine/render/mesh/figure_sheet.h"
 #include "engine/render/picture_cache.h"
 
 namespace engine {
@@ -143,6 +144,27 @@ Painter::Batch& Painter::BatchFor(const gl::Texture* texture, bool blended) {
     batches.push_back({texture, blended, indices.size(), 0});
   }
   return batches.back();
+}
+
+void Painter::PaintInto(const gl::RenderTarget& target, Color background,
+                        const std::function<void()>& paint) {
+  Flush();
+  const PixelSize outerScreen = std::exchange(screen, target.Size());
+  const State outerState = std::exchange(state, {.clip = {{}, screen.ToVec2()}});
+  {
+    const SavedTarget saved;
+    {
+      const gl::DriverScope driver;
+      target.Bind();
+      glDisable(GL_SCISSOR_TEST);
+      glClearColor(background.r, background.g, background.b, background.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    paint();
+    Flush();
+  }
+  screen = outerScreen;
+  state = outerState;
 }
 
 void Painter::Flush() {

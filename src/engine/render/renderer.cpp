@@ -15,9 +15,6 @@
 namespace engine {
 namespace {
 
-/// Shows beside the game in a wide window, and wherever nothing is drawn.
-constexpr Color BACKDROP{0.02f, 0.03f, 0.09f};
-
 constexpr float INVISIBLE_ALPHA = 0.5f / 255;
 
 template <class T>

@@ -1,6 +1,8 @@
+#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/render/world/camera.h"
+#include "engine/render/world/ground_renderer.h"
 #include "engine/ui/screen.h"
 #include "support/engine_test.h"
 
@@ -65,6 +67,51 @@ TEST_F(WorldTest, ATranslucentFigureDoesNotShowItsHiddenParts) {
   const Pixel seen = At({20, -34, 0});
   EXPECT_EQ(seen.r, 255);
   EXPECT_NEAR(seen.b, 127, 2);
+}
+
+TEST_F(WorldTest, TheGroundIsPaintedOnceForManyFramesWhereverTheViewGoes) {
+  // Squares of two units in two colours, and one more added later.
+  GroundRenderer& ground = *Make("GroundRenderer: {order: -100}")->Get<GroundRenderer>();
+  const auto isRed = [](int x, int y) { return (x + y) / 2 % 2 == 0; };
+  const auto square = [&](int x, int y, Color color) {
+    const auto corner = [&](int dx, int dy) { return GroundRenderer::Corner{{x + dx, y + dy}, color}; };
+    ground.AddQuad({corner(0, 0), corner(2, 0), corner(2, 2), corner(0, 2)});
+  };
+  for (int x = -10; x < 50; x += 2) {
+    for (int y = -110; y < 10; y += 2) square(x, y, isRed(x + 10, y + 110) ? Color{1, 0, 0} : Color{0, 0, 1});
+  }
+  const auto expectSquares = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const Vec3 focus = camera->Owner().WorldPosition();
+    for (int x = -4; x <= 4; x += 2) {
+      for (int y = -8; y <= 4; y += 4) {
+        const glm::ivec2 corner = glm::ivec2(glm::floor(Vec2(focus) / 2.f)) * 2 + glm::ivec2(x, y);
+        const Pixel expected = isRed(corner.x + 10, corner.y + 110) ? RED : BLUE;
+        EXPECT_EQ(At({Vec2(corner) + 1.f, 0}), expected) << corner.x << " " << corner.y;
+      }
+    }
+  };
+
+  Draw();
+  expectSquares("first");
+  const int painting = gl::DrawCalls();
+  camera->Owner().position += Vec3(0.7f, -1.3f, 0);
+  Draw();
+  expectSquares("a step on");
+  EXPECT_LT(gl::DrawCalls(), painting);
+  for (const float step : {-8.f, -8.f, -8.f}) {
+    camera->Owner().position.y += step;
+    Draw();
+    expectSquares("farther down the slope");
+  }
+  camera->orthographicSize = 11;
+  Draw();
+  expectSquares("zoomed out");
+
+  const Vec2 spot = Vec2(camera->Owner().WorldPosition()) + Vec2(3, -3);
+  square(static_cast<int>(spot.x), static_cast<int>(spot.y), {0, 1, 0});
+  Draw();
+  EXPECT_EQ(At({Vec2(glm::floor(spot)) + 1.f, 0}), (Pixel{0, 255, 0, 255}));
 }
 
 }  // namespace

@@ -32,7 +32,30 @@ void GroundRenderer::LoadTexture() {
   texture = gl::Texture(picture, {.repeat = true, .nearest = !filtered});
 }
 
+bool GroundRenderer::IsSettled() const {
+  return order < WorldOrder::TRAILS;
+}
+
 void GroundRenderer::Draw(WorldCanvas& canvas) {
+  if (!IsSettled()) DrawTiles(canvas);
+}
+
+void GroundRenderer::DrawSettled(WorldCanvas& canvas) {
+  if (IsSettled()) DrawTiles(canvas);
+}
+
+size_t GroundRenderer::SettledVersion() const {
+  if (!IsSettled() || chunks.empty()) return 0;
+  size_t version = chunks.size() * TILES_PER_CHUNK + chunks.back().tiles.size();
+  const Vec2 origin = Owner().WorldPosition();
+  for (const Vec2& shift : {origin, uvOffset}) {
+    for (int axis = 0; axis < 2; ++axis) MixHash(version, std::hash<float>{}(shift[axis]));
+  }
+  MixHash(version, static_cast<size_t>(order));
+  return version | 1;
+}
+
+void GroundRenderer::DrawTiles(WorldCanvas& canvas) {
   if (sprite && !texture) LoadTexture();
   const WorldView& view = canvas.View();
   const Vec2 origin = Owner().WorldPosition();

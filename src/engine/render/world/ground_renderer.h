@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Shaded quads on the ground, for things that are laid out by code: a slope, its lines and its patches.
-/// They follow their object's position, but not its rotation or scale.
+/// They follow their object's position, but not its rotation or scale. Beneath the trails they are settled.
 class GroundRenderer : public WorldComponent {
   COMPONENT(GroundRenderer, WorldComponent)
 
@@ -34,6 +34,8 @@ class GroundRenderer : public WorldComponent {
   void AddQuad(const std::array<Corner, 4>& corners);
 
   void Draw(WorldCanvas& canvas) override;
+  void DrawSettled(WorldCanvas& canvas) override;
+  size_t SettledVersion() const override;
 
  private:
   struct Tile {
@@ -46,7 +48,9 @@ class GroundRenderer : public WorldComponent {
     Rect bounds;
   };
 
+  bool IsSettled() const;
   void LoadTexture();
+  void DrawTiles(WorldCanvas& canvas);
 
   std::vector<Chunk> chunks;
   gl::Texture texture;

@@ -47,6 +47,23 @@ void MeshScatter::Prepare(WorldCanvas& canvas) {
 }
 
 void MeshScatter::Draw(WorldCanvas& canvas) {
+  DrawCopies(canvas, false);
+}
+
+void MeshScatter::DrawSettled(WorldCanvas& canvas) {
+  DrawCopies(canvas, true);
+}
+
+size_t MeshScatter::SettledVersion() const {
+  if (copies.empty()) return 0;
+  size_t version = copies.size();
+  MixHash(version, kinds.size());
+  const Vec2 origin = Owner().WorldPosition();
+  for (int axis = 0; axis < 2; ++axis) MixHash(version, std::hash<float>{}(origin[axis]));
+  return version | 1;
+}
+
+void MeshScatter::DrawCopies(WorldCanvas& canvas, bool settled) {
   if (!std::exchange(prepared, true)) Prepare(canvas);
 
   const Vec2 origin = Owner().WorldPosition();
@@ -58,7 +75,10 @@ void MeshScatter::Draw(WorldCanvas& canvas) {
     if (!near.Contains(copy->position)) continue;
     std::optional<WorldCanvas::Still>& still = stills[copy->kind];
     if (!still) still = StillOf(kinds[copy->kind], canvas);
-    canvas.AddStill({still->body, copy->castsShadow ? still->shadow : nullptr},
+    const bool settledShadow = copy->castsShadow && copy->hop == 0;
+    if (settled && !settledShadow) continue;
+    const bool movingShadow = copy->castsShadow && copy->hop != 0;
+    canvas.AddStill({settled ? nullptr : still->body, settled || movingShadow ? still->shadow : nullptr},
                     {origin + copy->position, -HopHeight(*copy)}, copy->scale, copy->tint, order);
   }
 }

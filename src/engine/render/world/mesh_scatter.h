@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Thousands of copies of a few meshes that stand still, for the price of one object and a quad for each in
-/// view. They follow their object's position, but not its rotation or scale.
+/// view. They follow their object's position, but not its rotation or scale. The shadows of those that do not
+/// hop are settled.
 class MeshScatter : public WorldComponent {
   COMPONENT(MeshScatter, WorldComponent)
 
@@ -33,10 +34,14 @@ class MeshScatter : public WorldComponent {
   const std::vector<Copy>& Copies() const { return copies; }
 
   void Draw(WorldCanvas& canvas) override;
+  void DrawSettled(WorldCanvas& canvas) override;
+  size_t SettledVersion() const override;
 
  private:
   /// Sorts the copies, and has every kind drawn now rather than in the frame in which it comes into view.
   void Prepare(WorldCanvas& canvas);
+  /// Adds the bodies, and the shadows of those that hop, or else the settled shadows.
+  void DrawCopies(WorldCanvas& canvas, bool settled);
 
   std::vector<Kind> kinds;
   /// By rising y once prepared.

@@ -18,12 +18,22 @@ PixelSize ForScreen(PixelSize size, Vec2 screen) {
   return {size.width * factor, size.height * factor};
 }
 
-void Mix(size_t& hash, size_t value) {
-  hash = (hash ^ value) * 0x9e3779b97f4a7c15 + (hash >> 29);
+void Mix(size_t& hash, Vec3 value) {
+  for (int axis = 0; axis < 3; ++axis) MixHash(hash, static_cast<size_t>(RoundToInt(value[axis] * 256)));
 }
 
-void Mix(size_t& hash, Vec3 value) {
-  for (int axis = 0; axis < 3; ++axis) Mix(hash, static_cast<size_t>(RoundToInt(value[axis] * 256)));
+void Mix(size_t& hash, Color color) {
+  Mix(hash, Vec3(color.ToVec4()));
+  MixHash(hash, static_cast<size_t>(RoundToInt(color.a * 256)));
+}
+
+size_t LightingKey(const WorldLight& lighting) {
+  size_t hash = 0;
+  Mix(hash, lighting.light.direction);
+  Mix(hash, lighting.light.color);
+  Mix(hash, lighting.light.ambient);
+  Mix(hash, lighting.shadow);
+  return hash;
 }
 
 size_t ShapeKey(const MeshPiece& piece) {
@@ -64,6 +74,32 @@ void WorldCanvas::PrepareSheets(const WorldLight& newLighting) {
     stillPixelsPerUnit = view->pixelsPerUnit * STILL_RESERVE;
     stillAxes = view->axes;
   }
+}
+
+bool WorldCanvas::NeedsSettled(size_t version) {
+  if (version == 0) {
+    settled.Forget();
+    settledVersion = 0;
+    return false;
+  }
+  settledVersion = version;
+  MixHash(settledVersion, LightingKey(lighting));
+  settledVersion |= 1;
+  return !settled.Covers(*view, settledVersion);
+}
+
+void WorldCanvas::BeginSettled() {
+  frameView = view;
+  view = SettledPicture::ViewFor(*frameView);
+  groups.clear();
+  quads.clear();
+}
+
+void WorldCanvas::PaintSettled(Painter& painter, Color background) {
+  settled.Repaint(painter, *frameView, settledVersion, background, [&] { PaintGroups(painter); });
+  view = frameView;
+  groups.clear();
+  quads.clear();
 }
 
 void WorldCanvas::Open(const Surface& surface, int order, Vec3 anchor) {
@@ -130,6 +166,11 @@ void WorldCanvas::AddStamp(const Stamp& stamp, Vec3 position, float scale, Color
 
 void WorldCanvas::PaintTo(Painter& painter) {
   moving->Render();
+  if (ShowsSettled()) settled.Show(painter, *view);
+  PaintGroups(painter);
+}
+
+void WorldCanvas::PaintGroups(Painter& painter) {
   if (groups.empty()) return;
   groups.back().endQuad = quads.size();
   std::ranges::stable_sort(groups, {},

@@ -6,6 +6,7 @@
 #include "engine/render/mesh/stamp_atlas.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
+#include "engine/render/world/settled_picture.h"
 #include "engine/render/world/world_view.h"
 
 namespace engine {
@@ -40,7 +41,8 @@ struct WorldLight {
 };
 
 /// Collects one frame of the world as flat quads and paints them in order. Meshes become quads too: they are
-/// drawn off screen, once if they stand still and every frame if they move.
+/// drawn off screen, once if they stand still and every frame if they move. What lies still on the ground is
+/// painted off screen as well, into a picture that serves many frames.
 class WorldCanvas {
  public:
   /// A picture of a mesh and of its shadow.
@@ -51,6 +53,15 @@ class WorldCanvas {
 
   void Begin(const WorldView& view, const WorldLight& lighting);
   const WorldView& View() const { return *view; }
+
+  /// Whether the picture of what is settled must be painted again for this frame's view. `version` sums up
+  /// what is settled, and 0 means nothing is: then no picture is shown.
+  bool NeedsSettled(size_t version);
+  /// Until `PaintSettled`, quads go to the picture, seen through a view that reaches beyond the screen.
+  void BeginSettled();
+  void PaintSettled(Painter& painter, Color background);
+  /// The picture covers the screen beneath everything else.
+  bool ShowsSettled() const { return settledVersion != 0; }
 
   /// The quads added next are sorted together, at the depth of `anchor`.
   void Open(const Surface& surface, int order, Vec3 anchor);
@@ -77,11 +88,12 @@ class WorldCanvas {
   };
 
   void PrepareSheets(const WorldLight& newLighting);
+  void PaintGroups(Painter& painter);
   void AddStamp(const Stamp& stamp, Vec3 position, float scale, Color tint, int order);
   void AddShadow(const Stamp& stamp, Vec3 position, float scale, float strength);
   Figure ShadowOf(std::span<const MeshPiece> pieces) const;
 
-  std::optional<WorldView> view;
+  std::optional<WorldView> view, frameView;
   WorldLight lighting;
   std::optional<FigureSheet> moving;
   std::optional<StampAtlas> stills;
@@ -90,6 +102,8 @@ class WorldCanvas {
   glm::mat3 stillAxes{1};
   std::vector<Group> groups;
   std::vector<Quad> quads;
+  SettledPicture settled;
+  size_t settledVersion = 0;
 };
 
 }  // namespace engine

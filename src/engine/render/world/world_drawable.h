@@ -14,6 +14,12 @@ class WorldDrawable {
   /// Called only on frames that are shown, so it must change nothing that the game depends on.
   virtual void Draw(WorldCanvas& canvas) = 0;
 
+  /// Adds what it lays on the ground that looks the same from frame to frame, beneath all that moves. It is
+  /// kept in a picture, and asked for again only when the view leaves that picture or the version changes.
+  virtual void DrawSettled(WorldCanvas& /*canvas*/) {}
+  /// Changes whenever what `DrawSettled` adds would change; 0 while it adds nothing.
+  virtual size_t SettledVersion() const { return 0; }
+
   /// In the order in which they entered.
   static const std::vector<WorldDrawable*>& All();
 

@@ -8,6 +8,17 @@
 namespace engine {
 namespace {
 
+size_t SettledVersion() {
+  size_t version = 0;
+  for (const WorldDrawable* drawable : WorldDrawable::All()) {
+    if (const size_t drawn = drawable->SettledVersion()) {
+      MixHash(version, reinterpret_cast<size_t>(drawable));
+      MixHash(version, drawn);
+    }
+  }
+  return version;
+}
+
 void PaintFog(Painter& painter, const Atmosphere& air, Vec2 screen) {
   if (air.fog.a <= 0) return;
   painter.Fill({{0, screen.y * (1 - air.fogDepth)}, screen}, {},
@@ -23,9 +34,17 @@ void WorldRenderer::Draw(Painter& painter) {
   const Rect viewport = Screen::Viewport();
   painter.state = {.transform = {.origin = viewport.min}, .clip = viewport};
   canvas.Begin(camera->View(), {camera->atmosphere.light, camera->atmosphere.shadow});
+  const Color background = Lerp(BACKDROP, camera->clearColor.WithAlpha(1), camera->clearColor.a);
+  if (canvas.NeedsSettled(SettledVersion())) {
+    canvas.BeginSettled();
+    for (WorldDrawable* drawable : WorldDrawable::All()) Guarded([&] { drawable->DrawSettled(canvas); });
+    canvas.PaintSettled(painter, background);
+  }
   for (WorldDrawable* drawable : WorldDrawable::All()) Guarded([&] { drawable->Draw(canvas); });
 
-  if (camera->clearColor.a > 0) painter.Fill({{}, viewport.Size()}, {}, {camera->clearColor});
+  if (!canvas.ShowsSettled() && camera->clearColor.a > 0) {
+    painter.Fill({{}, viewport.Size()}, {}, {camera->clearColor});
+  }
   canvas.PaintTo(painter);
   PaintFog(painter, camera->atmosphere, viewport.Size());
 }

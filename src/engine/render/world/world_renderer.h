@@ -4,6 +4,9 @@
 
 namespace engine {
 
+/// Shows wherever nothing is drawn, and beside the game in a wide window.
+inline constexpr Color BACKDROP{0.02f, 0.03f, 0.09f};
+
 /// The first pass of a frame: whatever the current camera sees.
 class WorldRenderer {
  public:

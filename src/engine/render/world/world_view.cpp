@@ -15,9 +15,13 @@ bool WorldView::Sees(Vec3 center, float radius) const {
 }
 
 Rect WorldView::Ground() const {
+  return {GroundAt({0, 0}), GroundAt(screen)};
+}
+
+Vec2 WorldView::GroundAt(Vec2 pixel) const {
   const Vec2 origin = ToPixels({Vec2(focus), 0});
   const Vec2 scale = Vec2(1, axes[1].y) * pixelsPerUnit;
-  return {Vec2(focus) - origin / scale, Vec2(focus) + (screen - origin) / scale};
+  return Vec2(focus) + (pixel - origin) / scale;
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct WorldView {
 
   /// The part of the ground that is on the screen.
   Rect Ground() const;
+  /// The point of the ground that is seen at a pixel.
+  Vec2 GroundAt(Vec2 pixel) const;
 
   /// Turns world directions into the screen's: x right, y up, z away.
   glm::mat3 axes;
