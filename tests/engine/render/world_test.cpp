@@ -3,13 +3,15 @@
 #include "engine/render/window.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/ground_renderer.h"
+#include "engine/render/world/mesh_scatter.h"
 #include "engine/ui/screen.h"
 #include "support/engine_test.h"
 
 namespace engine {
 namespace {
 
-constexpr Pixel SNOW{255, 255, 255, 255}, SHADOW{0, 0, 0, 255}, RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255};
+constexpr Pixel SNOW{255, 255, 255, 255}, SHADOW{0, 0, 0, 255}, RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255},
+                GREEN{0, 255, 0, 255};
 
 class WorldTest : public EngineTest {
  protected:
@@ -67,6 +69,34 @@ TEST_F(WorldTest, ATranslucentFigureDoesNotShowItsHiddenParts) {
   const Pixel seen = At({20, -34, 0});
   EXPECT_EQ(seen.r, 255);
   EXPECT_NEAR(seen.b, 127, 2);
+}
+
+TEST_F(WorldTest, SceneryInTheSettledPictureStillSortsWithAFigureThatMoves) {
+  MeshScatter& scatter = *Make("MeshScatter: {}")->Get<MeshScatter>();
+  const auto box = [&](const char* mesh) {
+    return scatter.AddKind({.mesh = MeshAsset::FromNode(Node::Parse(mesh, "test.yaml"))});
+  };
+  // A tall red box in front of the figure, and a blue one behind it.
+  scatter.Add({.kind = box(R"({onGround: true, box: [2, 4, 2], at: [0, 2, 0], color: "#ff0000", glow: 1})"),
+               .position = {20, -36},
+               .castsShadow = false});
+  scatter.Add({.kind = box(R"({onGround: true, box: 2, at: [0, 1, 0], color: "#0000ff", glow: 1})"),
+               .position = {20, -32},
+               .castsShadow = false});
+  const Ref<Object> figure = Make(R"(
+    position: [20, -34, 0]
+    MeshGroup: {castsShadow: false}
+    /Body: {MeshRenderer: {mesh: {onGround: true, box: [1, 5, 1], at: [0, 2.5, 0], color: "#00ff00", glow: 1}}})");
+  // The second frame shows the picture that the first painted.
+  for (const float x : {20.f, 20.4f}) {
+    SCOPED_TRACE(x);
+    figure->position.x = x;
+    Draw();
+    EXPECT_EQ(At({x, -36, -4}), RED);
+    EXPECT_EQ(At({x, -34, -4.5f}), GREEN);
+    EXPECT_EQ(At({x, -32, -2}), GREEN);
+    EXPECT_EQ(At({19.2f, -32, -2}), BLUE);
+  }
 }
 
 TEST_F(WorldTest, TheGroundIsPaintedOnceForManyFramesWhereverTheViewGoes) {

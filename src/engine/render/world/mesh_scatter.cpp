@@ -75,11 +75,15 @@ void MeshScatter::DrawCopies(WorldCanvas& canvas, bool settled) {
     if (!near.Contains(copy->position)) continue;
     std::optional<WorldCanvas::Still>& still = stills[copy->kind];
     if (!still) still = StillOf(kinds[copy->kind], canvas);
-    const bool settledShadow = copy->castsShadow && copy->hop == 0;
-    if (settled && !settledShadow) continue;
-    const bool movingShadow = copy->castsShadow && copy->hop != 0;
-    canvas.AddStill({settled ? nullptr : still->body, settled || movingShadow ? still->shadow : nullptr},
-                    {origin + copy->position, -HopHeight(*copy)}, copy->scale, copy->tint, order);
+    const Vec3 position(origin + copy->position, -HopHeight(*copy));
+    const WorldCanvas::Still shown{still->body, copy->castsShadow ? still->shadow : nullptr};
+    if (copy->hop != 0) {
+      if (!settled) canvas.AddStill(shown, position, copy->scale, copy->tint, order);
+    } else if (settled) {
+      canvas.AddStill(shown, position, copy->scale, copy->tint, order);
+    } else {
+      canvas.AddSettledStill(shown, position, copy->scale, copy->tint, order);
+    }
   }
 }
 

@@ -6,8 +6,8 @@
 namespace engine {
 
 /// Thousands of copies of a few meshes that stand still, for the price of one object and a quad for each in
-/// view. They follow their object's position, but not its rotation or scale. The shadows of those that do not
-/// hop are settled.
+/// view. They follow their object's position, but not its rotation or scale. Those that do not hop are
+/// settled, shadows and all.
 class MeshScatter : public WorldComponent {
   COMPONENT(MeshScatter, WorldComponent)
 
@@ -40,7 +40,8 @@ class MeshScatter : public WorldComponent {
  private:
   /// Sorts the copies, and has every kind drawn now rather than in the frame in which it comes into view.
   void Prepare(WorldCanvas& canvas);
-  /// Adds the bodies, and the shadows of those that hop, or else the settled shadows.
+  /// Adds those that hop, and those that do not as settled stills; or else, for the settled picture, those
+  /// that do not hop.
   void DrawCopies(WorldCanvas& canvas, bool settled);
 
   std::vector<Kind> kinds;

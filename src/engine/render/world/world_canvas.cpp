@@ -27,6 +27,18 @@ void Mix(size_t& hash, Color color) {
   MixHash(hash, static_cast<size_t>(RoundToInt(color.a * 256)));
 }
 
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const PaintVertex& corner : quad) {
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  }
+  return bounds;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 size_t LightingKey(const WorldLight& lighting) {
   size_t hash = 0;
   Mix(hash, lighting.light.direction);
@@ -141,6 +153,10 @@ void WorldCanvas::AddMovingShadow(std::span<const MeshPiece> pieces, Vec3 positi
   }
 }
 
+void WorldCanvas::AddSettledStill(const Still& still, Vec3 position, float scale, Color tint, int order) {
+  if (still.body && AddStamp(*still.body, position, scale, tint, order)) groups.back().inPicture = true;
+}
+
 Figure WorldCanvas::ShadowOf(std::span<const MeshPiece> pieces) const {
   return Figure::Silhouette(pieces, view->axes * PlanarShadow(lighting.light.direction));
 }
@@ -150,11 +166,11 @@ void WorldCanvas::AddShadow(const Stamp& stamp, Vec3 position, float scale, floa
            lighting.shadow.WithAlpha(lighting.shadow.a * strength), WorldOrder::SHADOWS);
 }
 
-void WorldCanvas::AddStamp(const Stamp& stamp, Vec3 position, float scale, Color tint, int order) {
+bool WorldCanvas::AddStamp(const Stamp& stamp, Vec3 position, float scale, Color tint, int order) {
   const Vec2 origin = view->ToPixels(position);
   const float pixels = view->pixelsPerUnit * scale;
   const Rect area{origin + stamp.area.min * pixels, origin + stamp.area.max * pixels};
-  if (area.Intersection({{}, view->screen}).IsEmpty()) return;
+  if (area.Intersection({{}, view->screen}).IsEmpty()) return false;
   Open({.region = {stamp.texture, stamp.uv}}, order, position);
   const auto corner = [&](size_t index) {
     const Vec2 fraction = stamp.outline[std::min(index, stamp.outline.size() - 1)];
@@ -162,6 +178,7 @@ void WorldCanvas::AddStamp(const Stamp& stamp, Vec3 position, float scale, Color
   };
   for (size_t i = 1; i + 1 < stamp.outline.size(); i += 2)
     Add({corner(0), corner(i), corner(i + 1), corner(i + 2)});
+  return true;
 }
 
 void WorldCanvas::PaintTo(Painter& painter) {
@@ -170,13 +187,28 @@ void WorldCanvas::PaintTo(Painter& painter) {
   PaintGroups(painter);
 }
 
+bool WorldCanvas::IsPaintedOver(const Group& group) const {
+  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (size_t i = group.firstQuad; i < group.endQuad; ++i) bounds = Union(bounds, BoundsOf(quads[i]));
+  if (bounds.Intersection(allPainted).IsEmpty()) return false;
+  return std::ranges::any_of(painted, [&](const Rect& rect) { return !rect.Intersection(bounds).IsEmpty(); });
+}
+
 void WorldCanvas::PaintGroups(Painter& painter) {
   if (groups.empty()) return;
   groups.back().endQuad = quads.size();
   std::ranges::stable_sort(groups, {},
                            [](const Group& group) { return std::pair(group.order, -group.depth); });
 
+  painted.clear();
+  allPainted = {Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Group& group : groups) {
+    // Painting a settled still again over nothing new would only thicken its soft edge.
+    if (group.inPicture && !IsPaintedOver(group)) continue;
+    for (size_t i = group.firstQuad; i < group.endQuad; ++i) {
+      painted.push_back(BoundsOf(quads[i]));
+      allPainted = Union(allPainted, painted.back());
+    }
     const Surface& surface = group.surface;
     painter.state.tiles = surface.tiles;
     TextureRegion region = surface.region;

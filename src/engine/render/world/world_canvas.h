@@ -72,6 +72,9 @@ class WorldCanvas {
   /// The piece's placement may turn and scale it. The result is good for this frame.
   Still FindStill(const MeshPiece& piece, bool withShadow);
   void AddStill(const Still& still, Vec3 position, float scale, Color tint, int order);
+  /// The body of a still that the settled picture shows already. It is painted again only where something
+  /// painted before it in this frame overlaps it, so that it stays in front of that.
+  void AddSettledStill(const Still& still, Vec3 position, float scale, Color tint, int order);
 
   /// The pieces' placements are relative to `position`. They hide one another, also when translucent.
   void AddMoving(std::span<const MeshPiece> pieces, Vec3 position, Color tint, int order);
@@ -85,11 +88,16 @@ class WorldCanvas {
     int order;
     float depth;
     size_t firstQuad, endQuad;
+    /// The settled picture shows it.
+    bool inPicture = false;
   };
 
   void PrepareSheets(const WorldLight& newLighting);
   void PaintGroups(Painter& painter);
-  void AddStamp(const Stamp& stamp, Vec3 position, float scale, Color tint, int order);
+  /// Whether it is on the screen, and so was added.
+  bool AddStamp(const Stamp& stamp, Vec3 position, float scale, Color tint, int order);
+  /// Whether something painted so far in this frame overlaps the group.
+  bool IsPaintedOver(const Group& group) const;
   void AddShadow(const Stamp& stamp, Vec3 position, float scale, float strength);
   Figure ShadowOf(std::span<const MeshPiece> pieces) const;
 
@@ -102,6 +110,9 @@ class WorldCanvas {
   glm::mat3 stillAxes{1};
   std::vector<Group> groups;
   std::vector<Quad> quads;
+  /// Round what has been painted of this frame so far, and round all of that.
+  std::vector<Rect> painted;
+  Rect allPainted;
   SettledPicture settled;
   size_t settledVersion = 0;
 };
