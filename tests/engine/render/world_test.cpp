@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr Pixel SNOW{255, 255, 255, 255}, SHADOW{0, 0, 0, 255}, RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255},
-                GREEN{0, 255, 0, 255};
+    GREEN{0, 255, 0, 255};
 
 class WorldTest : public EngineTest {
  protected:
