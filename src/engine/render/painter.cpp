@@ -29,6 +29,13 @@ in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv) * color; })";
 
+/// For large white shapes: a software rasteriser spends a good part of each pixel on blending in the colour.
+constexpr std::string_view COPY_SHADER = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+void main() { result = texture(picture, uv); })";
+
 constexpr std::string_view PLAIN_SHADER = R"(
 in vec4 color;
 out vec4 result;
@@ -77,6 +84,7 @@ void Painter::Begin(PixelSize screenSize, float canvasScale) {
 void Painter::CreateResources() {
   pictures.reset();
   texturedShader = gl::Shader(VERTEX_SHADER, TEXTURED_SHADER);
+  copyShader = gl::Shader(VERTEX_SHADER, COPY_SHADER);
   plainShader = gl::Shader(VERTEX_SHADER, PLAIN_SHADER);
   buffer = gl::Buffer(sizeof(Vertex),
                       {{2, gl::Attribute::Float, offsetof(Vertex, position)},
@@ -127,21 +135,25 @@ void Painter::Polygon(std::span<const PaintVertex> corners, const TextureRegion&
   const TextureRegion& white = pictures->SharedAtlas().White();
   const bool followsPlainColor = !batches.empty() && !batches.back().texture;
   const bool usesWhite = !region.texture && !large && !followsPlainColor;
-  Batch& batch = BatchFor(usesWhite ? white.texture : region.texture, !(large && opaque));
   const auto first = static_cast<uint32_t>(vertices.size());
+  bool allWhite = true;
   for (const PaintVertex& corner : shape.Corners()) {
     vertices.push_back({corner.position, region.texture ? corner.uv : white.uv.Center(),
                         Premultiplied(corner.color, state.alpha, additive)});
+    allWhite &= vertices.back().color == Pixel{255, 255, 255, 255};
   }
+  Batch& batch = BatchFor(usesWhite ? white.texture : region.texture, !(large && opaque),
+                          large && region.texture && allWhite);
   for (uint32_t corner = first + 2; corner < vertices.size(); ++corner) {
     for (uint32_t index : {first, corner - 1, corner}) indices.push_back(index);
   }
   batch.indexCount = indices.size() - batch.firstIndex;
 }
 
-Painter::Batch& Painter::BatchFor(const gl::Texture* texture, bool blended) {
-  if (batches.empty() || batches.back().texture != texture || batches.back().blended != blended) {
-    batches.push_back({texture, blended, indices.size(), 0});
+Painter::Batch& Painter::BatchFor(const gl::Texture* texture, bool blended, bool copied) {
+  if (batches.empty() || batches.back().texture != texture || batches.back().blended != blended ||
+      batches.back().copied != copied) {
+    batches.push_back({texture, blended, copied, indices.size(), 0});
   }
   return batches.back();
 }
@@ -172,13 +184,13 @@ void Painter::Flush() {
   const gl::DriverScope driver;
   for (GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) glDisable(test);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const gl::Shader* shader : {&texturedShader, &plainShader}) {
+  for (const gl::Shader* shader : {&texturedShader, &copyShader, &plainShader}) {
     shader->Use();
     shader->Set("pixelSize", 2.f / screen.ToVec2());
   }
   buffer.Upload(std::as_bytes(std::span(vertices)), indices);
   for (const Batch& batch : batches) {
-    (batch.texture ? texturedShader : plainShader).Use();
+    (!batch.texture ? plainShader : batch.copied ? copyShader : texturedShader).Use();
     if (batch.texture) batch.texture->Bind();
     batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     buffer.Draw(batch.firstIndex, batch.indexCount);

@@ -104,16 +104,18 @@ class Painter {
   struct Batch {
     const gl::Texture* texture;
     bool blended;
+    /// Only the texture, for shapes that are all white.
+    bool copied;
     size_t firstIndex, indexCount;
   };
 
   void CreateResources();
-  Batch& BatchFor(const gl::Texture* texture, bool blended);
+  Batch& BatchFor(const gl::Texture* texture, bool blended, bool copied);
 
   PixelSize screen;
   float pixelsPerUnit = 1;
   std::unique_ptr<PictureCache> pictures;
-  gl::Shader texturedShader, plainShader;
+  gl::Shader texturedShader, copyShader, plainShader;
   gl::Buffer buffer;
   BlurPass blur;
   std::vector<Vertex> vertices;
