@@ -29,7 +29,8 @@ in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv) * color; })";
 
-/// For large white shapes: a software rasteriser spends a good part of each pixel on blending in the colour.
+/// For large white shapes that are not tiles of one surface, which would then break into many calls: a
+/// software rasteriser spends a good part of each pixel on blending in the colour.
 constexpr std::string_view COPY_SHADER = R"(
 uniform sampler2D picture;
 in vec2 uv;
@@ -143,7 +144,7 @@ void Painter::Polygon(std::span<const PaintVertex> corners, const TextureRegion&
     allWhite &= vertices.back().color == Pixel{255, 255, 255, 255};
   }
   Batch& batch = BatchFor(usesWhite ? white.texture : region.texture, !(large && opaque),
-                          large && region.texture && allWhite);
+                          large && !state.tiles && region.texture && allWhite);
   for (uint32_t corner = first + 2; corner < vertices.size(); ++corner) {
     for (uint32_t index : {first, corner - 1, corner}) indices.push_back(index);
   }
