@@ -13,6 +13,11 @@ DESCRIBE(WorldComponent) {
   FIELDS(order);
 }
 
+uint64_t WorldDrawable::Next() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 const std::vector<WorldDrawable*>& WorldDrawable::All() {
   return drawables;
 }

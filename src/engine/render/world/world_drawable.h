@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -23,12 +25,18 @@ class WorldDrawable {
   /// In the order in which they entered.
   static const std::vector<WorldDrawable*>& All();
 
+  /// No other drawable of this run has it, so a new one never passes for an old one at the same address.
+  uint64_t Serial() const { return serial; }
+
  protected:
   void EnterWorld();
   void LeaveWorld();
 
  private:
+  static uint64_t Next();
+
   bool inWorld = false;
+  uint64_t serial = Next();
 };
 
 /// A component that is seen for as long as it is active and enabled.

@@ -12,7 +12,7 @@ size_t SettledVersion() {
   size_t version = 0;
   for (const WorldDrawable* drawable : WorldDrawable::All()) {
     if (const size_t drawn = drawable->SettledVersion()) {
-      MixHash(version, reinterpret_cast<size_t>(drawable));
+      MixHash(version, drawable->Serial());
       MixHash(version, drawn);
     }
   }
