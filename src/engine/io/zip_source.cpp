@@ -1,6 +1,7 @@
 #include "engine/io/zip_source.h"
 
 #include <array>
+#include <cstdio>
 
 #include <zip.h>
 
@@ -10,21 +11,36 @@ namespace engine {
 namespace {
 
 constexpr size_t MAX_ENTRY_BYTES = 64 << 20;
+/// As a length of a file's part: all of it after the start.
+constexpr zip_int64_t TO_THE_END = -1;
 
 }  // namespace
 
 std::shared_ptr<ZipSource> ZipSource::Open(std::string bytes) {
   auto source = std::make_shared<ZipSource>();
   source->bytes = std::move(bytes);
-  return source->ReadDirectory() ? source : nullptr;
+  const std::string& held = source->bytes;
+  zip_source_t* from =
+      held.empty() ? nullptr : zip_source_buffer_create(held.data(), held.size(), 0, nullptr);
+  return source->ReadDirectory(from) ? source : nullptr;
 }
 
-bool ZipSource::ReadDirectory() {
-  zip_source_t* buffer =
-      bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-  zip_t* opened = buffer ? zip_open_from_source(buffer, ZIP_RDONLY, nullptr) : nullptr;
+std::shared_ptr<ZipSource> ZipSource::OpenFile(const std::filesystem::path& file) {
+  FILE* stream = std::fopen(file.c_str(), "rb");
+  if (!stream) return nullptr;
+  zip_source_t* from = zip_source_filep_create(stream, 0, TO_THE_END, nullptr);
+  if (!from) {
+    std::fclose(stream);
+    return nullptr;
+  }
+  auto source = std::make_shared<ZipSource>();
+  return source->ReadDirectory(from) ? source : nullptr;
+}
+
+bool ZipSource::ReadDirectory(zip_source_t* from) {
+  zip_t* opened = from ? zip_open_from_source(from, ZIP_RDONLY, nullptr) : nullptr;
   if (!opened) {
-    zip_source_free(buffer);
+    zip_source_free(from);
     return false;
   }
   archive = {opened, zip_discard};

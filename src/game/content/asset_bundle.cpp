@@ -1,12 +1,11 @@
 #include "game/content/asset_bundle.h"
 
-#include "engine/io/file.h"
 #include "engine/io/zip_source.h"
 
 namespace game {
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
-  auto source = engine::ZipSource::Open(engine::File::ReadIfExists(file).value_or(""));
+  auto source = engine::ZipSource::OpenFile(file);
   return source ? std::make_shared<AssetBundle>(std::move(source)) : nullptr;
 }
 

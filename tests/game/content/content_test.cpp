@@ -146,6 +146,19 @@ TEST_F(Content, AChangedBundleIsReplacedAndNeverPassesAsVerifiedMeanwhile) {
   EXPECT_EQ(ConnectionPanels(), 0);
 }
 
+TEST_F(Content, AMountedBundleIsReadAsItWasWhenItsFileIsReplacedOrRemoved) {
+  Await(Manager::DownloadBundle("trees"));
+  ASSERT_TRUE(Await(Manager::GetBundle("trees")));
+  File::Write(BundleCache::PathOf("trees"), Zip({{"trees.txt", "spruce"}}));
+  EXPECT_EQ(Assets::Read("trees.txt"), "larch");
+  fs::remove(BundleCache::PathOf("trees"));
+  EXPECT_EQ(Assets::Read("trees.txt"), "larch");
+
+  EXPECT_FALSE(ZipSource::OpenFile(folder / "missing.zip"));
+  File::Write(folder / "rubbish.zip", "rubbish");
+  EXPECT_FALSE(ZipSource::OpenFile(folder / "rubbish.zip"));
+}
+
 TEST_F(Content, AFailedIndexOrManifestIsFetchedAgainWhenNeeded) {
   Traffic().Spoil("bundleinfo.php", {.status = 503});
   Await(Manager::Init());
