@@ -30,6 +30,17 @@ Atlas::Atlas(PixelSize size) : texture(size) {
   Clear();
 }
 
+void Atlas::Resize(PixelSize size) {
+  texture = gl::Texture(size);
+  Clear();
+}
+
+void Atlas::Grow(PixelSize larger) {
+  const Vec2 shrink = texture.Size().ToVec2() / larger.ToVec2();
+  texture = texture.Enlarged(larger);
+  white.uv = {white.uv.min * shrink, white.uv.max * shrink};
+}
+
 void Atlas::Clear() {
   shelves.clear();
   white = Add(Bitmap({1, 1}, {255, 255, 255, 255})).value();

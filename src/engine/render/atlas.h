@@ -31,6 +31,11 @@ class Atlas {
 
   /// Gives up every region handed out so far, apart from `White`.
   void Clear();
+  /// Gives up every region, and takes a texture of that size.
+  void Resize(PixelSize size);
+  /// Takes a larger texture and keeps every picture at its pixels. A region handed out before shows the same
+  /// picture once its coordinates are multiplied by the old size over the new.
+  void Grow(PixelSize larger);
 
   /// Lets plain colour share a call with pictures.
   const TextureRegion& White() const { return white; }

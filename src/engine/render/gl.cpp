@@ -180,6 +180,20 @@ void Texture::Bind(int unit) const {
   glBindTexture(GL_TEXTURE_2D, texture.Name());
 }
 
+Texture Texture::Enlarged(PixelSize larger, Sampling sampling) const {
+  Texture result(larger, sampling);
+  const DriverScope driver;
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  const Handle reading = Make<glGenFramebuffers, glDeleteFramebuffers>();
+  glBindFramebuffer(GL_FRAMEBUFFER, reading.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Name(), 0);
+  result.Bind();
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.width, size.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, bound);
+  return result;
+}
+
 void Texture::Write(int x, int y, const Bitmap& bitmap) {
   const DriverScope driver;
   Bind();

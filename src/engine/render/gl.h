@@ -102,6 +102,8 @@ class Texture {
   PixelSize Size() const { return size; }
   void Bind(int unit = 0) const;
   void Write(int x, int y, const Bitmap& bitmap);
+  /// A larger texture with this one's pixels at the same texels, and the rest undefined.
+  Texture Enlarged(PixelSize larger, Sampling sampling = {}) const;
 
  private:
   Texture(PixelSize size, const Pixel* pixels, Sampling sampling);

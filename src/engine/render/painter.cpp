@@ -76,7 +76,7 @@ void Painter::Begin(PixelSize screenSize, float canvasScale) {
   state = {.clip = {{}, screen.ToVec2()}};
   if (!buffer) CreateResources();
   const PixelSize atlasSize = pixelsPerUnit > DENSE_SCREEN ? DENSE_ATLAS_SIZE : ATLAS_SIZE;
-  if (!pictures || pictures->SharedAtlas().Texture().Size() != atlasSize) {
+  if (!pictures || pictures->LargestAtlas() != atlasSize) {
     pictures = std::make_unique<PictureCache>(atlasSize, [this] { Flush(); });
   }
   pictures->BeginFrame(screen);

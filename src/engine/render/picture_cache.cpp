@@ -9,11 +9,24 @@ constexpr float LONGEST_SHARED_SIDE = 0.3f, LARGEST_SHARED_AREA = 1 / 48.f;
 /// Large pictures may fill the screen this many times before idle ones are freed.
 constexpr int SCREENS_OF_LARGE_PICTURES = 8;
 
+/// The atlas's size for few pictures, at most. It doubles along its shorter side whenever it is full.
+constexpr PixelSize FIRST_ATLAS{1024, 1024};
+
 /// Glyph sizes and outlines are told apart in steps of this many to the pixel.
 constexpr float STEPS_PER_PIXEL = 16;
 
 int Area(PixelSize size) {
   return size.width * size.height;
+}
+
+PixelSize FirstAtlas(PixelSize largest) {
+  return {std::min(FIRST_ATLAS.width, largest.width), std::min(FIRST_ATLAS.height, largest.height)};
+}
+
+PixelSize Grown(PixelSize size, PixelSize largest) {
+  int& shorter = size.width < size.height ? size.width : size.height;
+  shorter *= 2;
+  return {std::min(size.width, largest.width), std::min(size.height, largest.height)};
 }
 
 /// Densities go in half octaves, so that a picture that grows or shrinks needs only a few renderings.
@@ -46,8 +59,8 @@ uint16_t Steps(float pixels) {
 
 }  // namespace
 
-PictureCache::PictureCache(PixelSize atlasSize, std::function<void()> beforeReuse)
-    : atlas(atlasSize), beforeReuse(std::move(beforeReuse)) {}
+PictureCache::PictureCache(PixelSize largestAtlas, std::function<void()> beforeReuse)
+    : largestAtlas(largestAtlas), atlas(largestAtlas), beforeReuse(std::move(beforeReuse)) {}
 
 void PictureCache::BeginFrame(PixelSize screen) {
   int64_t pixels = 0;
@@ -60,6 +73,14 @@ void PictureCache::BeginFrame(PixelSize screen) {
     largePictures.erase(oldest);
   }
   ++frame;
+}
+
+void PictureCache::Shed(bool fewPictures) {
+  beforeReuse();
+  largePictures.clear();
+  ForgetSmallPictures();
+  const PixelSize size = fewPictures ? FirstAtlas(largestAtlas) : largestAtlas;
+  atlas.Texture().Size() == size ? atlas.Clear() : atlas.Resize(size);
 }
 
 TextureRegion PictureCache::Find(const Sprite& sprite, float pixelsPerUnit, bool grayscale) {
@@ -91,12 +112,31 @@ GlyphRegion PictureCache::Find(const Glyph& glyph, const GlyphRaster& raster) {
 
 TextureRegion PictureCache::AddToAtlas(const Bitmap& picture) {
   if (const std::optional<TextureRegion> region = atlas.Add(picture)) return *region;
-  // Starting afresh drops what earlier screens left behind; what is still shown comes back as it is drawn.
   beforeReuse();
+  while (atlas.Texture().Size() != largestAtlas) {
+    GrowAtlas();
+    if (const std::optional<TextureRegion> region = atlas.Add(picture)) return *region;
+  }
+  // Starting afresh drops what earlier screens left behind; what is still shown comes back as it is drawn.
+  ForgetSmallPictures();
   atlas.Clear();
+  return atlas.Add(picture).value();
+}
+
+void PictureCache::GrowAtlas() {
+  const PixelSize larger = Grown(atlas.Texture().Size(), largestAtlas);
+  const Vec2 shrink = atlas.Texture().Size().ToVec2() / larger.ToVec2();
+  atlas.Grow(larger);
+  const auto move = [&](TextureRegion& region) {
+    region.uv = {region.uv.min * shrink, region.uv.max * shrink};
+  };
+  for (auto& [key, region] : smallPictures) move(region);
+  for (auto& [key, glyph] : glyphs) move(glyph.region);
+}
+
+void PictureCache::ForgetSmallPictures() {
   smallPictures.clear();
   glyphs.clear();
-  return atlas.Add(picture).value();
 }
 
 }  // namespace engine

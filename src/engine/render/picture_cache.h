@@ -18,13 +18,20 @@ struct GlyphRegion {
 /// Puts sprites and glyphs into textures, premultiplied and at about the size that they have on screen: that
 /// keeps them sharp with plain bilinear filtering and a small window cheap in memory. Small pictures share
 /// the atlas, and large ones get a texture each. A region is good until the next is asked for.
+///
+/// For screens that show few pictures, the atlas starts small and grows, keeping its pictures, up to
+/// `largestAtlas` while what is asked for does not fit.
 class PictureCache {
  public:
   /// `beforeReuse` must draw whatever is still waiting to be drawn from the atlas.
-  PictureCache(PixelSize atlasSize, std::function<void()> beforeReuse);
+  PictureCache(PixelSize largestAtlas, std::function<void()> beforeReuse);
+
+  PixelSize LargestAtlas() const { return largestAtlas; }
 
   /// Frees the large pictures that have gone unused longest, once there are too many.
   void BeginFrame(PixelSize screen);
+  /// Forgets every picture, for other screens. With `fewPictures` the atlas starts small.
+  void Shed(bool fewPictures);
 
   /// `pixelsPerUnit` is how large the sprite is drawn.
   TextureRegion Find(const Sprite& sprite, float pixelsPerUnit, bool grayscale);
@@ -49,7 +56,10 @@ class PictureCache {
   };
 
   TextureRegion AddToAtlas(const Bitmap& picture);
+  void GrowAtlas();
+  void ForgetSmallPictures();
 
+  PixelSize largestAtlas;
   Atlas atlas;
   std::function<void()> beforeReuse;
   std::unordered_map<Key, TextureRegion, KeyHash> smallPictures;

@@ -7,7 +7,10 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/window.h"
+#include "engine/render/world/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen.h"
@@ -38,6 +41,12 @@ Mat4 CanvasToPixels() {
 void Renderer::Draw(Window& window) {
   window.BeginFrame();
   painter.Begin(window.Size(), Screen::PixelsPerUnit());
+  if (const Ref<Scene> scene = Scenes::Active(); scene != shownScene) {
+    // A scene with a world, a race, shows a few glyphs and icons; the menus' pictures would only take its
+    // memory.
+    painter.Pictures().Shed(Camera::Current() != nullptr);
+    shownScene = scene;
+  }
   {
     const gl::DriverScope driver;
     glClearColor(BACKDROP.r, BACKDROP.g, BACKDROP.b, 1);

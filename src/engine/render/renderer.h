@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/render/painter.h"
 #include "engine/render/world/world_renderer.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Object;
+class Scene;
 class Window;
 
 /// Draws a frame: the world, then every canvas from back to front.
@@ -32,6 +34,8 @@ class Renderer {
 
   Painter painter;
   WorldRenderer world;
+  /// The active scene of the last frame.
+  Ref<Scene> shownScene;
   std::vector<Item> items;
 };
 

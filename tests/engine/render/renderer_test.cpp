@@ -111,6 +111,21 @@ TEST_F(RendererTest, LooksTheSameWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
   EXPECT_EQ(At(0, 700), coin);
 }
 
+TEST_F(RendererTest, AScreenWithAWorldStartsWithASmallAtlasThatGrowsWithoutLosingAPicture) {
+  Make("Camera: {orthographicSize: 10}");
+  const Ref<Object> canvas = Show("/Coin: {y: 700, size: 160, Image: icons/coin}");
+  const Pixel coin = At(0, 700);
+  for (int size = 120; size < 140; ++size) {
+    Make(
+        fmt::format("Text: {{text: ABCDEFGHIJKLMNOPQRSTUVWXYZ, wrap: false, size: {0}, minSize: {0}}}", size))
+        ->SetParent(canvas);
+  }
+  Draw();
+  Draw();
+  EXPECT_NE(coin, DARK);
+  EXPECT_EQ(At(0, 700), coin);
+}
+
 TEST_F(RendererTest, TakesOnlyWholePicturesOfASensibleSizeFromDownloads) {
   const std::string png = Assets::Read("art/flags/FRA.png");
   std::string huge = png;
