@@ -211,8 +211,8 @@ RenderTarget::RenderTarget(PixelSize size, bool withDepth, Sampling sampling)
   if (withDepth) {
     depth = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.width, size.height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
