@@ -14,6 +14,7 @@ class ConvexShape {
   ConvexShape(const Rect& rect, const Rect& uv, const Paint& paint);
 
   std::span<PaintVertex> Corners() { return {corners.data(), count}; }
+  std::span<const PaintVertex> Corners() const { return {corners.data(), count}; }
 
   /// Keeps the side of the line through `point` that `normal` points to.
   void Cut(Vec2 point, Vec2 normal);

@@ -70,9 +70,10 @@ Rect Affine::operator()(const Rect& rect) const {
 Painter::Painter() = default;
 Painter::~Painter() = default;
 
-void Painter::Begin(PixelSize screenSize, float canvasScale) {
+void Painter::Begin(PixelSize screenSize, float canvasScale, Color background) {
   screen = screenSize;
   pixelsPerUnit = canvasScale;
+  dueClear = background;
   state = {.clip = {{}, screen.ToVec2()}};
   if (!buffer) CreateResources();
   const PixelSize atlasSize = pixelsPerUnit > DENSE_SCREEN ? DENSE_ATLAS_SIZE : ATLAS_SIZE;
@@ -130,6 +131,8 @@ void Painter::Polygon(std::span<const PaintVertex> corners, const TextureRegion&
   }
   const Rect shown = bounds.Intersection(state.clip);
   if (shown.IsEmpty()) return;
+  // The rasteriser would clear every pixel only to paint it again.
+  if (dueClear && !intoTarget && opaque && CoversScreen(shape, shown)) dueClear.reset();
   if (shown != bounds) shape.ClipTo(state.clip);
 
   const bool large = state.tiles || Area(shown.Size()) >= Area(screen.ToVec2()) * LARGE_SHAPE;
@@ -151,6 +154,17 @@ void Painter::Polygon(std::span<const PaintVertex> corners, const TextureRegion&
   batch.indexCount = indices.size() - batch.firstIndex;
 }
 
+bool Painter::CoversScreen(const ConvexShape& shape, const Rect& shown) const {
+  if (shown != Rect{{}, screen.ToVec2()} || shape.Corners().size() != 4) return false;
+  // A rectangle upright on the screen has every corner at a corner of its bounds.
+  const Rect bounds = {glm::min(shape.Corners()[0].position, shape.Corners()[2].position),
+                       glm::max(shape.Corners()[0].position, shape.Corners()[2].position)};
+  return std::ranges::all_of(shape.Corners(), [&](const PaintVertex& corner) {
+    const Vec2 at = corner.position;
+    return (at.x == bounds.min.x || at.x == bounds.max.x) && (at.y == bounds.min.y || at.y == bounds.max.y);
+  });
+}
+
 Painter::Batch& Painter::BatchFor(const gl::Texture* texture, bool blended, bool copied) {
   if (batches.empty() || batches.back().texture != texture || batches.back().blended != blended ||
       batches.back().copied != copied) {
@@ -161,9 +175,10 @@ Painter::Batch& Painter::BatchFor(const gl::Texture* texture, bool blended, bool
 
 void Painter::PaintInto(const gl::RenderTarget& target, Color background,
                         const std::function<void()>& paint) {
-  Flush();
+  DrawBatches();
   const PixelSize outerScreen = std::exchange(screen, target.Size());
   const State outerState = std::exchange(state, {.clip = {{}, screen.ToVec2()}});
+  const bool outerTarget = std::exchange(intoTarget, true);
   {
     const SavedTarget saved;
     {
@@ -178,10 +193,25 @@ void Painter::PaintInto(const gl::RenderTarget& target, Color background,
   }
   screen = outerScreen;
   state = outerState;
+  intoTarget = outerTarget;
 }
 
 void Painter::Flush() {
+  ClearScreenIfDue();
+  DrawBatches();
+}
+
+void Painter::ClearScreenIfDue() {
+  if (!dueClear || intoTarget) return;
+  const gl::DriverScope driver;
+  glClearColor(dueClear->r, dueClear->g, dueClear->b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  dueClear.reset();
+}
+
+void Painter::DrawBatches() {
   if (batches.empty()) return;
+  ClearScreenIfDue();
   const gl::DriverScope driver;
   for (GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) glDisable(test);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

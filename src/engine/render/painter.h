@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class ConvexShape;
 class PictureCache;
 class Sprite;
 
@@ -61,8 +63,9 @@ class Painter {
   Painter();
   ~Painter();
 
-  /// Starts a frame, with shapes in pixels and nothing clipped. The context must be current.
-  void Begin(PixelSize screen, float pixelsPerUnit);
+  /// Starts a frame, with shapes in pixels and nothing clipped, on a screen of `background`. The context must
+  /// be current. The screen is not cleared when an opaque shape covers it before anything is drawn.
+  void Begin(PixelSize screen, float pixelsPerUnit, Color background);
 
   PixelSize Screen() const { return screen; }
   /// Pixels to a canvas unit, before any object's own scale.
@@ -111,9 +114,16 @@ class Painter {
 
   void CreateResources();
   Batch& BatchFor(const gl::Texture* texture, bool blended, bool copied);
+  bool CoversScreen(const ConvexShape& shape, const Rect& shown) const;
+  void ClearScreenIfDue();
+  void DrawBatches();
 
   PixelSize screen;
   float pixelsPerUnit = 1;
+  /// Until something is drawn on the screen, or a shape makes it needless.
+  std::optional<Color> dueClear;
+  /// While painting into a target rather than the screen.
+  bool intoTarget = false;
   std::unique_ptr<PictureCache> pictures;
   gl::Shader texturedShader, copyShader, plainShader;
   gl::Buffer buffer;

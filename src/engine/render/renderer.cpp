@@ -40,17 +40,12 @@ Mat4 CanvasToPixels() {
 
 void Renderer::Draw(Window& window) {
   window.BeginFrame();
-  painter.Begin(window.Size(), Screen::PixelsPerUnit());
+  painter.Begin(window.Size(), Screen::PixelsPerUnit(), BACKDROP);
   if (const Ref<Scene> scene = Scenes::Active(); scene != shownScene) {
     // A scene with a world, a race, shows a few glyphs and icons; the menus' pictures would only take its
     // memory.
     painter.Pictures().Shed(Camera::Current() != nullptr);
     shownScene = scene;
-  }
-  {
-    const gl::DriverScope driver;
-    glClearColor(BACKDROP.r, BACKDROP.g, BACKDROP.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
   }
 
   items.clear();

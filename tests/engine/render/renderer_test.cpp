@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+using testing::Each;
+using testing::ElementsAre;
+
 constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, DARK{0, 0, 0, 255};
 
 MATCHER_P(IsAbout, expected, "") {
@@ -58,6 +61,24 @@ TEST_F(RendererTest, AppliesOrderGroupAlphaAndMasks) {
   EXPECT_EQ(At(48, 48), RED);
   EXPECT_EQ(At(52, 48), DARK);
   EXPECT_EQ(At(0, -300), (Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(RendererTest, ClearsTheScreenUnlessAnOpaquePictureCoversIt) {
+  const Ref<Object> canvas = Make(R"(Canvas: {}
+/Cover: {size: [1200, 2000], Image: {color: '#ff0000'}}
+/Square: {y: 800, size: 100, Image: {color: '#0000ff'}}
+/Veil: {size: [1200, 2000], Image: {color: '#ff000080'}})");
+  const auto drawnWith = [&](const std::string& shown) {
+    for (const Ref<Object>& child : canvas->Children()) child->SetActive(child->name == shown);
+    Frames();
+    Draw();
+    return std::array{At(0, 0), At(0, 800)};
+  };
+  const Pixel backdrop{5, 8, 23, 255};
+  EXPECT_THAT(drawnWith("Cover"), ElementsAre(RED, RED));
+  EXPECT_THAT(drawnWith("Square"), ElementsAre(IsAbout(backdrop), BLUE));
+  EXPECT_THAT(drawnWith("Cover"), ElementsAre(RED, RED));
+  EXPECT_THAT(drawnWith("Veil"), Each(IsAbout(Pixel{130, 4, 12, 255})));
 }
 
 TEST_F(RendererTest, FillsFromTheRightSideAndWayRound) {
