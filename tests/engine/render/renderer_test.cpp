@@ -37,6 +37,15 @@ class RendererTest : public EngineTest {
     picture = window.Capture();
   }
 
+  /// An alphabet for every text size from `smallest` up to `end`, to fill the picture atlas.
+  static void AddAlphabets(const Ref<Object>& canvas, int smallest, int end) {
+    for (int size = smallest; size < end; ++size) {
+      Make(fmt::format("Text: {{text: ABCDEFGHIJKLMNOPQRSTUVWXYZ, wrap: false, size: {0}, minSize: {0}}}",
+                       size))
+          ->SetParent(canvas);
+    }
+  }
+
   /// The pixel at a point of the canvas.
   Pixel At(float x, float y) const {
     const glm::ivec2 pixel(Screen::CanvasToPixel({x, y}));
@@ -122,11 +131,7 @@ TEST_F(RendererTest, DrawsAClippedListOfPicturesAndTextsInOneCall) {
 TEST_F(RendererTest, LooksTheSameWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
   const Ref<Object> canvas = Show("/Coin: {y: 700, size: 160, Image: icons/coin}");
   const Pixel coin = At(0, 700);
-  for (int size = 300; size < 340; ++size) {
-    Make(
-        fmt::format("Text: {{text: ABCDEFGHIJKLMNOPQRSTUVWXYZ, wrap: false, size: {0}, minSize: {0}}}", size))
-        ->SetParent(canvas);
-  }
+  AddAlphabets(canvas, 300, 340);
   Draw();
   EXPECT_NE(coin, DARK);
   EXPECT_EQ(At(0, 700), coin);
@@ -136,11 +141,7 @@ TEST_F(RendererTest, AScreenWithAWorldStartsWithASmallAtlasThatGrowsWithoutLosin
   Make("Camera: {orthographicSize: 10}");
   const Ref<Object> canvas = Show("/Coin: {y: 700, size: 160, Image: icons/coin}");
   const Pixel coin = At(0, 700);
-  for (int size = 120; size < 140; ++size) {
-    Make(
-        fmt::format("Text: {{text: ABCDEFGHIJKLMNOPQRSTUVWXYZ, wrap: false, size: {0}, minSize: {0}}}", size))
-        ->SetParent(canvas);
-  }
+  AddAlphabets(canvas, 120, 140);
   Draw();
   Draw();
   EXPECT_NE(coin, DARK);
