@@ -126,6 +126,12 @@ void Bitmap::FlipVertically() {
   }
 }
 
+Bitmap Bitmap::Cropped(PixelSize kept) const {
+  Bitmap result(kept);
+  for (int y = 0; y < kept.height; ++y) std::copy_n(&At(0, y), kept.width, &result.At(0, y));
+  return result;
+}
+
 Bitmap Bitmap::Shrunk(PixelSize smaller) const {
   if (smaller == size) return *this;
   const std::vector<Footprint> columns = Footprints(size.width, smaller.width);

@@ -43,6 +43,9 @@ class Bitmap {
   void Premultiply();
   void FlipVertically();
 
+  /// Its top left corner, of a size no larger than its own.
+  Bitmap Cropped(PixelSize kept) const;
+
   /// Each new pixel is the mean of the area that it covers. Premultiply first, or edges get dark fringes.
   Bitmap Shrunk(PixelSize smaller) const;
 

@@ -170,7 +170,10 @@ Texture::Texture(PixelSize size, const Pixel* pixels, Sampling sampling)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
   for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, axis,
+                    !sampling.repeat  ? GL_CLAMP_TO_EDGE
+                    : sampling.mirror ? GL_MIRRORED_REPEAT
+                                      : GL_REPEAT);
   }
   if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }

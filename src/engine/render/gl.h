@@ -84,6 +84,8 @@ class Buffer {
 
 struct Sampling {
   bool repeat = false;
+  /// With `repeat`, turned over at every edge instead.
+  bool mirror = false;
   bool mipmaps = false;
   /// Takes the nearest texel, which a software rasteriser does in half the time.
   bool nearest = false;

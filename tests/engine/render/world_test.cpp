@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include "engine/io/file.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -142,6 +145,43 @@ TEST_F(WorldTest, TheGroundIsPaintedOnceForManyFramesWhereverTheViewGoes) {
   square(static_cast<int>(spot.x), static_cast<int>(spot.y), {0, 1, 0});
   Draw();
   EXPECT_EQ(At({Vec2(glm::floor(spot)) + 1.f, 0}), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(WorldTest, AMirroredGroundShowsTheWholeOfAPictureFromAQuarter) {
+  // A picture turned over about its middle lines, from a quarter that is not: blocks of four colours.
+  const Pixel colors[] = {RED, GREEN, BLUE, SHADOW};
+  Bitmap whole({16, 16});
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x)
+      whole.At(x, y) = colors[std::min(x, 15 - x) / 4 + std::min(y, 15 - y) / 4 * 2];
+  }
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / fmt::format("sheet-{}.png", getpid());
+  whole.SavePng(file);
+  const Sprite sheetPicture = Sprite::FromBytes(File::Read(file));
+  std::filesystem::remove(file);
+
+  const auto show = [&](bool mirrored) {
+    const Ref<Object> sheet =
+        Make(fmt::format("GroundRenderer: {{filtered: false, mirrored: {}}}", mirrored));
+    GroundRenderer& ground = *sheet->Get<GroundRenderer>();
+    ground.sprite = sheetPicture;
+    const Vec2 focus(camera->Owner().WorldPosition());
+    const auto corner = [&](float dx, float dy) {
+      return GroundRenderer::Corner{focus + Vec2(dx, dy) * 7.f, WHITE, (Vec2(dx, dy) + 1.f) * 1.3f};
+    };
+    ground.AddQuad({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
+    Draw();
+    sheet->Destroy();
+    return picture;
+  };
+  const Bitmap expected = show(false), shown = show(true);
+  int same = 0;
+  for (int y = 0; y < shown.Size().height; ++y) {
+    for (int x = 0; x < shown.Size().width; ++x) same += shown.At(x, y) == expected.At(x, y);
+  }
+  // Texels may fall otherwise where a pixel's centre meets their edge.
+  EXPECT_GT(same, shown.Size().width * shown.Size().height * 99 / 100);
 }
 
 }  // namespace

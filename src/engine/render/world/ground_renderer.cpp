@@ -15,7 +15,7 @@ Rect Union(const Rect& a, const Rect& b) {
 }  // namespace
 
 DESCRIBE(GroundRenderer) {
-  FIELDS(sprite, filtered, solid);
+  FIELDS(sprite, filtered, solid, mirrored);
 }
 
 void GroundRenderer::AddQuad(const std::array<Corner, 4>& corners) {
@@ -28,8 +28,12 @@ void GroundRenderer::AddQuad(const std::array<Corner, 4>& corners) {
 
 void GroundRenderer::LoadTexture() {
   Bitmap picture = sprite.Decode();
+  const PixelSize size = picture.Size();
+  const bool halves = mirrored && size.width % 2 == 0 && size.height % 2 == 0;
+  if (halves) picture = picture.Cropped({size.width / 2, size.height / 2});
+  repeatsPerPicture = halves ? 2 : 1;
   picture.Premultiply();
-  texture = gl::Texture(picture, {.repeat = true, .nearest = !filtered});
+  texture = gl::Texture(picture, {.repeat = true, .mirror = halves, .nearest = !filtered});
 }
 
 bool GroundRenderer::IsSettled() const {
@@ -64,8 +68,11 @@ void GroundRenderer::DrawTiles(WorldCanvas& canvas) {
     return PaintVertex{view.ToPixels({origin + corner.position, 0}), corner.uv + uvOffset, corner.color};
   };
 
-  canvas.Open({.region = {.texture = sprite ? &texture : nullptr, .opaque = solid}, .tiles = solid}, order,
-              view.focus);
+  const float span = repeatsPerPicture;
+  canvas.Open(
+      {.region = {.texture = sprite ? &texture : nullptr, .uv = {{0, span}, {span, 0}}, .opaque = solid},
+       .tiles = solid},
+      order, view.focus);
   for (const Chunk& chunk : chunks) {
     if (chunk.bounds.Intersection(seen).IsEmpty()) continue;
     for (const auto& [corners, bounds] : chunk.tiles) {

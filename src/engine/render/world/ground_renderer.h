@@ -27,6 +27,9 @@ class GroundRenderer : public WorldComponent {
   bool filtered = true;
   /// Every corner and the whole picture are opaque, and the quads cover much of the screen.
   bool solid = false;
+  /// The picture is the same turned over about its middle lines. Only a quarter of it is kept, a quarter of
+  /// the memory, and turned over at each edge.
+  bool mirrored = false;
   /// Slides the picture across the quads, in repeats.
   Vec2 uvOffset{0};
 
@@ -54,6 +57,8 @@ class GroundRenderer : public WorldComponent {
 
   std::vector<Chunk> chunks;
   gl::Texture texture;
+  /// Repeats of the texture to one of the picture: 2 for a kept quarter.
+  float repeatsPerPicture = 1;
 };
 
 }  // namespace engine
