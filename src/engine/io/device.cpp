@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/utsname.h>
@@ -145,6 +146,12 @@ void OpenUrl(const std::string& url) {
 
 const std::vector<std::string>& OpenedUrls() {
   return state.openedUrls;
+}
+
+void ReleaseFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Vibrate(int milliseconds) {

@@ -53,6 +53,10 @@ void OpenUrl(const std::string& url);
 /// What `OpenUrl` was asked for while headless.
 const std::vector<std::string>& OpenedUrls();
 
+/// Gives the pages that the allocator holds free back to the system, so that what one scene used does not
+/// stay with the game. It takes a few milliseconds: call it where a frame may be long.
+void ReleaseFreeMemory();
+
 /// A desktop has no motor, so this only adds to `VibratedMilliseconds`.
 void Vibrate(int milliseconds);
 int VibratedMilliseconds();

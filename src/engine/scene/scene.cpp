@@ -36,9 +36,11 @@ std::shared_ptr<Scene> persistent;
 Ref<Scene> active;
 std::vector<PendingLoad> loads;
 std::vector<PendingUnload> unloads;
+bool changed = false;
 
 void Remove(Ref<Scene> scene) {
   if (!scene) return;
+  changed = true;
   scene->Dispose();
   std::erase_if(loaded, [](const auto& other) { return !other->IsAlive(); });
 }
@@ -47,6 +49,7 @@ void Activate(const PendingLoad& load) {
   if (load.mode == LoadMode::Single) {
     for (const Ref<Scene>& old : Loaded()) Remove(old);
   }
+  changed = true;
   const Ref<Scene> scene = loaded.emplace_back(std::make_shared<Scene>(load.name)).get();
   load.contents.InstantiateChildren(scene->Root());
   load.status->progress = 1;
@@ -124,6 +127,10 @@ void ApplyChanges() {
   for (PendingLoad& load : current) Advance(load);
   std::erase_if(current, [](const PendingLoad& load) { return load.result.IsDone(); });
   loads.insert(loads.begin(), current.begin(), current.end());
+}
+
+bool TakeChange() {
+  return std::exchange(changed, false);
 }
 
 void Shutdown() {

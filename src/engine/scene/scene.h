@@ -76,6 +76,8 @@ Ref<T> FindFirst() {
 
 // For the engine's loop.
 void ApplyChanges();
+/// Whether a scene has come or gone since the last call.
+bool TakeChange();
 void Shutdown();
 
 }  // namespace Scenes
