@@ -67,6 +67,16 @@ TEST_F(MeshTest, EveryPackedMeshLoads) {
   }
 }
 
+TEST_F(MeshTest, ALoadedMeshIsSharedWhileHeldAndReadAfreshOnceLetGo) {
+  MeshAsset fir = MeshAsset::Load("nature/fir");
+  EXPECT_EQ(MeshAsset::Load("nature/fir").Get(), fir.Get());
+  const size_t id = fir.Get()->id;
+  fir = {};
+  const MeshAsset again = MeshAsset::Load("nature/fir");
+  EXPECT_NE(again.Get()->id, id);
+  EXPECT_GT(again.Radius(), 0);
+}
+
 TEST_F(MeshTest, AFigureShowsOnlyNearFacesInThePalettesColours) {
   const MeshAsset cube = Parse("{colors: {suit: '#ff0000'}, box: 2, color: suit, glow: 1}");
   const Palette palette{{"suit", {0, 1, 0}}};

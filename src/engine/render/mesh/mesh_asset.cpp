@@ -1,5 +1,9 @@
 #include "engine/render/mesh/mesh_asset.h"
 
+#include <map>
+#include <set>
+
+#include "engine/core/scope_exit.h"
 #include "engine/data/assets.h"
 #include "engine/data/read.h"
 #include "engine/render/mesh/mesh_reader.h"
@@ -20,16 +24,26 @@ MeshAsset::MeshAsset(Mesh built) : radius(built.Radius()) {
 }
 
 MeshAsset MeshAsset::Load(const std::string& name) {
-  static std::map<std::string, MeshAsset> loaded;
-  const auto [entry, isNew] = loaded.try_emplace(name);
-  if (!isNew && !entry->second) throw DataError(PathOf(name) + " contains itself");
-  try {
-    if (isNew) entry->second = MeshAsset(ReadMesh(LoadThemed(PathOf(name))));
-  } catch (const DataError&) {
-    loaded.erase(entry);
-    throw;
+  // Kept while something shows them, so that a race's scenery leaves with the race.
+  struct Loaded {
+    std::weak_ptr<const Mesh> mesh;
+    float radius;
+  };
+  static std::map<std::string, Loaded, std::less<>> loaded;
+  static std::set<std::string, std::less<>> loading;
+  if (const auto found = loaded.find(name); found != loaded.end()) {
+    if (std::shared_ptr<const Mesh> mesh = found->second.mesh.lock()) {
+      MeshAsset shared;
+      shared.mesh = std::move(mesh);
+      shared.radius = found->second.radius;
+      return shared;
+    }
   }
-  return entry->second;
+  if (!loading.insert(name).second) throw DataError(PathOf(name) + " contains itself");
+  const ScopeExit doneLoading([&] { loading.erase(name); });
+  MeshAsset asset(ReadMesh(LoadThemed(PathOf(name))));
+  loaded[name] = {asset.mesh, asset.radius};
+  return asset;
 }
 
 MeshAsset MeshAsset::FromNode(const Node& node) {
