@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/data/assets.h"
 #include "engine/input/input.h"
-#include "engine/io/device.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/frame_hold.h"
 #include "engine/scene/scene.h"
@@ -54,9 +53,6 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   Scheduler::Resume(FramePoint::Kind::EndOfFrame);
   Object::DestroyDoomed();
   detail::Promise::ReleaseStopped();
-  // A scene leaves its memory free in scattered pieces, which the next would fill only in part. By now the
-  // old scene is gone, the new one has woken and drawn once, and what both threw away is free.
-  if (Scenes::TakeChange()) Device::ReleaseFreeMemory();
 }
 
 void Engine::HeldFrame(float realSeconds, const std::function<void()>& draw) {

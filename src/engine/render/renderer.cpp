@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
+#include "engine/io/device.h"
 #include "engine/render/gl.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/window.h"
@@ -61,6 +62,9 @@ void Renderer::Draw(Window& window) {
     Guarded([&] { item.graphic->Draw(painter, item.rect); });
   }
   painter.Flush();
+  // A scene leaves its memory free in scattered pieces, which the next would fill only in part. Once a new
+  // scene has been drawn, what the old one, the loading and the first frame threw away is free.
+  if (Scenes::TakeChange()) Device::ReleaseFreeMemory();
 }
 
 void Renderer::CollectCanvas(const Canvas& canvas) {

@@ -76,7 +76,7 @@ Ref<T> FindFirst() {
 
 // For the engine's loop.
 void ApplyChanges();
-/// Whether a scene has come or gone since the last call.
+/// Whether a scene has come or gone since the last call; for the renderer.
 bool TakeChange();
 void Shutdown();
 
