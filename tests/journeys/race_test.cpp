@@ -2,6 +2,7 @@
 #include "autopilot/race_setup.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "game/core/data_holder.h"
 #include "game/core/data_manipulator.h"
@@ -53,6 +54,11 @@ class Race {
   /// Skis down to just above a place and moves over, so that the skier is about to run into it.
   void AimAt(Vec2 place, float runIn = 4) {
     SkiDownTo(place.y + runIn);
+    HeadFor(place);
+  }
+
+  /// Moves the skier over, so that the present heading leads into the place.
+  void HeadFor(Vec2 place) {
     const Vec2 heading = skier->Motion().velocity;
     skier->Owner().position.x = place.x + heading.x / heading.y * (skier->Owner().position.y - place.y);
   }
@@ -75,6 +81,10 @@ void ExpectNormalTime() {
 bool Holds(const Ref<Skier>& skier, std::string_view flag) {
   return std::ranges::any_of(skier->Owner().GetAllInChildren<Animator>(),
                              [&](const Ref<Animator>& animator) { return animator->GetBool(flag); });
+}
+
+bool Spraying(const Ref<Skier>& skier) {
+  return skier->Owner().Find("LeftSkiParticles")->Get<ParticleSystem>()->IsPlaying();
 }
 
 int FastestCard(int discipline) {
@@ -281,6 +291,13 @@ TEST_F(Racing, AFreerideCrashReturnsToTheCheckpointWithNothingLeftOver) {
       game.WaitUntil([&] { return race.skier->State() == COASTING; }, "the fall");
       EXPECT_NEAR(skillSpeed, fall > 0 ? 0.1f : 0, 1e-6);
       const float clock = race.skier->timer.mainGameTimer;
+      if (fall == 0) {
+        // A pause while the skier waits at the checkpoint gives the clock and the spray back to the respawn.
+        game.WaitUntil([&] { return Vec2(race.skier->Owner().position) == checkpoint; }, "the checkpoint");
+        game.Tap("PauseButton");
+        game.Tap("Continue");
+        EXPECT_FALSE(Spraying(race.skier));
+      }
       game.WaitUntil([&] { return race.skier->State() == PLAYING; }, "the respawn");
       EXPECT_EQ(race.skier->timer.mainGameTimer, clock);
       EXPECT_EQ(Vec2(race.skier->Owner().position), checkpoint);
@@ -309,6 +326,22 @@ TEST_F(Racing, FreerideSlowsForALiftedFingerAndBeforeACliffButAlwaysRecovers) {
     EXPECT_LT(Time::TimeScale(), 0.8f);
     race.SkiDownTo(cliff.y - 20);
     ExpectNormalTime();
+  });
+}
+
+TEST_F(Racing, ABigJumpKeepsItsOwnSlowMotionWhenTheFingerIsAlreadyOff) {
+  Play([](Session& game) {
+    game.StartAsPlayer();
+    Race race(game, PILLOW_WOODS);
+    const Vec2 cliff = race.First(FeatureKind::RockJump);
+    race.SkiDownTo(cliff.y + 30);
+    game.WaitUntil([] { return Time::TimeScale() < 0.5f; }, "the slow motion for a lifted finger");
+    race.HeadFor(cliff);
+    game.WaitUntil([&] { return race.skier->IsJumping(); }, "the jump");
+    // Half a second into the flight, the jump's own slow motion is at its deepest.
+    for (int frame = 0; frame < 30; ++frame) game.Step();
+    EXPECT_LT(Time::TimeScale(), 0.5f);
+    game.WaitUntil([&] { return !race.skier->IsJumping(); }, "the landing");
   });
 }
 

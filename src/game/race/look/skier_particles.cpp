@@ -59,6 +59,10 @@ void SkierParticles::SkiParticles(bool play) {
   if (!play && jumpImpactEffect->IsPlaying()) jumpImpactEffect->Pause();
 }
 
+bool SkierParticles::IsSpraying() const {
+  return !leftSkiParticles->IsPaused();
+}
+
 void SkierParticles::OnJumpingFinished() {
   BeginTrails();
   jumpImpactEffect->Play();

@@ -27,6 +27,8 @@ class SkierParticles : public Component {
   void SetEmission(Vec2 velocity, float clampedDirAngle, bool isRight, bool isJumping,
                    float effectorStaminaModifier);
   void SkiParticles(bool play);
+  /// Whether `SkiParticles` last let the spray play.
+  bool IsSpraying() const;
   void OnJumpingFinished();
   void ResetTrail();
   void Cloth(bool turnOn);

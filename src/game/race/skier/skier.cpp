@@ -37,6 +37,8 @@ void Skier::PauseSkiing() {
   timer.StartSlowMotion(false);
   if (IsPaused()) return;
   previousSkierState = std::exchange(skierState, PAUSED);
+  // A respawn keeps its stopped clock and its still skis through a pause.
+  beforePause = {.clockStopped = stopTime, .spraying = skierParticles->IsSpraying()};
   skierParticles->SkiParticles(false);
   animators->PauseAnimator();
   AudioManager::Instance()->PlayAmbient(AudioLibrary::Instance().game_AmbientWind);
@@ -52,8 +54,8 @@ void Skier::ContinueSkiing() {
   AudioManager::Instance()->PlayLoopingSfX();
   GameEvents::OnSkierContinue.Raise();
   skierState = previousSkierState;
-  if (skierState == PLAYING || skierState == COASTING) stopTime = false;
-  skierParticles->SkiParticles(true);
+  stopTime = beforePause.clockStopped;
+  skierParticles->SkiParticles(beforePause.spraying);
   animators->PlayAnimator();
   SetRaceTimeScale(1);
 }
@@ -89,7 +91,7 @@ void Skier::HandleInput(float step) {
   if (!touch) return HandleNoInput(step);
 
   noInputCounter = 0;
-  if (canSlowTime) timer.StartSlowMotion(false);
+  SetNoInputSlowMotion(false);
   if (touch->phase == TouchPhase::Began) {
     lastTouchPos = touch->position;
     HandleTouchDown();
@@ -123,10 +125,14 @@ void Skier::HandleDrag(const Touch& touch, float step) {
 void Skier::HandleNoInput(float step) {
   noInputCounter += Time::UnscaledDeltaTime();
   pose.Relax(step);
-  if (isFreeride && canSlowTime) {
-    timer.StartSlowMotion(timer.mainGameTimer > noInputDelay && noInputCounter >= noInputTreshHold &&
-                          !isJumping);
+  if (isFreeride) {
+    SetNoInputSlowMotion(timer.mainGameTimer > noInputDelay && noInputCounter >= noInputTreshHold);
   }
+}
+
+void Skier::SetNoInputSlowMotion(bool slow) {
+  // A change in the air would end the jump's own slow motion.
+  if (canSlowTime && !isJumping) timer.StartSlowMotion(slow);
 }
 
 void Skier::ResetNoInputEffectTimer(float addedTime) {

@@ -80,6 +80,11 @@ class Skier : public Component {
   void OnDestroy() override;
 
  private:
+  /// What a pause stills and the continue gives back.
+  struct PausedRun {
+    bool clockStopped = true;
+    bool spraying = false;
+  };
   /// Counts frames over fixed stretches of game time.
   struct FrameSample {
     int frames = 0;
@@ -95,6 +100,7 @@ class Skier : public Component {
   void HandleTouchDown();
   void HandleDrag(const Touch& touch, float step);
   void HandleNoInput(float step);
+  void SetNoInputSlowMotion(bool slow);
   void ResetNoInputEffectTimer(float addedTime);
   void Descend(float step);
   void TurnBody(float degrees);
@@ -154,6 +160,7 @@ class Skier : public Component {
   bool isJumping = false;
   bool goingStraight = true;
   bool stopTime = true;
+  PausedRun beforePause;
 
   double lastTouchTime = 0;
   Vec2 lastTouchPos;
