@@ -179,6 +179,25 @@ TEST_F(FirstMinutes, ARefusedRequestIsAskedAgainAndTheTutorialGoesOn) {
   });
 }
 
+TEST_F(FirstMinutes, TheFirstChestUnlocksInItsFewSecondsAlsoWhenTheSlotsCannotBeReloaded) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    game.StartAsPlayer(
+        {.tutorialStep = static_cast<int>(TutorialState::CLICKONCHEST), .chests = {{.tier = 100}}});
+    FollowHand(game, "Slot1");
+    // The unlocking goes through; the reload of the slots after it is refused.
+    game.Server().traffic().Spoil("chests", {});
+    RefuseOnce(game, "chests");
+    FollowHand(game, "StartUnlockButton");
+    game.Expect("Slot1/OpenningContent");
+    game.Shot("tutorial_chest_unlocking");
+    game.timeout = 8;
+    game.WaitUntil(
+        [] { return Profile::EquippedChests.front()->status == CooldownChestStatus::OPENED_CHEST; },
+        "the unlocked chest");
+  });
+}
+
 TEST_F(FirstMinutes, AStepWaitsForADialogThatCoversItsButton) {
   Play([&](Session& game) {
     game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::CLICKONPROFILE)});

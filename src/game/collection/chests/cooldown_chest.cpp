@@ -14,10 +14,19 @@ float CooldownChest::currentChestTime() const {
   return cooldownToOpenChest - static_cast<float>(WallClock::Seconds() - timeChestOpened);
 }
 
-int CooldownChest::gemsToOpen() const {
+namespace {
+
+const DefinitionLootboxChests* RowOfTier(int tier) {
   const auto& rows = DataHolder::definitionLootboxChests;
   const auto row = std::ranges::find(rows, tier, &DefinitionLootboxChests::rarity);
-  if (status == OPENED_CHEST || row == rows.end() || row->unlock_time_devaluation <= 0) return 0;
+  return row == rows.end() ? nullptr : &*row;
+}
+
+}  // namespace
+
+int CooldownChest::gemsToOpen() const {
+  const DefinitionLootboxChests* row = RowOfTier(tier);
+  if (status == OPENED_CHEST || !row || row->unlock_time_devaluation <= 0) return 0;
 
   const float seconds =
       status == PENDING_CHEST ? std::max(currentChestTime(), 0.f) : static_cast<float>(row->time);
@@ -49,7 +58,7 @@ void CooldownChest::SetNoChest() {
 void CooldownChest::SetLockedChest() {
   if (status == LOCKED_CHEST) return;
   ChangeStatus(LOCKED_CHEST);
-  cooldownToOpenChest = DEFAULT_CHEST_TIME;
+  cooldownToOpenChest = TableDuration();
 }
 
 void CooldownChest::SetPendingChest(float seconds) {
@@ -67,6 +76,11 @@ void CooldownChest::ChangeStatus(CooldownChestStatus newStatus) {
   if (std::exchange(status, newStatus) != newStatus) OnChestStatusChanged.Raise();
 }
 
+float CooldownChest::TableDuration() const {
+  const DefinitionLootboxChests* row = RowOfTier(tier);
+  return row ? static_cast<float>(row->time) : DEFAULT_CHEST_TIME;
+}
+
 void CooldownChest::KeepOnlyContentsOf(int chestId) {
   if (std::exchange(contentsId, chestId) == chestId) return;
   rewards.clear();
@@ -76,7 +90,7 @@ void CooldownChest::KeepOnlyContentsOf(int chestId) {
 Task<> CooldownChest::UnlockChest() try {
   co_await ServerApi::UnlockChestAsync(id);
   co_await NextFrame();
-  SetPendingChest(DEFAULT_CHEST_TIME);
+  SetPendingChest(TableDuration());
   co_await Profile::LoadChests();
 } catch (const RequestCanceledException&) {
   LogCanceled("CooldownChestData.UnlockChest");
@@ -99,7 +113,7 @@ Task<bool> CooldownChest::UnlockChestWithGemsInstantly() {
   hash = proof;
   Profile::Gems -= gemsToOpen();
   SetOpenChest();
-  cooldownToOpenChest = DEFAULT_CHEST_TIME;
+  cooldownToOpenChest = TableDuration();
   timeChestOpened = WallClock::Seconds();
   co_return true;
 }

@@ -27,7 +27,7 @@ struct ChestState {
 /// one slot unlocks at a time.
 class CooldownChest final : public IChest {
  public:
-  /// Seconds shown until the server has told the real countdown.
+  /// Seconds of a countdown whose tier has no table row, until the server has told the real one.
   static constexpr float DEFAULT_CHEST_TIME = 120;
 
   CooldownChest() { tier = 0; }
@@ -67,6 +67,8 @@ class CooldownChest final : public IChest {
 
  private:
   void ChangeStatus(CooldownChestStatus newStatus);
+  /// The unlocking time of the tier's table row, for as long as the server has told none.
+  float TableDuration() const;
   /// Drops contents and proof of purchase that belong to another chest.
   void KeepOnlyContentsOf(int chestId);
 
