@@ -198,6 +198,19 @@ TEST_F(FirstMinutes, TheFirstChestUnlocksInItsFewSecondsAlsoWhenTheSlotsCannotBe
   });
 }
 
+TEST_F(FirstMinutes, OnlyTheHighlightedButtonLeadsOnAlsoWhereTheHoleShowsMore) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::CLICKONGOSKIING)});
+    game.Expect("TutorialMask/Finger");
+    // The resort's picture, which opens its tracks too, shows through the hole just above the button.
+    const Rect button = game.Expect("GoSkiButton")->WorldRect();
+    game.TapAt(button.Center() + Vec2(0, button.Size().y / 2 + 40));
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("Screens/Track"));
+    GoSkiing(game);
+  });
+}
+
 TEST_F(FirstMinutes, AStepWaitsForADialogThatCoversItsButton) {
   Play([&](Session& game) {
     game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::CLICKONPROFILE)});

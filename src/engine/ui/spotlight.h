@@ -14,11 +14,16 @@ class Spotlight : public Graphic {
   /// In canvas units: clear within the inner radius, fully covered beyond the outer.
   float innerRadius = 100;
   float outerRadius = 140;
+  /// In world space: when set, a tap gets through the hole only here, so that whatever else the round hole
+  /// shows of its neighbours cannot be pressed.
+  Rect passage;
 
   /// Whether a point of world space can be seen through the hole.
   bool IsInHole(Vec2 point) const { return glm::distance(point, center) <= innerRadius; }
 
-  bool StopsPointerAt(Vec2 point) const override { return raycastTarget && !IsInHole(point); }
+  bool StopsPointerAt(Vec2 point) const override {
+    return raycastTarget && !(IsInHole(point) && (passage.IsEmpty() || passage.Contains(point)));
+  }
   void Draw(Painter& painter, const Rect& rect) override;
 };
 

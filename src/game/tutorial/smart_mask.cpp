@@ -29,6 +29,7 @@ void SmartMask::ResetMaskPosition() {
   if (!image) return;
   const Rect target = Owner().WorldRect();
   image->center = target.Center();
+  image->passage = target;
   image->innerRadius = glm::length(target.Size()) / 2 + INNER_MARGIN;
   image->outerRadius = glm::length(target.Size()) / 2 + OUTER_MARGIN;
 }
