@@ -17,6 +17,17 @@ class Clubs : public Journey {
     game.Press(engine::Key::Enter);
   }
 
+  /// The time that a "h:mm:ss" countdown shows, once it shows one.
+  static int SecondsLeft(Session& game, const std::string& countdown) {
+    int hours = 0, minutes = 0, seconds = 0;
+    game.WaitUntil(
+        [&] {
+          return std::sscanf(game.TextOf(countdown).c_str(), "%d:%d:%d", &hours, &minutes, &seconds) == 3;
+        },
+        countdown);
+    return (hours * 60 + minutes) * 60 + seconds;
+  }
+
   /// A picture of the screen once it has come to rest.
   static void Look(Session& game, const std::string& name) {
     game.Wait(1);
@@ -100,6 +111,21 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
     game.Tap("Yes");
     game.Expect("NoClubView");
     EXPECT_FALSE(Profile::IsInClub());
+  });
+}
+
+TEST_F(Clubs, TheChestCountsDownFromWhenItsStatusArrived) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("ClubsTab");
+    game.Tap("Frost Foxes");
+    game.Tap("ActionButton");
+    const int before = SecondsLeft(game, "TimeEndsTxt/Countdown");
+    game.Tap("HomeTab");
+    game.Wait(40);
+    game.Tap("ClubsTab");
+    game.Wait(1);
+    EXPECT_NEAR(SecondsLeft(game, "TimeEndsTxt/Countdown"), before - 41, 2);
   });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/record.h"
+#include "engine/core/time.h"
 
 namespace game {
 
@@ -82,8 +83,12 @@ struct ClubchestStatusData {
   int actual_progress = 0;  ///< The club's activity points in this period.
   RECORD(rank, time_end, actual_progress)
 
+  /// When the answer was read: `time_end` counts from then, however long the status is kept.
+  double fetchedAt = engine::WallClock::Seconds();
+
+  double SecondsLeft() const { return time_end - (engine::WallClock::Seconds() - fetchedAt); }
   /// Whether the chest can be collected.
-  bool IsReady() const { return time_end <= 0 && rank > 0; }
+  bool IsReady() const { return SecondsLeft() <= 0 && rank > 0; }
 };
 
 struct ClubroomDonationData {

@@ -81,7 +81,8 @@ void ClubChestPanel::SetClubchestReadiness(bool isReady) {
   collectReadyTxt->SetActive(isReady);
   chestCollectPanel->SetActive(isReady);
   timeEndsTxt->SetActive(!isReady);
-  if (!isReady) countdownCtrl->CountdownForDuration(clubchestData.time_end, TimeFormat::DecimalFormat_Chest);
+  if (!isReady)
+    countdownCtrl->CountdownForDuration(clubchestData.SecondsLeft(), TimeFormat::DecimalFormat_Chest);
 }
 
 void ClubChestPanel::OnClubChestClicked() {
