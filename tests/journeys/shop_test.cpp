@@ -274,16 +274,28 @@ TEST_F(Shopping, ASkierOfTheThirdTierIsSoldForGems) {
   });
 }
 
-TEST_F(Shopping, TheClubsDealOpensOnceThePlayerHasJoinedAClub) {
-  Play([](Session& game) {
-    game.StartAsPlayer({.level = 4, .coins = 5000, .gems = 500});
-    OpenShop(game);
-    game.Expect("LockedClubSlot");
+TEST_F(Shopping, TheClubsDealIsOpenWhileThePlayerIsInAClub) {
+  const auto joinFromTheDeal = [](Session& game) {
     game.Tap("DailyDeal#6");
     game.Tap("Frost Foxes");
     game.Tap("ActionButton");
     game.Expect("MemberView");
     OpenShop(game);
+  };
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 4, .coins = 5000, .gems = 500});
+    OpenShop(game);
+    game.Expect("LockedClubSlot");
+    joinFromTheDeal(game);
+    game.ExpectNot("LockedClubSlot");
+    game.Tap("ClubsTab");
+    game.Tap("InfoTab");
+    game.Tap("LeaveButton");
+    game.Tap("Yes");
+    game.Expect("NoClubView");
+    OpenShop(game);
+    game.Expect("LockedClubSlot");
+    joinFromTheDeal(game);
     game.Shot("shop_club_deal");
     game.Tap("DailyDeal#6");
     game.Tap("FirstButton");
@@ -336,7 +348,7 @@ TEST_F(Shopping, AVerificationThatEndsWithoutAVerdictLeavesThePurchaseWithTheSto
   });
 }
 
-TEST_F(Shopping, AFailedQueryIsTriedAgainAfterAPauseAndRebuildsDoNotOverlap) {
+TEST_F(Shopping, AFailedQueryIsTriedAgainAfterAPauseAndRebuildsFollowOneAnother) {
   Play([](Session& game) {
     game.ExpectError("Something went wrong");
     local_server::Traffic& traffic = game.Server().traffic();
@@ -369,7 +381,8 @@ TEST_F(Shopping, AFailedQueryIsTriedAgainAfterAPauseAndRebuildsDoNotOverlap) {
     game.Expect("Daily deals");
     game.Wait(2);
     EXPECT_EQ(Scenes::FindAll<PremiumHeader>().size(), headers);
-    EXPECT_EQ(*builds, 4);
+    // The refresh asked for during the held query came after it.
+    EXPECT_EQ(*builds, 5);
   });
 }
 

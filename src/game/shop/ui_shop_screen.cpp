@@ -51,6 +51,8 @@ void UIShopScreen::Update() {
 void UIShopScreen::Refresh() {
   if (!IsOpen()) return;
   forceRefresh = true;
+  // The running rebuild may have read the shop before whatever asks for this one changed it.
+  refreshQueued = !rebuild.IsDone();
   ShowLoading(PrepareContent(), Owner(), CLEAR);
 }
 
@@ -64,9 +66,15 @@ bool UIShopScreen::IsStale() const {
 }
 
 Task<> UIShopScreen::PrepareContent() {
-  if (rebuild.IsDone() && (forceRefresh || IsStale())) rebuild = Rebuild();
+  if (rebuild.IsDone() && (forceRefresh || IsStale())) rebuild = RebuildUntilCurrent();
   co_await rebuild;
   if (IsAlive()) ScrollToHeader(std::exchange(scrollHeader, HeaderType::None));
+}
+
+Task<> UIShopScreen::RebuildUntilCurrent() {
+  do {
+    co_await Rebuild();
+  } while (IsAlive() && std::exchange(refreshQueued, false));
 }
 
 Task<> UIShopScreen::Rebuild() try {

@@ -43,6 +43,8 @@ class UIShopScreen : public UIMenuScreen {
   Task<> BuildInAdvance();
   bool IsStale() const;
   Task<> PrepareContent();
+  /// Rebuilds again for each refresh that was asked for meanwhile.
+  Task<> RebuildUntilCurrent();
   Task<> Rebuild();
   Task<> InstantiateOffersAsync();
   void InstantiateDailyDeals(const PremiumData& data);
@@ -58,6 +60,7 @@ class UIShopScreen : public UIMenuScreen {
       coinTemplate;
 
   Task<> rebuild;
+  bool refreshQueued = false;
   /// In real seconds: when the last rebuild began, and how long its content lasts.
   double lastRefresh = 0;
   double refreshFreezeTime = 0;

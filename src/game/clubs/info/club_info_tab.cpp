@@ -102,7 +102,6 @@ Task<> ClubInfoTab::JoinClub() try {
   const JoinLeaveClubData answer = co_await ServerApi::JoinClubAsync(Profile::Id, clubData.id_club);
   if (answer.result) {
     co_await MembershipChanged();
-    UIShopScreen::forceRefresh = true;
     co_return;
   }
   const ModalContent refusal{.bodyText = Translate(answer.errors.empty() ? "ClubJoinFailed" : answer.errors),
@@ -127,6 +126,8 @@ Task<> ClubInfoTab::OnLeaveButtonClicked() try {
 }
 
 Task<> ClubInfoTab::MembershipChanged() {
+  // The shop's club deal is open to members alone.
+  UIShopScreen::forceRefresh = true;
   co_await ClubData::FlushCache(false, false, false);
   if (redirect) redirect();
   UIClubsScreen::OnClubsUIRefresh.Raise();
