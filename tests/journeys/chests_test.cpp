@@ -106,6 +106,19 @@ TEST_F(Journey, APaidChestWhoseContentsFailStaysReadyAndClosingItsDialogHarmsNot
   });
 }
 
+TEST_F(Journey, AChestOpenedForGemsIsShownWithItsTierThoughAReloadHasEmptiedItsSlot) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.gems = 200, .chests = {{.tier = 1, .secondsLeft = 200}, {.tier = 2}}});
+    game.Tap("Slot2");
+    game.Expect("PayToOpenButton")->Get<Button>()->Click();
+    // The opening frees the slot on the server, and this reload hears of it before the contents arrive.
+    const Task<> reload = Profile::LoadChests();
+    DealChest(game, "chest_instant");
+    EXPECT_TRUE(reload.IsDone());
+    ExpectMirrorOfServer(game);
+  });
+}
+
 TEST_F(Journey, FullSlotsOfferTheReadyChestAndAnEmptyChestIsLeft) {
   Play([](Session& game) {
     game.StartAsPlayer({.chests = {{1}, {.tier = 2, .secondsLeft = 0}, {1}, {1}}});

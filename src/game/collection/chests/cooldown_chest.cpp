@@ -51,8 +51,14 @@ void CooldownChest::SetChestTime(std::optional<ChestState> chestState) {
 
 void CooldownChest::SetNoChest() {
   id = 0;
-  tier = 0;
+  // The server empties the slot once the chest is paid for or taken, and the chest screen has yet to show it.
+  if (hash.empty() && rewards.empty()) tier = 0;
   ChangeStatus(NO_CHEST);
+}
+
+void CooldownChest::OpenChest() {
+  rewards.clear();
+  SetNoChest();
 }
 
 void CooldownChest::SetLockedChest() {

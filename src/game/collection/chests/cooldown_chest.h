@@ -56,8 +56,8 @@ class CooldownChest final : public IChest {
   /// Takes the chest on the server. True when `rewards` then holds this chest's contents.
   engine::Task<bool> FetchReward();
 
-  /// Empties the slot; `rewards` stays for the chest screen to deal.
-  void OpenChest() override { SetNoChest(); }
+  /// Empties the slot once the chest screen holds the contents.
+  void OpenChest() override;
 
   CooldownChestStatus status = CooldownChestStatus::NO_CHEST;
   int id = 0;                           ///< The server's `id_chests`; 0 for an empty slot.
