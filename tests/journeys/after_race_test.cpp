@@ -1,6 +1,8 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
+#include "game/race/player.h"
+#include "game/shop/offers/after_play_offer.h"
 #include "journeys/support/journey.h"
 
 namespace journeys {
@@ -122,6 +124,16 @@ TEST_F(AfterRace, ARefusedResultIsSaidToBeLostAndPaysNothing) {
     game.Tap("BottomButtons/Home");
     game.Expect("GoSkiButton");
     EXPECT_FALSE(DataHolder::completedTasks.contains(101));
+  });
+}
+
+TEST_F(AfterRace, TheLevelUpOfferIsNotShownForACardThatTheProfileNoLongerHolds) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    DataHolder::currentUserPlayer = std::make_shared<Player>();
+    const Ref<Object> window = game.Show("Offers/LevelUp");
+    EXPECT_FALSE(game.Await(window->Get<OfferAggressive>()->SetUpOffer({})));
+    EXPECT_FALSE(window->IsActiveInHierarchy());
   });
 }
 

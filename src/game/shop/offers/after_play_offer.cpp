@@ -20,19 +20,28 @@ DESCRIBE(OfferAggressive) {
   HANDLERS(OnBuy, BuyAggressiveOffer);
 }
 
-Task<bool> OfferAggressive::SetUpOffer(const IngameOffer& offer) {
-  offerData = offer;
-  const CardData raced = DataHolder::currentUserPlayer->card().value();
+Task<bool> OfferAggressive::SetUpOffer(IngameOffer offer) {
+  const std::optional<CardData> raced = DataHolder::currentUserPlayer->card();
+  // The profile may have dropped the card since the race, and a window without it sells nothing.
+  if (!raced) {
+    Owner().SetActive(false);
+    co_return false;
+  }
+  offerData = std::move(offer);
+  ShowLevels(*raced);
+  co_return co_await purchased.GetTask();
+}
+
+void OfferAggressive::ShowLevels(const CardData& raced) {
   const DefinitionCard& row = raced.definition();
   card->SetSkier(raced, /*showProgress=*/true, /*amount=*/-1, /*showUpgrade=*/false);
   currentLevel->text = fmt::format("LEVEL {}", row.level);
   nextLevel->text = fmt::format("LEVEL {}", row.level + 1);
-  const Purchaser::PriceInfo price = Purchaser::GetProductPriceAndCurrency(offer.payment_mobile_packes);
+  const Purchaser::PriceInfo price = Purchaser::GetProductPriceAndCurrency(offerData.payment_mobile_packes);
   priceText->text = price.price + " " + price.currency;
   descriptionText->text =
       Translate("OfferMessage2", {{"%s", std::to_string(row.upgrade_amount - raced.amount)}});
   AttributeBar::ShowAll(attributeBars, row);
-  return purchased.GetTask();
 }
 
 Task<> OfferAggressive::OnBuy() {

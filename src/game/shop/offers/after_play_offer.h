@@ -8,16 +8,19 @@ namespace game {
 
 class AttributeBar;
 class Card;
+struct CardData;
 
 /// Sells the next level of the card that the player has just raced with.
 class OfferAggressive : public Component {
   COMPONENT(OfferAggressive, Component)
 
  public:
-  /// Ends when the player has bought the level (true), has failed to, or has closed the window.
-  Task<bool> SetUpOffer(const IngameOffer& offer);
+  /// Ends when the player has bought the level (true), has failed to, or has closed the window, and at once
+  /// with false, the window hidden, when the player no longer holds the raced card.
+  Task<bool> SetUpOffer(IngameOffer offer);
 
  private:
+  void ShowLevels(const CardData& raced);
   Task<> OnBuy();
   void BuyAggressiveOffer(bool isSucces);
 
