@@ -179,6 +179,25 @@ TEST_F(FirstMinutes, ARefusedRequestIsAskedAgainAndTheTutorialGoesOn) {
   });
 }
 
+TEST_F(FirstMinutes, TheChestRaceCannotBeLeftAndHomeWithoutItsChestStillLeadsOn) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    Register(game);
+    SkiBothTutorialRaces(game, [&] {
+      game.Tap("PauseButton");
+      game.Expect("Continue");
+      EXPECT_FALSE(game.Sees("GiveUp"));
+      game.Tap("Continue");
+      // Every look at the slots after the race, and the home screen's.
+      game.Server().traffic().Spoil("chests", local_server::Fault::Error("Avalanche"), 4);
+    });
+    game.Tap("ConnectionPanel/Retry");
+    game.Tap("ConnectionPanel/Retry");
+    FollowHand(game, "DeckTab");
+    game.Expect("Skiers/Card#1");
+  });
+}
+
 TEST_F(FirstMinutes, TheFirstChestUnlocksInItsFewSecondsAlsoWhenTheSlotsCannotBeReloaded) {
   Play([&](Session& game) {
     game.ExpectError("Avalanche");

@@ -32,6 +32,10 @@ bool TutorialReached(TutorialState state) {
   return Tutorial() && Tutorial()->IsOlderState(state);
 }
 
+bool MayLeaveRace() {
+  return TutorialReached(CLICKTOSTARTOPENCHEST);
+}
+
 Task<> SendTutorialStep(int step, std::string flow) try {
   // A refused step is asked again, as a lost one is: the last one would otherwise never be stored. The server
   // keeps the furthest step, so a late one does no harm.
@@ -54,7 +58,7 @@ Task<> TutorialStateHandler::Init() try {
   } else if (Profile::IsRegistered()) {
     Enter(TutorialNumberToState(co_await ServerApi::FetchTutorialStateAsync()));
     Log::Info("Got tutorial state from server: {}", EnumName(currentState));
-    CatchUpWithChest();
+    FollowFirstSlot();
     SkipUpgradeIfDone();
   }
   nearestResetableTutorial = currentState;
@@ -124,8 +128,15 @@ bool TutorialStateHandler::CheckIfActiveState(const UITutorial& element) const {
          holder->second->tutorialPriority == element.tutorialPriority;
 }
 
-// The chest may have been unlocked or opened without its step reaching the server.
 void TutorialStateHandler::CatchUpWithChest() {
+  if (waitingToSetState) return;
+  const TutorialState before = currentState;
+  FollowFirstSlot();
+  if (currentState != before) OnStateChanged.Raise();
+}
+
+// The chest may have been unlocked or opened without its step reaching the server.
+void TutorialStateHandler::FollowFirstSlot() {
   if (currentState < CLICKONCHEST || currentState > CLICKTOOPENCHEST) return;
   const CooldownChestStatus status = Profile::EquippedChests.front()->status;
   if (status == CooldownChestStatus::NO_CHEST) Enter(CLICKONPROFILE);

@@ -55,10 +55,13 @@ class TutorialStateHandler : public Component {
   bool CheckIfActiveState(const UITutorial& element) const;
   /// The state that an interrupted sequence falls back to.
   TutorialState NearestResetableTutorial() const { return nearestResetableTutorial; }
+  /// Goes past the chest's steps when the first slot holds none, or to its last when it is ready: the
+  /// player may have come home without the chest that the tutorial points at.
+  void CatchUpWithChest();
 
  private:
   Task<> Init();
-  void CatchUpWithChest();
+  void FollowFirstSlot();
   void SkipUpgradeIfDone();
   void Enter(TutorialState state);
   TutorialState FindNearestResettableTutorial() const;
@@ -80,6 +83,9 @@ class TutorialStateHandler : public Component {
 Ref<TutorialStateHandler> Tutorial();
 /// Whether the tutorial has reached or passed `state`.
 bool TutorialReached(TutorialState state);
+/// Whether a race may be left before its end. The tutorial's races may not, until their chest has been
+/// started, since the tutorial could not go on without it.
+bool MayLeaveRace();
 
 /// Stores a step on the server, for a caller that does not wait. `flow` names it if a restart cancels that.
 Task<> SendTutorialStep(int step, std::string flow);

@@ -21,6 +21,7 @@
 #include "game/race_screens/season/reward_statue.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/shop/offers/offer_manager.h"
+#include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
 
@@ -67,7 +68,7 @@ void UIHomeScreen::OnBeforeShow(ScreenParams param) {
   UIMainMenu::OnSettingsClose.Add(this, &UIHomeScreen::EnableResortSlider);
   OfferManager::Instance()->parentLeftBox = offerLeftBox;
   OfferManager::Instance()->parentRightBox = offerRightBox;
-  Profile::LoadChests();
+  RefreshChests();
   uIResortScreen->rewardStatue->GetMPRewards();
   if (const std::optional<int> wonResort = param.Get<int>("unlock")) {
     uIResortScreen->UnlockResort(*wonResort);
@@ -76,6 +77,13 @@ void UIHomeScreen::OnBeforeShow(ScreenParams param) {
     ShowOptionalDialogs();
   }
   if (!HasFreerideResort()) freerideModeButton->SetActive(false);
+}
+
+Task<> UIHomeScreen::RefreshChests() try {
+  co_await Profile::LoadChests();
+  if (IsAlive() && Tutorial()) Tutorial()->CatchUpWithChest();
+} catch (const RequestCanceledException&) {
+  // The load has said so.
 }
 
 Task<> UIHomeScreen::ShowOptionalDialogs() try {

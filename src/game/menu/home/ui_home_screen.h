@@ -28,6 +28,7 @@ class UIHomeScreen : public UIMenuScreen {
   Ref<Object> freerideModeButton;
 
  private:
+  Task<> RefreshChests();
   Task<> ShowOptionalDialogs();
   Task<> ShowWelcomeMessage();
   Task<> RefreshFreerideNotification();

@@ -14,6 +14,7 @@
 #include "game/race/look/skier_animator_delegate.h"
 #include "game/race/race_time.h"
 #include "game/race/skier/skier.h"
+#include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/text/localisator.h"
 
@@ -33,8 +34,8 @@ DESCRIBE(GameplayUI) {
   FIELDS(skier, ghostRecorder, ghost, tracker, settingsUI, animator, raceUI, pauseMenuUI, playerInfoUI,
          pauseButton, splitTimes, blurredBackground, checkpointFadeScreen, timeText, penaltyText,
          penaltyNotification, penaltyNotificationText, crashedScreen, crashedSequence,
-         crashedScreenExitButton, crashedRestartButton, pauseRestartButton, finishedSequence, finishedTime,
-         refreshInterval, skipFinishAnimationDelay, afterLevelUI);
+         crashedScreenExitButton, crashedRestartButton, pauseRestartButton, pauseGiveUpButton,
+         finishedSequence, finishedTime, refreshInterval, skipFinishAnimationDelay, afterLevelUI);
   FIELDS(pauseEventAttemps, crashedEventAttemps);
   OPTIONAL_FIELDS(slotMachine, eventRewardsScreen);
   HANDLERS(OnPause, OnContinue, OnSettingsClick, OnRestartPressed, OnGiveUpButtonClick,
@@ -127,6 +128,7 @@ void GameplayUI::OnPause() {
   ToogleTimer(false);
   raceUI->SetActive(false);
   pauseMenuUI->SetActive(true);
+  pauseGiveUpButton->SetActive(MayLeaveRace());
   ShowEventAttempts();
   blurredBackground->SetActive(true);
 }

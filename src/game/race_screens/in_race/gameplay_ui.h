@@ -75,6 +75,7 @@ class GameplayUI : public Component {
   Ref<Text> penaltyNotificationText;
   Ref<Object> crashedScreen, crashedSequence, crashedScreenExitButton;
   Ref<Button> crashedRestartButton, pauseRestartButton;
+  Ref<Object> pauseGiveUpButton;
   Ref<Animator> finishedSequence;
   Ref<Text> finishedTime;
   Ref<Object> afterLevelUI;

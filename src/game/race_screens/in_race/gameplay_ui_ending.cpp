@@ -74,7 +74,7 @@ Routine GameplayUI::PlayCrash() {
   for (const Ref<Object>& part : {penaltyNotification, pauseButton, playerInfoUI}) part->SetActive(false);
   crashedScreen->SetActive(true);
   ShowEventAttempts();
-  crashedScreenExitButton->SetActive(TutorialReached(TutorialState::CLICKTOSTARTOPENCHEST));
+  crashedScreenExitButton->SetActive(MayLeaveRace());
 
   co_await WaitForSeconds(CRASH_SEQUENCE_DELAY);
   if (finished) co_return;
