@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
@@ -5,6 +6,7 @@
 #include "game/core/registries/track_holder.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/tutorial/tutorial_state_handler.h"
+#include "game/ui/dialogs/modal_window.h"
 #include "journeys/support/journey.h"
 
 namespace journeys {
@@ -190,6 +192,29 @@ TEST_F(Journey, TheTrackMenuAlwaysShowsTheCurrentResortAndCanBeDragged) {
     game.DragFrom({0, 100}, {-250, 0}, 0.1f);
     ExpectRestingOnTrack(game, 1, "2. SERAC ALLEY");
     game.Shot("tracks_glintpass");
+  });
+}
+
+TEST_F(Journey, TheWelcomeMessageStaysUntilItsDialogHasBeenAnsweredAndComesOnce) {
+  Play([&](Session& game) {
+    game.Server().ChangeSettings(
+        [](local_server::Settings& server) { server.welcomeMessage = "GlobalNotifHead"; });
+    game.StartAsPlayer();
+    game.Expect("ModalWindow/Frame");
+    // A dialog that went away unanswered, as at a kill, has not been seen.
+    EXPECT_EQ(game::DataHolder::welcome_message, "GlobalNotifHead");
+    MainMenu()->ShowScreen(ScreenName::Home);
+    game.Wait(1);
+    EXPECT_EQ(game::Scenes::FindAll<game::ModalWindow>().size(), 1u);
+
+    game.Tap("ModalWindow/Frame/OK");
+    game.ExpectNot("ModalWindow");
+    game.Wait(0.5f);
+    EXPECT_EQ(game::DataHolder::welcome_message, "");
+    game.Tap("DeckTab");
+    game.Tap("HomeTab");
+    game.Wait(2);
+    EXPECT_FALSE(game.Sees("ModalWindow"));
   });
 }
 

@@ -101,13 +101,18 @@ Task<> UIHomeScreen::ShowOptionalDialogs() try {
 
 Task<> UIHomeScreen::ShowWelcomeMessage() {
   if (DataHolder::welcome_message.empty()) co_return;
+  // A second showing of the screen finds the message still pending while its dialog is up.
+  const auto turn = welcomeFlow.TryBegin();
+  if (!turn) co_return;
   co_await WaitWhile([] { return Scenes::Active()->Name() == "SplashScreen"; });
   if (!IsAlive() || DataHolder::welcome_message.empty()) co_return;
-  const std::string key = std::exchange(DataHolder::welcome_message, "");
+  const std::string key = DataHolder::welcome_message;
   co_await ModalWindow::Show(
       {.bodyText = Translate(key, {{"{username}", RichText::Literal(Profile::Username)}}),
        .headerText = Translate("GlobalNotifHead"),
        .firstButtonText = Translate("OK")});
+  // Only a dialog that has been answered has been seen; one that went away unanswered comes again.
+  if (DataHolder::welcome_message == key) DataHolder::welcome_message.clear();
 }
 
 Task<> UIHomeScreen::RefreshFreerideNotification() {

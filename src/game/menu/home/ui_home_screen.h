@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "game/core/modes.h"
 #include "game/menu/shell/ui_menu_screen.h"
+#include "game/ui/scene_helpers/single_flow.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ class UIHomeScreen : public UIMenuScreen {
   /// The mode whose resorts are in the carousel.
   TrackMode shownMode = TrackMode::Alpine;
   std::stop_source notificationQuery;
+  SingleFlow welcomeFlow;
   bool holdsInput = false;
 };
 
