@@ -21,6 +21,10 @@ bool IsInvisible(char32_t character) {
   return character < ' ' || character == U'\u200B';
 }
 
+bool IsDigit(char32_t character) {
+  return character >= '0' && character <= '9';
+}
+
 /// Finds each character's glyph, and its advance in ems of the text's own size.
 std::vector<PlacedCharacter> Shape(std::span<const StyledCharacter> text, const Font& font) {
   std::vector<PlacedCharacter> shaped;
@@ -51,12 +55,18 @@ class Paragraph {
   Paragraph(std::span<const PlacedCharacter> text, const TextFormat& format, float fontSize, Vec2 box)
       : fontSize(fontSize), text(text), box(box) {
     const float widthInEms = format.wrap ? (box.x + TOLERANCE) / fontSize : UNLIMITED;
+    std::vector<size_t> ends;
     size_t begin = 0;
     do {
-      const size_t end = LineEnd(begin, widthInEms);
+      ends.push_back(LineEnd(begin, widthInEms));
+      begin = ends.back();
+    } while (begin < text.size());
+    if (!splitsWord) KeepLastWordsCompany(ends, widthInEms);
+    begin = 0;
+    for (const size_t end : ends) {
       AddLine(begin, end, format.lineSpacing);
       begin = end;
-    } while (begin < text.size());
+    }
     if (!text.empty() && text.back().character == '\n') AddLine(begin, begin, format.lineSpacing);
   }
 
@@ -76,7 +86,17 @@ class Paragraph {
     return std::u32string_view(U"!?:;%»").find(text[index].character) != std::u32string_view::npos;
   }
 
+  /// Digits after a space or a dash go on a figure that began with a digit: "20 000", "2-5", "1h 30m".
+  bool ContinuesFigure(size_t index) const {
+    if (!IsDigit(text[index].character)) return false;
+    size_t start = index;
+    while (start > 0 && IsSpace(text[start - 1].character)) --start;
+    while (start > 0 && !IsSpace(text[start - 1].character) && text[start - 1].character != '\n') --start;
+    return start < index && IsDigit(text[start].character);
+  }
+
   bool MayBreakBefore(size_t index) const {
+    if (ContinuesFigure(index)) return false;
     const char32_t previous = text[index - 1].character;
     if (previous == '-') return index >= 2 && !IsSpace(text[index - 2].character);
     return IsSpace(previous) && !IsTrailingMark(index);
@@ -95,6 +115,38 @@ class Paragraph {
       return lastBreak == begin ? i : lastBreak;
     }
     return text.size();
+  }
+
+  bool IsWordStart(size_t index) const { return !IsSpace(text[index].character) && MayBreakBefore(index); }
+
+  bool EndsParagraph(size_t end) const { return end == text.size() || text[end - 1].character == '\n'; }
+
+  /// In ems, without trailing spaces.
+  float WidthOf(size_t begin, size_t end) const {
+    float width = 0, inked = 0;
+    for (size_t i = begin; i < end; ++i) {
+      width += text[i].advance;
+      if (!IsSpace(text[i].character) && text[i].character != '\n') inked = width;
+    }
+    return inked;
+  }
+
+  /// The start of the last word that begins after `floor` and before `index`, or `floor`.
+  size_t WordBefore(size_t index, size_t floor) const {
+    while (index > floor + 1 && !IsWordStart(index - 1)) --index;
+    return index > floor + 1 ? index - 1 : floor;
+  }
+
+  /// A paragraph that would end on a word of its own takes one more word down with it, as long as that
+  /// leaves more than one word on the line above.
+  void KeepLastWordsCompany(std::vector<size_t>& ends, float widthInEms) const {
+    for (size_t line = 1; line < ends.size(); ++line) {
+      const size_t above = line >= 2 ? ends[line - 2] : 0, begin = ends[line - 1], end = ends[line];
+      if (!EndsParagraph(end) || EndsParagraph(begin) || WordBefore(end, begin) != begin) continue;
+      const size_t lastWord = WordBefore(begin, above);
+      if (WordBefore(lastWord, above) != above && WidthOf(lastWord, end) <= widthInEms)
+        ends[line - 1] = lastWord;
+    }
   }
 
   void AddLine(size_t begin, size_t end, float lineSpacing) {

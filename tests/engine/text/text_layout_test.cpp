@@ -38,6 +38,26 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
   EXPECT_THAT(Lines(Lay("ab", {1, 1})), ElementsAre("a", "b"));
 }
 
+TEST_F(TextLayoutTest, KeepsFiguresWholeAndLeavesNoWordAloneWhereItCan) {
+  const struct {
+    std::string_view text, room;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"levels 2-5", "levels 2-", {"levels ", "2-5"}},
+      {"win 20 000", "win 20 000", {"win 20 000"}},
+      {"win 20 000", "win 20 00", {"win ", "20 000"}},
+      {"in 1h 30m", "in 1h 30", {"in ", "1h 30m"}},
+      {"Gold 2 left", "Gold 2", {"Gold 2 ", "left"}},
+      {"more free coins in", "more free coins", {"more free ", "coins in"}},
+      {"a b c d e f", "a b c d e", {"a b c d ", "e f"}},
+      {"one two\nthree", "one two", {"one two\n", "three"}},
+      {"one two three", "one two", {"one two ", "three"}},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(Lines(Lay(each.text, RoomFor(each.room))), each.lines) << each.text;
+  }
+}
+
 TEST_F(TextLayoutTest, ShrinksBeforeItSplitsAWordAndSaysWhenThatIsNotEnough) {
   const TextFormat format{.size = 72, .minSize = 28};
   const TextLayout shrunk = Lay("Riesenslalom", RoomFor("Riesenslalom"), format);
