@@ -22,6 +22,47 @@ void OpenSettings(Session& game) {
   game.Expect("MusicToggle");
 }
 
+void Enter(Session& game, const std::string& field, const std::string& text) {
+  game.Tap(field);
+  game.Type(text);
+  game.Press(engine::Key::Enter);
+}
+
+TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 600, .chests = {{}, {}, {}, {}}});
+    const auto expectNothingCovered = [&](const std::string& where) {
+      EXPECT_THAT(game.UnderBubbles(), testing::IsEmpty()) << where;
+    };
+    game.Expect("EventsUnlockTooltip/Label");
+    expectNothingCovered("at home");
+    game.Tap("ShopTab");
+    game.Wait(1);
+    expectNothingCovered("in the shop");
+    for (int drag = 0; drag < 4; ++drag) game.Drag("Screens/Shop/List", {0, 1500});
+    game.Wait(2);
+    expectNothingCovered("at the end of the shop");
+    game.Tap("DeckTab");
+    game.Wait(1);
+    expectNothingCovered("in the deck");
+
+    game.Tap("ClubsTab");
+    Enter(game, "NameInput", "ow");
+    game.Expect("Type at least 3 characters.");
+    expectNothingCovered("with a name too short to search for");
+    game.Tap("CreateTab");
+    Enter(game, "ClubNameInput", "Night Owls");
+    game.Tap("Confirm");
+    game.Expect("This name is taken.");
+    expectNothingCovered("with a club name that is taken");
+    Enter(game, "ClubNameInput", " 2");
+    game.Tap("Confirm");
+    game.Expect("MessageInput");
+    game.Wait(1);
+    expectNothingCovered("in the club's chat");
+  });
+}
+
 TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
   Play([&](Session& game) {
     const int user = game.StartAsPlayer();

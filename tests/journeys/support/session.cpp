@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "driver/sight.h"
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/measure.h"
 #include "engine/ui/text.h"
 
 namespace journeys {
@@ -16,6 +19,24 @@ bool Holds(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
+/// Tool tips, tags and signs are all drawn with the bubble's pictures.
+bool IsBubble(const engine::Object& object) {
+  const auto* image = engine::Measure::Enabled<engine::Image>(object);
+  return image && image->sprite.Name().starts_with("ui/tooltip");
+}
+
+/// The control that a bubble explains, or the bubble itself when it stands alone.
+const engine::Object& OwnerOf(const engine::Object& bubble) {
+  for (engine::Ref<engine::Object> above = bubble.Parent(); above; above = above->Parent()) {
+    if (engine::Measure::Enabled<engine::Control>(*above)) return *above;
+  }
+  return bubble;
+}
+
+bool IsControlOrText(const driver::Sight& sight) {
+  return sight.text || engine::Measure::Enabled<engine::Control>(*sight.object);
+}
+
 }  // namespace
 
 void Session::Shot(const std::string& name) {
@@ -25,6 +46,22 @@ void Session::Shot(const std::string& name) {
   if (!folder || !*folder) return;
   std::filesystem::create_directories(folder);
   SaveShot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+std::vector<std::string> Session::UnderBubbles() const {
+  const std::vector<driver::Sight> sights = driver::Survey();
+  std::vector<std::string> covered;
+  for (const driver::Sight& bubble : sights) {
+    if (!IsBubble(*bubble.object) || bubble.shown.IsEmpty()) continue;
+    const engine::Object& owner = OwnerOf(*bubble.object);
+    for (const driver::Sight& other : sights) {
+      if (!IsControlOrText(other) || other.object->IsInside(owner) || bubble.object->IsInside(*other.object))
+        continue;
+      if (!bubble.shown.Intersection(other.shown).IsEmpty())
+        covered.push_back(bubble.object->Path() + " covers " + other.object->Path());
+    }
+  }
+  return covered;
 }
 
 void Session::CheckErrors() const {

@@ -22,6 +22,10 @@ class Session : public driver::Driver {
   /// Lets animations finish, and saves `name`.png if QUORVANE_SHOTS names a folder.
   void Shot(const std::string& name);
 
+  /// What the bubbles in sight lie over, one line for each: controls and texts other than those of the
+  /// control that a bubble belongs to. Empty when they cover nothing.
+  std::vector<std::string> UnderBubbles() const;
+
   /// For the fixture, at the end of the launch.
   void CheckErrors() const;
 
