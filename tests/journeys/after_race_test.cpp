@@ -63,11 +63,14 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
   });
 }
 
+constexpr int SHARP_EDGES = 1051;
+
 TEST_F(AfterRace, ALossShowsTheGapAndATipThatLeadsSomewhere) {
   Play([&](Session& game) {
-    game.StartAsPlayer();
+    game.StartAsPlayer({.skills = {{SHARP_EDGES, 1}}});
     Race(game, 101, 0);
     game.Expect("You lost");
+    game.Expect("Equip a skill");
     game.Expect("Race again");
     EXPECT_THAT(game.TextOf("DeltaTime"), testing::HasSubstr("+00:0"));
     game.Shot("after_race_loss");
@@ -77,6 +80,8 @@ TEST_F(AfterRace, ALossShowsTheGapAndATipThatLeadsSomewhere) {
     game.Tap("TipContainer");
     game.ExpectNot("You lost");
     EXPECT_EQ(game.TextOf("PreplayModalScreen/TrackName"), "MEADOW RUN") << "the tip leads to the same track";
+    game.Tap("PlayerView/Skill1");
+    game.Expect("Equip");
     EXPECT_FALSE(DataHolder::completedTasks.contains(101));
   });
 }
@@ -93,8 +98,18 @@ TEST_F(AfterRace, TheTipBoxsShopCardOpensTheShopAtItsChests) {
   });
 }
 
+TEST_F(AfterRace, NoTipLeadsToASlotThatNoOwnedSkillCouldFill) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    Race(game, 101, 0);
+    game.Expect("You lost");
+    game.Expect("Upgrade*");
+    EXPECT_FALSE(game.Sees("Equip a skill"));
+    game.Shot("after_race_tip_without_skills");
+  });
+}
+
 TEST_F(AfterRace, ATipToUpgradeLeadsToTheSkierInTheDeck) {
-  constexpr int SHARP_EDGES = 1051;
   Play([&](Session& game) {
     game.StartAsPlayer({.skills = {{SHARP_EDGES, 1}}});
     game.Tap("GoSkiButton");

@@ -7,6 +7,7 @@
 #include "game/core/registries/game_data_holder.h"
 #include "game/core/registries/track_holder.h"
 #include "game/race_screens/after_race/leave_race.h"
+#include "game/race_screens/pre_race/line_up.h"
 #include "game/shop/ui_shop_screen.h"
 
 namespace game {
@@ -24,8 +25,11 @@ bool SuitsTrack(const DefinitionCard& card) {
   return !recommended || recommended->specialization == card.specialization();
 }
 
-bool HasEmptySlot(const DefinitionCard& card) {
-  return std::ranges::any_of(std::views::iota(0, card.tier),
+/// An empty slot that the pre-race screen offers to fill. With fewer skills of the discipline than slots, the
+/// last slots are locked there.
+bool HasFillableSlot(const DefinitionCard& card) {
+  const int usable = std::min(card.tier, static_cast<int>(OwnedSkills(card.type_skier).size()));
+  return std::ranges::any_of(std::views::iota(0, usable),
                              [&](int slot) { return !DataHolder::GetSkillForSkier(card.id_skier, slot); });
 }
 
@@ -41,7 +45,7 @@ void GameplayTipBox::Start() {
   const DefinitionCard* card = DataHolder::currentUserPlayer->definitionCard();
   if (card && !SuitsTrack(*card)) {
     ShowTip(rightSpecializationTipTemplate, GoToPreplay);
-  } else if (card && HasEmptySlot(*card)) {
+  } else if (card && HasFillableSlot(*card)) {
     ShowTip(equipSkillsTipTemplate, GoToPreplay);
   } else {
     ShowTip(upgradeCardsTipTemplate, GoTopProfileDeck);
