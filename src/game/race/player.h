@@ -14,7 +14,8 @@ struct Player {
   virtual ~Player() = default;
 
   std::string finalTime;  ///< With penalties, as "hh:mm:ss.ff".
-  std::string splitTime;  ///< Seconds at each split line, joined by ";".
+  /// Seconds at each split line, joined by ";". Unset when the opponent had none to compare with.
+  std::optional<std::string> splitTime;
   std::string country;
   std::string name;
   int id_card = 0;

@@ -99,7 +99,7 @@ void GhostRecorder::ForcedSave() {
                                   "TaskData");
   };
   save("Ghost", recorded.ToBase64());
-  save("SplitTime", DataHolder::currentUserPlayer->splitTime);
+  save("SplitTime", DataHolder::currentUserPlayer->splitTime.value_or(""));
 }
 
 }  // namespace game

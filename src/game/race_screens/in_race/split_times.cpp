@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data_holder.h"
+#include "game/core/game_manager.h"
 #include "game/race/game_events.h"
 #include "game/race/race_time.h"
 
@@ -15,8 +16,9 @@ DESCRIBE(SplitTimes) {
 }
 
 void SplitTimes::Awake() {
-  if (!DataHolder::currentOpponentPlayer) return;
-  opponentTimes = RaceTime::ParseSplits(DataHolder::currentOpponentPlayer->splitTime);
+  const std::shared_ptr<Opponent>& opponent = DataHolder::currentOpponentPlayer;
+  if (!opponent || !opponent->splitTime || !GameManager::Instance()->Track) return;
+  opponentTimes = RaceTime::ParseSplits(*opponent->splitTime);
   GameEvents::OnSplitTimeEnter.Add(this, &SplitTimes::SetSplitTime);
   GameEvents::OnSkierFinish.Add(this, &SplitTimes::OnFinish);
 }

@@ -6,7 +6,7 @@
 namespace game {
 
 /// Shows the gap to the opponent at each split line, and puts the player's splits into the race result.
-/// The player records at most as many splits as the opponent has.
+/// The player records at most as many splits as the opponent has, and none when the opponent has none at all.
 class SplitTimes : public Component {
   COMPONENT(SplitTimes, Component)
 
