@@ -109,6 +109,19 @@ TEST_F(AfterRace, NoTipLeadsToASlotThatNoOwnedSkillCouldFill) {
   });
 }
 
+TEST_F(AfterRace, TheBarsShopButtonIsReportedAsTheWayOut) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    Race(game, 101, 0);
+    game.Tap("AfterLevelUI/TopPanel/Coins");
+    game.Expect("ChestPack");
+    game.Wait(2);
+    const auto reports = RemoteLog(game.Server(), "log_race_results");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], testing::HasSubstr(R"("action":9)"));
+  });
+}
+
 TEST_F(AfterRace, ATipToUpgradeLeadsToTheSkierInTheDeck) {
   Play([&](Session& game) {
     game.StartAsPlayer({.skills = {{SHARP_EDGES, 1}}});

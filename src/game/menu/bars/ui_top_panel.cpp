@@ -10,6 +10,7 @@
 #include "game/core/profile/profile.h"
 #include "game/core/registries/game_data_holder.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/race/analytics_data.h"
 #include "game/shop/ui_shop_screen.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/countdown/timer.h"
@@ -50,6 +51,8 @@ void OpenShop(ScreenParams param) {
     MainMenu()->ShowScreen(ScreenName::Shop, param);
     return;
   }
+  // Only the after-race bar is out of the menu, and leaving a race for the shop is reported.
+  AnalyticsData::SendKPI(AnalyticsData::SkierStatus::FINISH_SHOP);
   ReturnToMenu({ScreenName::Shop, param, /*IgnoreHistory=*/true});
 }
 
