@@ -82,7 +82,7 @@ void UIProfileDeck::OnBeforeShow(ScreenParams param) {
   for (const Ref<Card>& view : pooledSkiers | std::views::join) {
     if (view->CardId() != wanted) continue;
     ResetScreen();
-    skierScrollView->AnimateToItem(view->Owner().Parent());
+    skierScrollView->AnimateToItem(view->Owner());
   }
 }
 
