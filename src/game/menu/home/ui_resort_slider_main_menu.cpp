@@ -107,16 +107,23 @@ void UIResortSliderMainMenu::SetToItem(size_t itemId) {
 void UIResortSliderMainMenu::SlideToResort(int resortId) {
   const auto found =
       std::ranges::find(items, resortId, [](const auto& item) { return item->resort->resortId; });
-  if (found != items.end()) SlideTo(*found);
+  if (found != items.end()) SlideAndNotify(*found);
 }
 
 void UIResortSliderMainMenu::SlideBy(int step) {
   const auto selected = std::ranges::find(items, currentSelectedItem);
   const auto index = (selected == items.end() ? -1 : selected - items.begin()) + step;
-  if (index >= 0 && index < std::ssize(items)) SlideTo(items[index]);
+  if (index >= 0 && index < std::ssize(items)) SlideAndNotify(items[index]);
+}
+
+void UIResortSliderMainMenu::SlideAndNotify(Ref<UIResortSliderItem> item) {
+  SlideTo(item);
+  // Listeners hear of the item once more, also when it was already selected, so that they refresh.
+  OnSelectedItemChanged.Raise(item);
 }
 
 void UIResortSliderMainMenu::SlideTo(Ref<UIResortSliderItem> item) {
+  if (item == currentSelectedItem) return;
   Select(item);
   const float start = itemsContainer->position.x;
   const float target = RestPosition(*item);

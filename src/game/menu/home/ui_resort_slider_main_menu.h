@@ -21,8 +21,7 @@ class UIResortSliderItem : public Component {
   const Resort* resort = nullptr;
   /// Empty until the bundle has loaded.
   Sprite unlockedResort, lockedResort, flagSprite;
-
- private:
+  /// Shows the resort.
   Ref<Image> resortImg;
 };
 
@@ -51,6 +50,7 @@ class UIResortSliderMainMenu : public Component {
   /// Shows the item's resort as locked or unlocked.
   void UpdateResortButtons(Ref<UIResortSliderItem> item);
 
+  /// Raised as the selection moves, and after a slide by the arrows or to a resort once more.
   Event<Ref<UIResortSliderItem>> OnSelectedItemChanged;
 
  private:
@@ -58,6 +58,8 @@ class UIResortSliderMainMenu : public Component {
   size_t FirstSelection() const;
   void SetToItem(size_t itemId);
   void SlideBy(int step);
+  void SlideAndNotify(Ref<UIResortSliderItem> item);
+  /// Nothing moves or is told when the item is already selected.
   void SlideTo(Ref<UIResortSliderItem> item);
   void Select(Ref<UIResortSliderItem> item);
   /// Where the container stands when the item is centred.
