@@ -64,6 +64,11 @@ void EventRow::PlayFinish() {
   animator->SetTrigger("EventFinish");
 }
 
+void EventRow::StopWaiting() {
+  eventFinished = true;
+  summary->SetEnabled(false);
+}
+
 void EventRow::OnEventFinish() {
   EventsOverview::OnEventDispose.Raise(eventData->id_event);
 }
@@ -91,7 +96,7 @@ void JoinedEventRow::SetDynamicData(const EventsDynamicData& data) {
   ShowAttempts();
   if (eventData->IsTutorial() && data.event_detail && data.event_detail->player_attempt <= 0) {
     Log::Warning("TUTORIAL SKIP");
-    eventFinished = true;
+    StopWaiting();
   }
 }
 

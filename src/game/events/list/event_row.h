@@ -28,8 +28,9 @@ class EventRow : public Component {
   /// The end of the finish animation. It takes the event off the list.
   virtual void OnEventFinish();
   void PlayFinish();
+  /// The row stops counting down, and no longer waits for the event's end.
+  void StopWaiting();
 
-  /// The row no longer waits for the event's end.
   bool eventFinished = false;
 
  private:
