@@ -72,9 +72,11 @@ std::string Difference(float seconds) {
   return seconds > 0 && text != "0" ? "+" + text : text;
 }
 
-std::string Trimmed(double value, int decimals) {
+std::string Trimmed(double value, int decimals, Halves halves) {
   const double scale = std::pow(10.0, decimals);
-  const double rounded = std::round(value * scale) / scale;
+  // The default rounding mode takes halves to the even neighbour.
+  const double scaled = halves == Halves::ToEven ? std::nearbyint(value * scale) : std::round(value * scale);
+  const double rounded = scaled / scale;
   return rounded == 0 ? "0" : fmt::format("{}", rounded);
 }
 

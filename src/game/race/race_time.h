@@ -32,7 +32,9 @@ std::vector<float> ParseSplits(std::string_view text);
 /// "+0.4", "-1.25" or "0".
 std::string Difference(float seconds);
 
-/// `value` with at most `decimals` decimals and no trailing zeros; halves round away from zero.
-std::string Trimmed(double value, int decimals);
+enum class Halves { AwayFromZero, ToEven };
+
+/// `value` with at most `decimals` decimals and no trailing zeros.
+std::string Trimmed(double value, int decimals, Halves halves = Halves::AwayFromZero);
 
 }  // namespace game::RaceTime

@@ -54,6 +54,8 @@ TEST(EventRules, TimesAndPlacesReadWell) {
   EXPECT_EQ(EventRank::ConvertDBTime("00:01:23.456"), "1:23.45");
   EXPECT_EQ(EventRank::ConvertDBTime("00:00:00"), "dns");
   EXPECT_EQ(EventRank::ConvertDBTime("soon"), "N/A");
+  EXPECT_EQ(EventRank::TimeGap(85, 83.45), "+1.55");
+  EXPECT_EQ(EventRank::TimeGap(85.125, 85), "+0.12");
 }
 
 TEST(EventRules, ModifiersAreDrawnByTheirSlotsWeights) {

@@ -13,8 +13,10 @@
 namespace game {
 
 DESCRIBE(EventRank) {
-  FIELDS(positionText, playerName, time, diffTime, positionImage, flagImage, background,
-         defaultBackgroundSprite, playerBackgroundSprite, defaultFontColor, playerFontColor, animator);
+  FIELDS(positionText, playerName, time, diffTime, positionImage, flagImage, background, positionBackground,
+         separator, defaultBackgroundSprite, playerBackgroundSprite, defaultPlaceBackgroundSprite,
+         playerPlaceBackgroundSprite, defaultSeparatorSprite, playerSeparatorSprite, defaultTextMaterial,
+         playerTextMaterial, defaultFontColor, playerFontColor, animator);
 }
 
 void ShowEventPlace(int position, Image& medal, Text& number) {
@@ -31,20 +33,28 @@ std::string EventRank::ConvertDBTime(std::string_view time) {
   return *seconds > 0 ? RaceTime::Display(*seconds) : "dns";
 }
 
+std::string EventRank::TimeGap(double seconds, double bestSeconds) {
+  return "+" + RaceTime::Trimmed(seconds - bestSeconds, 2, RaceTime::Halves::ToEven);
+}
+
 void EventRank::SetRankData(const EventPlayer& data, int position, const std::string& bestTime) {
   playerName->text = fmt::format("{} <size=60%>({})<size=100%>", RichText::Literal(Utf8::ToUpper(data.name)),
                                  RichText::Literal(data.country));
   time->text = ConvertDBTime(data.finalTime);
   flagImage->sprite = Nationalities::GetByCode(data.country).nationalityFlag;
   ShowEventPlace(position, *positionImage, *positionText);
+  positionBackground->SetEnabled(!positionImage->Owner().IsActive());
 
   const std::optional<double> own = RaceTime::Parse(data.finalTime), best = RaceTime::Parse(bestTime);
-  diffTime->text = own > 0 && best && position > 1 ? "+" + RaceTime::Trimmed(*own - *best, 2) : "";
+  diffTime->text = own > 0 && best && position > 1 ? TimeGap(*own, *best) : "";
 }
 
 void EventRank::SetSkin(bool isLocalPlayer) {
   background->sprite = isLocalPlayer ? playerBackgroundSprite : defaultBackgroundSprite;
+  positionBackground->sprite = isLocalPlayer ? playerPlaceBackgroundSprite : defaultPlaceBackgroundSprite;
+  (isLocalPlayer ? playerTextMaterial : defaultTextMaterial).ApplyTo(*playerName);
   playerName->color = isLocalPlayer ? playerFontColor : defaultFontColor;
+  separator->sprite = isLocalPlayer ? playerSeparatorSprite : defaultSeparatorSprite;
 }
 
 void EventRank::PlayScale() {

@@ -13,8 +13,9 @@ DESCRIBE(EventReward) {
 }
 
 DESCRIBE(EventRewardRow) {
-  FIELDS(rewardBgSelected, rewardsHolder, chestReward, coinReward, gemReward, xpReward);
-  OPTIONAL_FIELDS(rowNumber, imageNumber, rewardBackground);
+  FIELDS(rankBg, rewardBg, rankBgSelected, rewardBgSelected, rewardsHolder, chestReward, coinReward, gemReward,
+         xpReward);
+  OPTIONAL_FIELDS(rowNumber, imageNumber, rankBackground, rewardBackground);
 }
 
 void EventReward::SetReward(RewardType rewardType, const DefinitionEventRewards& reward) {
@@ -33,7 +34,8 @@ void EventRewardRow::ShowTable(const Template& row, Object& holder, EventTypes e
 void EventRewardRow::SetReward(int position, std::span<const DefinitionEventRewards> rewards,
                                bool isCurrentReward) {
   if (rowNumber) ShowEventPlace(position, *imageNumber, *rowNumber);
-  if (rewardBackground && isCurrentReward) rewardBackground->sprite = rewardBgSelected;
+  if (rankBackground) rankBackground->sprite = isCurrentReward ? rankBgSelected : rankBg;
+  if (rewardBackground) rewardBackground->sprite = isCurrentReward ? rewardBgSelected : rewardBg;
 
   rewardsHolder->DestroyChildren();
   size_t shown = 0;

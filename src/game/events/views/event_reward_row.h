@@ -34,8 +34,9 @@ class EventRewardRow : public Component {
  private:
   /// A row that stands beside a position of its own leaves these out.
   Ref<Text> rowNumber;
-  Ref<Image> imageNumber, rewardBackground;
-  Sprite rewardBgSelected;
+  Ref<Image> imageNumber, rankBackground, rewardBackground;
+  /// The backgrounds of the others' positions, and of the player's current one.
+  Sprite rankBg, rewardBg, rankBgSelected, rewardBgSelected;
 
   Ref<Object> rewardsHolder;
   Template chestReward, coinReward, gemReward, xpReward;

@@ -28,17 +28,17 @@ std::string TimeWithoutHours(const std::string& time) {
 }
 
 DESCRIBE(UIRankTableEntry) {
-  FIELDS(background, placeMedal, nationalityImage, placeText, nameText, timeText, defaultBackgroundSprite,
-         playerBackgroundSprite, defaultFontColor, playerFontColor, button, animator);
+  FIELDS(background, placeMedal, placeBackground, nationalityImage, placeText, nameText, timeText, separator,
+         defaultSeparatorSprite, playerSeparatorSprite, defaultBackgroundSprite, playerBackgroundSprite,
+         defaultPlaceBackgroundSprite, playerPlaceBackgroundSprite, defaultTextMaterial, playerTextMaterial,
+         defaultFontColor, playerFontColor, button, animator);
 }
 
 void UIRankTableEntry::InitializeEntry(const RankTableDataStruct& data, bool simpleTable,
                                        float animationDelay) {
   savedAnimationDelay = animationDelay;
   SetActive(true);
-  const bool isPlayer = data.id_user == Profile::Id;
-  background->sprite = isPlayer ? playerBackgroundSprite : defaultBackgroundSprite;
-  nameText->color = isPlayer ? playerFontColor : defaultFontColor;
+  ShowSkin(data.id_user == Profile::Id);
   nameText->text = data.username.empty() ? "???" : RichText::Literal(Utf8::ToUpper(data.username));
   nationalityImage->sprite = Nationalities::GetByCode(data.country).nationalityFlag;
   timeText->text = TimeWithoutHours(data.finalTime);
@@ -48,8 +48,17 @@ void UIRankTableEntry::InitializeEntry(const RankTableDataStruct& data, bool sim
   nameText->text += fmt::format(" <size=60%>({})<size=100%>", RichText::Literal(data.country));
 }
 
+void UIRankTableEntry::ShowSkin(bool isPlayer) {
+  background->sprite = isPlayer ? playerBackgroundSprite : defaultBackgroundSprite;
+  placeBackground->sprite = isPlayer ? playerPlaceBackgroundSprite : defaultPlaceBackgroundSprite;
+  separator->sprite = isPlayer ? playerSeparatorSprite : defaultSeparatorSprite;
+  (isPlayer ? playerTextMaterial : defaultTextMaterial).ApplyTo(*nameText);
+  nameText->color = isPlayer ? playerFontColor : defaultFontColor;
+}
+
 void UIRankTableEntry::ShowPlace(std::optional<int> position) {
   const bool hasMedal = position >= 1 && position <= PLACES_WITH_MEDALS;
+  placeBackground->SetEnabled(!hasMedal);
   placeMedal->SetActive(hasMedal);
   placeText->SetActive(!hasMedal);
   if (hasMedal) placeMedal->sprite = GameDataHolder::GetRankMedal(*position);
@@ -57,7 +66,9 @@ void UIRankTableEntry::ShowPlace(std::optional<int> position) {
 }
 
 void UIRankTableEntry::PlayAnimation() {
-  if (savedAnimationDelay < 0) return;
+  const bool animated = savedAnimationDelay >= 0 && Owner().IsActiveInHierarchy();
+  animator->SetEnabled(animated);
+  if (!animated) return;
   animator->Play("TableEntryAnimation", LONGEST_DELAY - std::min(savedAnimationDelay, LONGEST_DELAY));
 }
 

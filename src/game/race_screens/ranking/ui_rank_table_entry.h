@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "game/prelude.h"
+#include "game/ui/text/font_material.h"
 
 namespace game {
 
@@ -24,12 +25,18 @@ class UIRankTableEntry : public Component {
   Ref<Button> button;
 
  private:
+  /// Without a delay the animator is off, and the row is simply there.
   void PlayAnimation();
+  /// The player's own row is drawn in its own colours.
+  void ShowSkin(bool isPlayer);
   void ShowPlace(std::optional<int> position);
 
-  Ref<Image> background, placeMedal, nationalityImage;
+  Ref<Image> background, placeMedal, placeBackground, nationalityImage, separator;
   Ref<Text> placeText, nameText, timeText;
+  Sprite defaultSeparatorSprite, playerSeparatorSprite;
   Sprite defaultBackgroundSprite, playerBackgroundSprite;
+  Sprite defaultPlaceBackgroundSprite, playerPlaceBackgroundSprite;
+  FontMaterial defaultTextMaterial, playerTextMaterial;
   Color defaultFontColor, playerFontColor;
   Ref<Animator> animator;
   float savedAnimationDelay = -1;
