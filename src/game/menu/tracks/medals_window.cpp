@@ -19,7 +19,8 @@
 namespace game {
 
 DESCRIBE(MedalsWindowButton) {
-  FIELDS(trackName, trackType, medals, currentTrackSprite, lockSprite, button);
+  FIELDS(trackName, trackType, medals, currentTrackSprite, separatorImage, currentTrackSeparator, lockSprite,
+         button);
 }
 
 void MedalsWindowButton::Set(const TrackData& trackData, int index, bool unlocked, bool isCurrentSliderItem) {
@@ -29,7 +30,10 @@ void MedalsWindowButton::Set(const TrackData& trackData, int index, bool unlocke
     medals[i]->sprite = SmallMedal();
     if (i < trackData.tasksDone()) medals[i]->color = WHITE;
   }
-  if (isCurrentSliderItem) Get<Image>()->sprite = currentTrackSprite;
+  if (isCurrentSliderItem) {
+    Get<Image>()->sprite = currentTrackSprite;
+    separatorImage->sprite = currentTrackSeparator;
+  }
   lockSprite->SetActive(!unlocked);
   button->interactable = unlocked;
 }

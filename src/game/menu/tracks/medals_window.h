@@ -21,7 +21,9 @@ class MedalsWindowButton : public Component {
  private:
   Ref<Text> trackName, trackType;
   std::vector<Ref<Image>> medals;
-  Sprite currentTrackSprite;
+  /// The row of the carousel's current track has its own background and separator.
+  Sprite currentTrackSprite, currentTrackSeparator;
+  Ref<Image> separatorImage;
   Ref<Object> lockSprite;
 };
 
