@@ -14,6 +14,7 @@ constexpr float SINKING_RATE = 35;  // Per second.
 
 DESCRIBE(Control) {
   FIELDS(interactable, pressedScale, dimmedAlpha);
+  OPTIONAL_FIELDS(target);
 }
 
 bool Control::IsInteractable() const {
@@ -25,26 +26,30 @@ bool Control::IsInteractable() const {
 }
 
 void Control::OnPointerDown(const PointerEvent&) {
-  if (pressedScale != 1 && IsInteractable()) restingScale = restingScale.value_or(Owner().scale);
+  if (pressedScale == 1 || !IsInteractable() || restingScale) return;
+  sunk = &Target();
+  restingScale = sunk->scale;
 }
 
 void Control::LateUpdate() {
-  if (restingScale) {
-    Owner().scale =
-        Lerp(Owner().scale, *restingScale * pressedScale, SINKING_RATE * Time::UnscaledDeltaTime());
+  if (restingScale && sunk) {
+    sunk->scale = Lerp(sunk->scale, *restingScale * pressedScale, SINKING_RATE * Time::UnscaledDeltaTime());
   }
   if (dimmed == interactable) ShowInteractable();
 }
 
 void Control::Rise() {
-  if (restingScale) Owner().scale = *std::exchange(restingScale, std::nullopt);
+  // The target may have changed while the control was held.
+  if (restingScale && sunk) sunk->scale = *restingScale;
+  restingScale.reset();
+  sunk = nullptr;
 }
 
 void Control::ShowInteractable() {
   dimmed = !interactable;
   if (dimmedAlpha == 1) return;
-  const Ref<CanvasGroup> group = Get<CanvasGroup>();
-  (group ? group : Owner().Add<CanvasGroup>())->alpha = dimmed ? dimmedAlpha : 1;
+  const Ref<CanvasGroup> group = Target().Get<CanvasGroup>();
+  (group ? group : Target().Add<CanvasGroup>())->alpha = dimmed ? dimmedAlpha : 1;
 }
 
 }  // namespace engine

@@ -42,12 +42,17 @@ class Control : public Component, public PressHandler {
   bool interactable = true;
   float pressedScale = 0.95f;
   float dimmedAlpha = 0.45f;
+  /// What sinks and dims: the control's own object unless another is named, such as the picture that a
+  /// control over a carousel shows.
+  Ref<Object> target;
 
  private:
+  Object& Target() const { return target ? *target : Owner(); }
   void Rise();
   void ShowInteractable();
 
-  /// Set while the control is sunk.
+  /// Set while the control is sunk: the object, and its scale at rest.
+  Ref<Object> sunk;
   std::optional<Vec3> restingScale;
   bool dimmed = false;
 };

@@ -71,6 +71,7 @@ void UIResortScreenMainMenu::HandleSelectedItemChanged(Ref<UIResortSliderItem> i
   resortFlag->sprite = item->flagSprite;
   resortFlag->SetActive(static_cast<bool>(item->flagSprite));
   rewardStatue->ChangeResort(*item->resort);
+  goSkiMapButton->target = item->resortImg->Owner();
   UpdateResortTasks();
 }
 
