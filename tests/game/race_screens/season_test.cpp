@@ -43,7 +43,6 @@ TEST(Season, TimesLeft) {
   EXPECT_EQ(FormatSeasonTime(25 * 3600), "1D 01H");
   EXPECT_EQ(FormatSeasonTime(24 * 3600 - 1), "23H 59M");
   EXPECT_EQ(FormatSeasonTime(50 * 60), "00H 50M");
-  EXPECT_EQ(FormatClockTime(24 * 3600 + 1809), "24:30:09");
 }
 
 }  // namespace

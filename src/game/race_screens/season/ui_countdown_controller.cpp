@@ -1,7 +1,5 @@
 #include "game/race_screens/season/ui_countdown_controller.h"
 
-#include <cmath>
-
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,50 +18,38 @@ std::string FormatSeasonTime(int64_t seconds) {
   return fmt::format("{}D {:02}H", seconds / DAY, seconds % DAY / HOUR);
 }
 
-std::string FormatClockTime(int64_t seconds) {
-  return fmt::format("{:02}:{:02}:{:02}", seconds / HOUR, seconds % HOUR / MINUTE, seconds % MINUTE);
-}
-
 DESCRIBE(UICountdownController) {
-  FIELDS(spinner, timeText, spinnerCycleDuration);
+  FIELDS(spinner, timeText, spinnerInterval, spinnerCycleDuration);
 }
 
 void UICountdownController::EndOfSeason(float timestamp) {
   if (timestamp <= 0) return;
-  currentTime = timestamp;
   timeText->text = FormatSeasonTime(static_cast<int64_t>(timestamp));
+  currentTime = timestamp;
+  if (!isSpinnerRunning && spinner->Owner().IsActiveInHierarchy()) StartRoutine(SpinWhileRunning());
 }
 
-void UICountdownController::UpdateTime(float currentChestTime) {
-  if (currentChestTime <= 0) return;
-  currentTime = currentChestTime;
-  timeText->text = FormatClockTime(static_cast<int64_t>(currentChestTime));
-}
-
-void UICountdownController::StartCountdown(WallClock::TimePoint moment) {
-  finalTime = moment;
-  Log::Info("Countdown starting - CountdownStatus: {}", FormatClockTime(SecondsToFinalTime()));
-}
-
-void UICountdownController::Update() {
-  if (finalTime) timeText->text = FormatClockTime(SecondsToFinalTime() % DAY);
-  if (currentTime > 0 || SecondsToFinalTime() > 0) {
-    TurnSpinner();
-  } else {
-    spinner->fillAmount = 1;
+Routine UICountdownController::SpinWhileRunning() {
+  // A season time, once shown, stays positive: the ring turns for as long as the controller is enabled.
+  while (currentTime > 0) {
+    isSpinnerRunning = true;
+    spinner->fillReversed = false;
+    spinner->fillAmount = 0;
+    co_await StepSpinnerTo(1);
+    spinner->fillReversed = true;
+    co_await StepSpinnerTo(0);
   }
+  spinner->fillAmount = 1;
+  isSpinnerRunning = false;
 }
 
-int64_t UICountdownController::SecondsToFinalTime() const {
-  if (!finalTime) return 0;
-  return std::max<int64_t>(std::chrono::floor<std::chrono::seconds>(*finalTime - WallClock::Now()).count(),
-                           0);
-}
-
-void UICountdownController::TurnSpinner() {
-  spinnerPhase = std::fmod(spinnerPhase + Time::DeltaTime() / spinnerCycleDuration, 2.f);
-  spinner->fillReversed = spinnerPhase > 1;
-  spinner->fillAmount = 1 - std::abs(spinnerPhase - 1);
+Task<> UICountdownController::StepSpinnerTo(float target) {
+  const float step = std::copysign(spinnerInterval / spinnerCycleDuration, target - spinner->fillAmount);
+  while (step > 0 ? spinner->fillAmount < target : spinner->fillAmount > target) {
+    spinner->fillAmount += step;
+    co_await WaitForSeconds(spinnerInterval);
+  }
+  spinner->fillAmount = target;
 }
 
 }  // namespace game

@@ -6,35 +6,30 @@ namespace game {
 
 /// "3D 05H", or within the last day "05H 07M".
 std::string FormatSeasonTime(int64_t seconds);
-/// "05:05:09". The hours go on past 24.
-std::string FormatClockTime(int64_t seconds);
 
-/// A time that is left, beside a ring that fills and empties for as long as there is any.
+/// The time that the season still runs, beside a ring that fills and empties, a step at a time.
 class UICountdownController : public Component {
   COMPONENT(UICountdownController, Component)
 
  public:
-  // These two show a number of seconds until they are next called, and ignore any that is not positive.
+  /// Shows so many seconds until it is next called, and ignores a time that is not positive.
   void EndOfSeason(float timestamp);
-  void UpdateTime(float currentChestTime);
-  /// Counts down to a moment, without showing whole days.
-  void StartCountdown(WallClock::TimePoint moment);
-
-  void Update() override;
+  void OnEnable() override { isSpinnerRunning = false; }
 
  private:
-  int64_t SecondsToFinalTime() const;
-  void TurnSpinner();
+  Routine SpinWhileRunning();
+  /// Steps the ring's fill towards `target`, one step each `spinnerInterval`.
+  Task<> StepSpinnerTo(float target);
 
   Ref<Image> spinner;
   Ref<Text> timeText;
+  /// Seconds between the ring's steps.
+  float spinnerInterval = 0.1f;
   /// Seconds for the ring to fill, and as many again to empty.
   float spinnerCycleDuration = 10;
 
-  std::optional<WallClock::TimePoint> finalTime;
   float currentTime = -1;
-  /// 0 to 1 while the ring fills, and on to 2 while it empties.
-  float spinnerPhase = 0;
+  bool isSpinnerRunning = false;
 };
 
 }  // namespace game
