@@ -1,5 +1,6 @@
 #include "game/race_screens/after_race/rank_up_panel.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
@@ -18,8 +19,8 @@ std::vector<std::string> UnlockKeysOf(int level) {
 }  // namespace
 
 DESCRIBE(RankUpPanel) {
-  FIELDS(ranks, rank, emblem, unlockContent, rankLandingEffect, glowEffect, rankNameTxt);
-  HANDLERS(OnContinue, PlayEffect, PlayGlowEffect);
+  FIELDS(ranks, rank, emblem, unlockContent, rankAnimator, rankLandingEffect, glowEffect, rankNameTxt);
+  HANDLERS(OnContinue, PlayEffect, PlayGlowEffect, RestartAnimation);
 }
 
 Task<> RankUpPanel::Show(int lvl) {
@@ -56,6 +57,10 @@ void RankUpPanel::PlayEffect() {
 
 void RankUpPanel::PlayGlowEffect() {
   glowEffect->Play();
+}
+
+void RankUpPanel::RestartAnimation() {
+  rankAnimator->Play("RankUpAnimation", 0);
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ class RankUpPanel : public Component {
   void OnContinue();
   void PlayEffect();
   void PlayGlowEffect();
+  /// A tap on the medal plays the announcement again.
+  void RestartAnimation();
 
   /// From rank 1 up.
   std::vector<RankModel> ranks;
@@ -35,6 +37,7 @@ class RankUpPanel : public Component {
   /// Lies on the face of the model.
   Ref<Image> emblem;
   std::vector<Ref<LocalizedTextMesh>> unlockContent;
+  Ref<Animator> rankAnimator;
   Ref<ParticleSystem> rankLandingEffect, glowEffect;
   Ref<LocalizedTextMesh> rankNameTxt;
   bool isFinished = false;
