@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
+#include "engine/ui/screen.h"
 #include "game/core/game_manager.h"
 #include "game/core/registries/track_holder.h"
 
@@ -16,6 +17,8 @@ constexpr float GLIDE_DECAY = 0.9f;
 constexpr float DECAYS_PER_SECOND = 60;
 /// Seconds on a track before the arrow points out that the next one is open.
 constexpr float ARROW_PULSE_DELAY = 3;
+/// The row goes faster than the finger, by screen pixels, whatever the size of the window.
+constexpr float ROW_UNITS_PER_PIXEL = 2;
 
 bool IsFingerDown() {
   const std::optional<Touch> touch = Input::FirstTouch();
@@ -92,7 +95,7 @@ void UITracksSlider::OnPointerDown(const PointerEvent&) {
 }
 
 void UITracksSlider::OnDrag(const PointerEvent& event) {
-  fingerTravel = event.Travel().x;
+  fingerTravel = ROW_UNITS_PER_PIXEL * event.Travel().x * Screen::PixelsPerUnit();
 }
 
 void UITracksSlider::Update() {

@@ -68,7 +68,7 @@ class UITracksSlider : public Component, public PressHandler, public DragHandler
   Curve StabilisePositionCurve{{{0, 0}, {1, 1}}};
   /// Seconds of a snap or a slide.
   float StabilisePositionDuration = 0.5f;
-  /// How far the finger goes before the row follows.
+  /// How far the finger goes, in row units, before the row follows.
   float DragTreshold = 100;
   /// The share of the row's travel that each layer follows.
   float MidParallaxAmount = 0, BackParallaxAmount = 0;
@@ -81,7 +81,7 @@ class UITracksSlider : public Component, public PressHandler, public DragHandler
   Motion motion = Motion::Resting;
   /// Where the row stood when the motion began, and for how many seconds that has gone on.
   float motionStart = 0, motionTime = 0;
-  /// Sideways, since the press.
+  /// Sideways, since the press, in row units.
   float fingerTravel = 0;
   /// Units a second: the drag's average, which the glide then uses up.
   float velocity = 0;
