@@ -46,12 +46,12 @@ std::string Nationalities::CountryName(const NationalityData& nationality) {
 }
 
 std::string LanguageHelper::Get2LetterISO3CodeFromSystemLanguage() {
-  // In the codes of the nationality list, so that a language whose country is listed finds it. The others
-  // name no listed country and fall back to the first, with a warning.
+  // Every language names a country of the list, so that it finds its flag and language; a language that
+  // is spoken in several countries names the one where most of its speakers live.
   static const std::map<std::string, std::string> CODES{
-      {"af", "ZAF"}, {"ar", "ARA"}, {"eu", "BAQ"}, {"be", "BLR"}, {"bg", "BGR"}, {"ca", "CAT"}, {"zh", "CHN"},
-      {"cs", "CZE"}, {"da", "DNK"}, {"nl", "NLD"}, {"en", "GBR"}, {"et", "EST"}, {"fo", "FAO"}, {"fi", "FIN"},
-      {"fr", "FRA"}, {"de", "DEU"}, {"el", "GRC"}, {"he", "HEB"}, {"hu", "HUN"}, {"is", "ISL"}, {"id", "IDN"},
+      {"af", "ZAF"}, {"ar", "EGY"}, {"eu", "BAQ"}, {"be", "BLR"}, {"bg", "BGR"}, {"ca", "CAT"}, {"zh", "CHN"},
+      {"cs", "CZE"}, {"da", "DNK"}, {"nl", "NLD"}, {"en", "GBR"}, {"et", "EST"}, {"fo", "FRO"}, {"fi", "FIN"},
+      {"fr", "FRA"}, {"de", "DEU"}, {"el", "GRC"}, {"he", "ISR"}, {"hu", "HUN"}, {"is", "ISL"}, {"id", "IDN"},
       {"it", "ITA"}, {"ja", "JPN"}, {"ko", "KOR"}, {"lv", "LVA"}, {"lt", "LTU"}, {"no", "NOR"}, {"nb", "NOR"},
       {"nn", "NOR"}, {"pl", "POL"}, {"pt", "PRT"}, {"ro", "ROU"}, {"ru", "RUS"}, {"hr", "HRV"}, {"sr", "SRB"},
       {"bs", "BIH"}, {"sk", "SVK"}, {"sl", "SVN"}, {"es", "ESP"}, {"sv", "SWE"}, {"th", "THA"}, {"tr", "TUR"},
