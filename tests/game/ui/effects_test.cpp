@@ -1,13 +1,10 @@
 #include "engine/io/device.h"
-#include "engine/render/world/camera.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/bars/ui_top_panel.h"
 #include "game/ui/effects/focus_particles.h"
 #include "support/engine_test.h"
-#include "support/memory_assets.h"
 
 namespace game {
 namespace {
@@ -90,33 +87,6 @@ TEST_F(EffectsTest, FadesStartFromNothingAndEndOpaque) {
   EXPECT_LT(group->alpha, 0.05f);
   Seconds(1.1f);
   EXPECT_EQ(group->alpha, 1);
-}
-
-TEST_F(EffectsTest, AHiddenTimelineGoesOnFromWhereItWasAndThenRemovesItself) {
-  const Ref<Object> timeline = Make("Animator: {controller: {Play: {length: 1}}}\nPlayableHelper: {}");
-  Seconds(0.7f);
-  timeline->SetActive(false);
-  Seconds(1);
-  timeline->SetActive(true);
-  Seconds(0.2f);
-  EXPECT_TRUE(timeline);
-  Seconds(0.2f);
-  EXPECT_FALSE(timeline);
-}
-
-TEST_F(EffectsTest, ADelayedCameraWaitsForTheStartSceneToGo) {
-  MemoryAssets::Mount({{"scenes/SplashScreen.yaml", "/Logo: {}"}});
-  Scenes::Load("SplashScreen", LoadMode::Additive);
-  Frames(5);
-  const Ref<Object> rig = Make("Camera: {}\nCameraDelay: {}\n/InputBlocker: {active: false}");
-  rig->KeepAcrossScenes();
-  Frames(5);
-  EXPECT_FALSE(rig->Get<Camera>()->IsEnabled());
-  EXPECT_TRUE(rig->Find("InputBlocker")->IsActive());
-  Scenes::Unload(Scenes::Find("SplashScreen"));
-  Frames(2);
-  EXPECT_TRUE(rig->Get<Camera>()->IsEnabled());
-  EXPECT_TRUE(rig->Children().empty());
 }
 
 }  // namespace

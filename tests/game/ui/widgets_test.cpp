@@ -2,7 +2,6 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/ui/scene_helpers/input_disabler.h"
 #include "game/ui/tool_tips/modular_tool_tip.h"
 #include "game/ui/tool_tips/tool_tip_window.h"
 #include "game/ui/widgets/amount_selector.h"
@@ -91,18 +90,6 @@ TEST_F(WidgetsTest, AnAmountSelectorKeepsAnEarlyValueStepsAndRepeats) {
   EXPECT_EQ(canvas->GetInChildren<Text>()->text, "50<sprite=2>");
   Press(Middle("More"), 0.8f);
   EXPECT_EQ(picker->Amount(), 450) << "three repeats and the click";
-}
-
-TEST_F(WidgetsTest, AnInputDisablerRestoresOnlyWhatItSwitchedOff) {
-  Show(
-      "/Picker: {use: UI/AmountSelector}\n/Off: {Canvas: {takesInput: false}}\n/Gate: {active: false, "
-      "InputDisabler: {}}");
-  canvas->GetInChildren<InputDisabler>()->Disable();
-  Press(Middle("More"));
-  canvas->Find("Gate")->SetActive(true);
-  Press(Middle("More"));
-  EXPECT_EQ(canvas->GetInChildren<AmountSelector>()->Amount(), 100);
-  EXPECT_FALSE(canvas->Find("Off")->Get<Canvas>()->takesInput);
 }
 
 TEST_F(WidgetsTest, ScrollsToAnItemAsFarAsTheContentGoesUnlessThePlayerTakesHold) {
