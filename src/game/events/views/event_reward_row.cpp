@@ -13,8 +13,8 @@ DESCRIBE(EventReward) {
 }
 
 DESCRIBE(EventRewardRow) {
-  FIELDS(rankBg, rewardBg, rankBgSelected, rewardBgSelected, rewardsHolder, chestReward, coinReward, gemReward,
-         xpReward);
+  FIELDS(rankBg, rewardBg, rankBgSelected, rewardBgSelected, rewardsHolder, chestReward, coinReward,
+         gemReward, xpReward);
   OPTIONAL_FIELDS(rowNumber, imageNumber, rankBackground, rewardBackground);
 }
 
