@@ -109,6 +109,23 @@ TEST_F(AfterRace, NoTipLeadsToASlotThatNoOwnedSkillCouldFill) {
   });
 }
 
+TEST_F(AfterRace, ARaceAgainstAnOpponentWithoutSplitsSendsNone) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    for (SingleplayerOpponent& opponent : DataHolder::definitionOpponentsMap.at(101))
+      opponent.splitTime.reset();
+    std::string upload;
+    game.Server().traffic().Observe([&](const local_server::Exchange& exchange) {
+      if (exchange.subjects == std::vector<std::string>{"updateTrackRace"}) upload = exchange.body;
+    });
+    Race(game, 101, 1);
+    game.Expect("You win!");
+    game.Server().traffic().Observe(nullptr);
+    EXPECT_THAT(upload, testing::HasSubstr("finalTime"));
+    EXPECT_THAT(upload, testing::Not(testing::HasSubstr("splitTime")));
+  });
+}
+
 TEST_F(AfterRace, TheBarsShopButtonIsReportedAsTheWayOut) {
   Play([&](Session& game) {
     game.StartAsPlayer();
