@@ -158,6 +158,40 @@ TEST_F(AfterRace, ATipToUpgradeLeadsToTheSkierInTheDeck) {
   });
 }
 
+TEST_F(AfterRace, AResultWhoseAnswerWasLostIsPaidOnceAfterRetry) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.coins = 10});
+    game.AllowError("FAILED QUERY");
+    game.Server().traffic().Spoil("updateTrackRace", {.truncateAt = 10});
+    Race(game, 101, 1);
+    game.Tap("ConnectionPanel/Retry");
+    game.Expect("You win!");
+    EXPECT_FALSE(game.Sees("Not saved"));
+    game.Tap("MedalReward/Continue");
+    game.Expect("You won coins!");
+    game.Tap("Collect");
+    game.Expect("BottomButtons/Continue");
+
+    const auto account = ReadPlayer(game.Server(), user);
+    EXPECT_EQ(account.beatenTasks, (std::map<int, int>{{101, 1}}));
+    EXPECT_EQ(Profile::Money, account.coins);
+    EXPECT_EQ(game.Server().traffic().Count("updateTrackRace"), 2);
+    Keep("coins", account.coins);
+    Keep("experience", account.experience);
+  });
+  // The same race with nothing lost.
+  settings.dataDir += "-clean";
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.coins = 10});
+    Race(game, 101, 1);
+    game.Tap("MedalReward/Continue");
+    game.Expect("You won coins!");
+    const auto account = ReadPlayer(game.Server(), user);
+    EXPECT_EQ(account.coins, KeptNumber("coins"));
+    EXPECT_EQ(account.experience, KeptNumber("experience"));
+  });
+}
+
 TEST_F(AfterRace, ARefusedResultIsSaidToBeLostAndPaysNothing) {
   Play([&](Session& game) {
     game.StartAsPlayer();

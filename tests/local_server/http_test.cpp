@@ -74,6 +74,42 @@ TEST(Http, ARequestThatFailsHalfWayChangesNothing) {
   EXPECT_EQ(Send(server, LOOK_UP)["data"]["user"], nullptr);
 }
 
+TEST(Http, ARequestSentAgainWithItsKeyGetsItsFirstAnswerAndIsNotDoneAgain) {
+  auto now = std::chrono::system_clock::now();
+  LocalServer server({.wallClock = [&] { return now; }});
+  const Json account = Send(server, REGISTER)["data"]["createUser"];
+  ChangePlayer(server, account["id_user"], {.gems = 150});
+  const std::string buy = fmt::format(
+      R"(mutation {{ premium_action(id_user: {}, sec_token: {}, action: "buy_game",
+                    payment_mobile_packes: "qv_coin_chest_01") {{ result }} }})",
+      account["id_user"].dump(), account["sec_token"].dump());
+  const auto post = [&](const std::string& key, const std::string& document) {
+    const httplib::Headers headers{{"Idempotency-Key", key}};
+    const auto result = httplib::Client(server.Url())
+                            .Post("/graphql", headers, Json{{"query", document}}.dump(), "application/json");
+    return std::pair(Json::parse(result->body)["data"].front(), ReadPlayer(server, account["id_user"]).gems);
+  };
+  const Json bought = R"({"result": true})"_json;
+  const Json refused = R"({"result": false})"_json;
+
+  EXPECT_EQ(post("a", buy), std::pair(bought, 90));
+  EXPECT_EQ(post("a", buy), std::pair(bought, 90)) << "the same request again";
+  EXPECT_EQ(post("b", buy), std::pair(bought, 30));
+  EXPECT_EQ(post("b", buy), std::pair(bought, 30));
+  EXPECT_EQ(post("c", buy), std::pair(refused, 30));
+  ChangePlayer(server, account["id_user"], {.gems = 60});
+  EXPECT_EQ(post("c", buy), std::pair(bought, 0)) << "a refusal changed nothing, so it is asked afresh";
+  EXPECT_EQ(post("a", ProfileQuery(account)).first, R"([{"username": "Zoë", "money": 3200}])"_json)
+      << "another document with the key is another request";
+
+  ChangePlayer(server, account["id_user"], {.gems = 60});
+  now += std::chrono::days(1);
+  EXPECT_EQ(post("a", buy), std::pair(bought, 0)) << "a key is kept for a day";
+  ChangePlayer(server, account["id_user"], {.gems = 60});
+  EXPECT_EQ(post("", buy), std::pair(bought, 0));
+  EXPECT_EQ(post("", buy), std::pair(refused, 0)) << "a request without a key is done each time";
+}
+
 TEST(Http, MaintenanceFollowsTheSettingsFile) {
   const ScratchFolder data;
   const LocalServer server({.dataDir = data.path});

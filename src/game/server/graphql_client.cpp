@@ -9,8 +9,9 @@ constexpr double MILLISECONDS_PER_SECOND = 1000;
 
 std::string serverCookies;
 
-std::vector<HttpHeader> Headers() {
-  std::vector<HttpHeader> headers{{"Content-Type", "application/json"}};
+std::vector<HttpHeader> Headers(std::string requestKey) {
+  std::vector<HttpHeader> headers{{"Content-Type", "application/json"},
+                                  {"Idempotency-Key", std::move(requestKey)}};
   if (!serverCookies.empty()) headers.push_back({"Cookie", serverCookies});
   return headers;
 }
@@ -24,11 +25,11 @@ void KeepCookie(const HttpResponse& answer) {
 
 }  // namespace
 
-Task<GraphQLResponse> AsyncQuery(std::string endPoint, GraphQLRequest request, std::stop_token ct,
-                                 int timeout, std::stop_token soloCt) {
+Task<GraphQLResponse> AsyncQuery(std::string endPoint, GraphQLRequest request, std::string requestKey,
+                                 std::stop_token ct, int timeout, std::stop_token soloCt) {
   const HttpResponse answer = co_await Http::Send({
       .url = std::move(endPoint),
-      .headers = Headers(),
+      .headers = Headers(std::move(requestKey)),
       .body = ToJson(request).Dump(),
       .timeout = timeout / MILLISECONDS_PER_SECOND,
       .stallTimeout = 0,

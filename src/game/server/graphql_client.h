@@ -25,8 +25,10 @@ namespace GraphQLClient {
 
 /// Fails with InternetConnectionException, or with engine::JsonError when the answer cannot be decoded.
 /// `timeout` is in milliseconds and applies to connecting and to waiting for the answer separately.
-engine::Task<GraphQLResponse> AsyncQuery(std::string endPoint, GraphQLRequest request, std::stop_token ct,
-                                         int timeout, std::stop_token soloCt);
+/// `requestKey` goes in the "Idempotency-Key" header: a server that has answered it already sends that answer
+/// again and does nothing, and one that does not know the header ignores it.
+engine::Task<GraphQLResponse> AsyncQuery(std::string endPoint, GraphQLRequest request, std::string requestKey,
+                                         std::stop_token ct, int timeout, std::stop_token soloCt);
 
 }  // namespace GraphQLClient
 }  // namespace game

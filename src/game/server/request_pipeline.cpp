@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/core/type_name.h"
+#include "engine/io/encoding.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/startup/ui_maintenance_screen.h"
@@ -69,8 +70,8 @@ class RunningRequest {
     co_await TakeTurn();
     std::optional<WaitingForServerPanel::Hold> waitingPanel;
     if (options.showRetryWindow && !connectionPanel.IsOpen()) waitingPanel.emplace();
-    co_return co_await GraphQLClient::AsyncQuery(Config().GraphQLEndpoint(), request, token, options.timeout,
-                                                 options.soloCt);
+    co_return co_await GraphQLClient::AsyncQuery(Config().GraphQLEndpoint(), request, key, token,
+                                                 options.timeout, options.soloCt);
   }
 
   /// A cancelled request takes no turn, so it holds no other back.
@@ -94,6 +95,9 @@ class RunningRequest {
   const GraphQLRequest request;
   const RequestOptions options;
   const std::string callerName;
+  /// The same for every attempt, silent or after RETRY, so that a server which did the work of an attempt
+  /// whose answer was lost does not do it again. Not from the game's dice, which tests make repeat.
+  const std::string key = RandomToken();
   const std::stop_token token = cancellation.get_token();
   ConnectionPanel::Hold connectionPanel;
 };

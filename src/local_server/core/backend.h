@@ -8,13 +8,19 @@
 
 namespace local_server {
 
+/// Tells a request sent again from a new one: the client's "Idempotency-Key" with the document, so that only
+/// whoever holds the document, and with it the token, gets its answer. Empty without a key.
+std::string RepeatKey(std::string_view idempotencyKey, std::string_view body);
+
 /// The game server without its HTTP. Any thread may call it; transactions take turns.
 class Backend {
  public:
   explicit Backend(const Options& options);
 
-  /// The JSON text of the response. With `trustedUser` no token is checked.
-  std::string Answer(const graphql::Request& request, std::optional<int> trustedUser = {});
+  /// The JSON text of the response. With `trustedUser` no token is checked. A request whose `repeatKey` was
+  /// answered lately, and changed something then, gets the same answer again, and nothing is done.
+  std::string Answer(const graphql::Request& request, std::optional<int> trustedUser = {},
+                     const std::string& repeatKey = {});
 
   void Transact(const std::function<void(Context&)>& work);
   void LoadContent();

@@ -62,6 +62,10 @@ int Store::ChangedRows() const {
   return database->getChanges();
 }
 
+int Store::TotalChanges() const {
+  return database->getTotalChanges();
+}
+
 int Store::InsertedId() const {
   return static_cast<int>(database->getLastInsertRowid());
 }

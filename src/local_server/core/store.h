@@ -57,6 +57,9 @@ class Store {
     return ChangedRows();
   }
 
+  /// How many rows all statements so far have changed.
+  int TotalChanges() const;
+
   /// Returns the new row's id.
   int Insert(Sql sql, const auto&... values) {
     Rows(sql, values...);

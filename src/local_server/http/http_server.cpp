@@ -52,7 +52,8 @@ void HttpServer::AddRoutes(Backend& backend, const std::filesystem::path& conten
     const graphql::Request document = graphql::ReadRequest(request.body);
     std::vector<std::string> names;
     for (const graphql::Field& operation : document.operations) names.push_back(operation.name);
-    Serve(request, response, names, [&] { return Reply{.body = backend.Answer(document)}; });
+    const std::string repeatKey = RepeatKey(request.get_header_value("Idempotency-Key"), request.body);
+    Serve(request, response, names, [&] { return Reply{.body = backend.Answer(document, {}, repeatKey)}; });
   });
   // Not a route with a pattern: matching one recurses once per character of the path.
   server->set_pre_routing_handler(
@@ -84,13 +85,13 @@ void HttpServer::Serve(const httplib::Request& request, httplib::Response& respo
       std::move(subjects), request.path, request.body, {request.headers.begin(), request.headers.end()}};
   Reply reply;
   const Fault fault = traffic.Pass(exchange, [&](const Fault& planned) {
+    const bool replaced = planned.body || planned.status;
     if (planned.drop) {
       reply.body = "never sent";
-    } else if (planned.body || planned.status) {
-      reply = {.status = planned.status.value_or(200), .body = planned.body.value_or("")};
-    } else {
-      reply = answer();
+      return;
     }
+    if (!replaced || planned.afterWork) reply = answer();
+    if (replaced) reply = {.status = planned.status.value_or(200), .body = planned.body.value_or("")};
   });
   reply.headers.insert(fault.headers.begin(), fault.headers.end());
   Send(response, std::move(reply), fault.drop ? 0 : fault.truncateAt.value_or(std::string::npos));

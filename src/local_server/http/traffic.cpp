@@ -120,7 +120,7 @@ Fault Traffic::DrawFault(const Exchange& exchange) {
     case 2:
       return {.truncateAt = dice() % LONGEST_CUT_ANSWER};
     case 3:
-      return {.status = ERROR_STATUSES[dice() % ERROR_STATUSES.size()]};
+      return {.status = ERROR_STATUSES[dice() % ERROR_STATUSES.size()], .afterWork = dice() % 2 == 0};
     default:
       return Fault::Error("The server is busy");
   }

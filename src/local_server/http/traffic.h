@@ -34,6 +34,9 @@ struct Fault {
   /// With either of these, the work is not done and they are the answer.
   std::optional<std::string> body;
   std::optional<int> status;
+  /// With `body` or `status`: the work is done all the same, and its answer lost, as behind a proxy that
+  /// gave up waiting.
+  bool afterWork = false;
   /// Added to the answer.
   std::map<std::string, std::string> headers;
 
@@ -53,7 +56,8 @@ class Traffic {
   /// Releases, and forgets the faults that are still queued, random ones too.
   void Mend();
   /// From now on, each request that no queued fault applies to has a `percent` chance of a fault drawn from
-  /// `seed`: a drop, a delay of up to three seconds, an answer cut short, an error status or an error answer.
+  /// `seed`: a drop, a delay of up to three seconds, an answer cut short, an error status (half of them after
+  /// the work) or an error answer.
   /// The draw depends on the request's subject and on how many of that subject came before, not on how
   /// requests about different subjects happen to interleave.
   void SpoilAtRandom(std::uint32_t seed, int percent);

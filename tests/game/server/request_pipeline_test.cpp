@@ -95,7 +95,12 @@ TEST_F(RequestPipeline, AShortOutagePassesUnnoticed) {
   EXPECT_TRUE(Await(request).IsUsable());
 }
 
-TEST_F(RequestPipeline, ABadAnswerGoesStraightToThePanelBecauseTheWorkMayHaveBeenDone) {
+TEST_F(RequestPipeline, ABadAnswerGoesStraightToThePanelAndTheRetryCarriesTheSameKey) {
+  std::vector<std::string> keys;
+  Traffic().Observe([&](const local_server::Exchange& exchange) {
+    keys.push_back(exchange.headers.contains("Idempotency-Key") ? exchange.headers.at("Idempotency-Key")
+                                                                : "");
+  });
   for (const Fault& fault : {Fault{.status = 500}, Fault{.body = ""}, Fault{.body = "null"},
                              Fault{.body = "<html>"}, Fault{.truncateAt = 10}, Fault{.drop = true}}) {
     const int before = Traffic().Count("appInfo");
@@ -106,6 +111,13 @@ TEST_F(RequestPipeline, ABadAnswerGoesStraightToThePanelBecauseTheWorkMayHaveBee
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     PressRetry();
     EXPECT_TRUE(Await(request).IsUsable());
+  }
+  // The server may have done the work of the first attempt, and knows the second for the same request.
+  ASSERT_THAT(keys, SizeIs(12));
+  for (size_t attempt = 0; attempt < keys.size(); attempt += 2) {
+    EXPECT_THAT(keys[attempt], SizeIs(32));
+    EXPECT_EQ(keys[attempt + 1], keys[attempt]);
+    if (attempt > 0) EXPECT_NE(keys[attempt], keys[attempt - 1]);
   }
 }
 
