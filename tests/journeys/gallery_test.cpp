@@ -65,6 +65,12 @@ TEST_P(Gallery, TheMenusAndTheirDialogs) {
 
     game.Tap("ShopTab");
     Look(game, "shop");
+    game.Tap("FreeCoins/WatchButton");
+    game.Tap("SimulatedAd/Continue");
+    game.Expect("FreeCoins/Countdown");
+    Look(game, "shop_free_coins_again");
+    for (int drag = 0; drag < 4; ++drag) game.Drag("Screens/Shop/List", {0, 1500});
+    Look(game, "shop_end");
 
     game.Tap("ClubsTab");
     Look(game, "clubs");
@@ -108,6 +114,9 @@ TEST_P(Gallery, ARaceAndWhatComesBeforeAndAfter) {
     Look(game, "pause");
     game.Tap("Continue");
     game.Autopilot();
+    game.Expect("WinnerRow");
+    game.Wait(0.5f);
+    Look(game, "verdict_cheer");
     game.Expect("MedalReward/ContinueButton");
     Look(game, "medal");
     game.Tap("MedalReward/ContinueButton");
@@ -161,6 +170,42 @@ TEST_P(Gallery, ChestsAndAnEventRace) {
     game.Expect("SlotMachine/StartButton");
     game.Wait(3);
     Look(game, "event_slot_machine");
+  });
+}
+
+TEST_P(Gallery, EventsBeforeTheyOpen) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 1});
+    game.Tap("EventsTab");
+    game.Expect("Events/Locked");
+    Look(game, "events_locked");
+  });
+}
+
+TEST_P(Gallery, AClubFromTheSearchToItsChatAndRoom) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 600});
+    const auto enter = [&](const std::string& field, const std::string& text) {
+      game.Tap(field);
+      game.Type(text);
+      game.Press(engine::Key::Enter);
+    };
+    game.Tap("ClubsTab");
+    enter("NameInput", "ow");
+    game.Expect("ClubNameTooltip/Bubble");
+    Look(game, "clubs_search_too_short");
+    game.Tap("CreateTab");
+    enter("ClubNameInput", "Night Owls");
+    game.Tap("Confirm");
+    game.Expect("NameError");
+    Look(game, "clubs_name_taken");
+    enter("ClubNameInput", " 2");
+    game.Tap("Confirm");
+    game.Expect("MessageInput");
+    Look(game, "club_chat");
+    game.Tap("RoomInfo");
+    game.Tap("Explain");
+    Look(game, "club_room");
   });
 }
 

@@ -60,6 +60,10 @@ TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
     game.Expect("MessageInput");
     game.Wait(1);
     expectNothingCovered("in the club's chat");
+    game.Tap("RoomInfo");
+    game.Tap("Explain");
+    game.Expect("Tooltip/Bubble");
+    expectNothingCovered("with the club room explained");
   });
 }
 

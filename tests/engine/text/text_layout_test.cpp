@@ -47,10 +47,11 @@ TEST_F(TextLayoutTest, KeepsFiguresWholeAndLeavesNoWordAloneWhereItCan) {
       {"win 20 000", "win 20 000", {"win 20 000"}},
       {"win 20 000", "win 20 00", {"win ", "20 000"}},
       {"in 1h 30m", "in 1h 30", {"in ", "1h 30m"}},
-      {"Gold 2 left", "Gold 2", {"Gold 2 ", "left"}},
+      {"rank 3 unlocks", "rank 3 unl", {"rank 3 ", "unlocks"}},
       {"more free coins in", "more free coins", {"more free ", "coins in"}},
       {"a b c d e f", "a b c d e", {"a b c d ", "e f"}},
       {"one two\nthree", "one two", {"one two\n", "three"}},
+      {"wieder verfügbar in", "wieder verfügbar", {"wieder ", "verfügbar in"}},
       {"one two three", "one two", {"one two ", "three"}},
   };
   for (const auto& each : cases) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "driver/sight.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/measure.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 
 namespace journeys {
@@ -37,6 +39,20 @@ bool IsControlOrText(const driver::Sight& sight) {
   return sight.text || engine::Measure::Enabled<engine::Control>(*sight.object);
 }
 
+int CanvasOrderOf(const engine::Object& object) {
+  for (const engine::Object* at = &object; at; at = at->Parent().Get()) {
+    if (const auto* canvas = engine::Measure::Enabled<engine::Canvas>(*at)) return canvas->order;
+  }
+  return 0;
+}
+
+/// Whatever lies under a dialog's shade is out of reach, and so of no concern to a bubble above it.
+bool IsBehindAnother(const engine::Object& object, engine::Vec2 point) {
+  const engine::Ref<engine::Object> front = engine::Pointer::HitAt(point);
+  return front && !front->IsInside(object) && !object.IsInside(*front) &&
+         CanvasOrderOf(*front) > CanvasOrderOf(object);
+}
+
 }  // namespace
 
 void Session::Shot(const std::string& name) {
@@ -57,7 +73,8 @@ std::vector<std::string> Session::UnderBubbles() const {
     for (const driver::Sight& other : sights) {
       if (!IsControlOrText(other) || other.object->IsInside(owner) || bubble.object->IsInside(*other.object))
         continue;
-      if (!bubble.shown.Intersection(other.shown).IsEmpty())
+      const engine::Rect overlap = bubble.shown.Intersection(other.shown);
+      if (!overlap.IsEmpty() && !IsBehindAnother(*other.object, overlap.Center()))
         covered.push_back(bubble.object->Path() + " covers " + other.object->Path());
     }
   }
