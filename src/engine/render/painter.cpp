@@ -173,21 +173,19 @@ Painter::Batch& Painter::BatchFor(const gl::Texture* texture, bool blended, bool
   return batches.back();
 }
 
-void Painter::PaintInto(const gl::RenderTarget& target, Color background,
+void Painter::PaintInto(const gl::RenderTarget& target, const Rect& area, Color background,
                         const std::function<void()>& paint) {
   DrawBatches();
   const PixelSize outerScreen = std::exchange(screen, target.Size());
-  const State outerState = std::exchange(state, {.clip = {{}, screen.ToVec2()}});
+  const State outerState = std::exchange(state, {.transform = {.origin = area.min}, .clip = area});
   const bool outerTarget = std::exchange(intoTarget, true);
   {
     const SavedTarget saved;
     {
       const gl::DriverScope driver;
       target.Bind();
-      glDisable(GL_SCISSOR_TEST);
-      glClearColor(background.r, background.g, background.b, background.a);
-      glClear(GL_COLOR_BUFFER_BIT);
     }
+    Fill({{}, area.Size()}, {}, {background});
     paint();
     Flush();
   }

@@ -90,9 +90,10 @@ class Painter {
   /// The nearest rectangle on whole pixels, for as long as the object is neither turned nor scaled.
   Rect Snap(const Rect& rect) const;
 
-  /// Paints what `paint` adds into `target` over `background`, in the target's pixels, then carries on with
-  /// the screen as it was.
-  void PaintInto(const gl::RenderTarget& target, Color background, const std::function<void()>& paint);
+  /// Paints what `paint` adds into `area` of `target` over `background`, with shapes in pixels from the
+  /// area's corner, then carries on with the screen as it was. The rest of the target is left as it was.
+  void PaintInto(const gl::RenderTarget& target, const Rect& area, Color background,
+                 const std::function<void()>& paint);
 
   /// Draws what has been collected to the bound target, which must be the size of the screen. Call it before
   /// using GL directly; any GL state may be changed afterwards.

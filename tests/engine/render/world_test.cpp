@@ -7,6 +7,7 @@
 #include "engine/render/world/camera.h"
 #include "engine/render/world/ground_renderer.h"
 #include "engine/render/world/mesh_scatter.h"
+#include "engine/render/world/settled_picture.h"
 #include "engine/ui/screen.h"
 #include "support/engine_test.h"
 
@@ -128,7 +129,7 @@ TEST_F(WorldTest, TheGroundIsPaintedOnceForManyFramesWhereverTheViewGoes) {
   Draw();
   expectSquares("first");
   const int painting = gl::DrawCalls();
-  camera->Owner().position += Vec3(0.7f, -1.3f, 0);
+  camera->Owner().position += Vec3(0.05f, -0.1f, 0);
   Draw();
   expectSquares("a step on");
   EXPECT_LT(gl::DrawCalls(), painting);
@@ -136,6 +137,13 @@ TEST_F(WorldTest, TheGroundIsPaintedOnceForManyFramesWhereverTheViewGoes) {
     camera->Owner().position.y += step;
     Draw();
     expectSquares("farther down the slope");
+  }
+  // Steadily, so that the next picture is painted in slices while this one is shown.
+  for (int frame = 0; frame < 60; ++frame) {
+    camera->Owner().position += Vec3(0.1f, -0.6f, 0);
+    camera->orthographicSize *= 1.002f;
+    Draw();
+    expectSquares("racing on");
   }
   camera->orthographicSize = 11;
   Draw();
@@ -145,6 +153,42 @@ TEST_F(WorldTest, TheGroundIsPaintedOnceForManyFramesWhereverTheViewGoes) {
   square(static_cast<int>(spot.x), static_cast<int>(spot.y), {0, 1, 0});
   Draw();
   EXPECT_EQ(At({Vec2(glm::floor(spot)) + 1.f, 0}), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(WorldTest, ASettledPictureIsPaintedASliceAFrameAheadOfAViewThatMovesSteadily) {
+  window.BeginFrame();
+  Painter painter;
+  painter.Begin(window.Size(), 1, WHITE);
+  SettledPicture settled;
+  const auto paint = [&](const WorldView& view, size_t version) {
+    const std::optional<SettledPicture::Slice> slice = settled.Plan(view, version);
+    if (slice) settled.Paint(painter, *slice, WHITE, [] {});
+    return slice ? slice->endRow - slice->firstRow : 0;
+  };
+  // Down the slope at about a fifth of the room ahead a second, zooming in, not at all, and out.
+  WorldView view({0, 0, 0}, {0.5f, 0.7f}, 45, 10, {270, 480});
+  const auto onwards = [&](float zoom) {
+    view.focus += Vec3(0.05f, -0.6f, 0);
+    view.pixelsPerUnit *= zoom;
+    return view;
+  };
+  // The whole picture is 720 rows.
+  EXPECT_EQ(paint(view, 1), 720);
+  int painted = 0;
+  for (const float zoom : {1.f, 1.001f, 0.999f}) {
+    SCOPED_TRACE(zoom);
+    for (int frame = 1; frame < 200; ++frame) {
+      const int rows = paint(onwards(zoom), 1);
+      EXPECT_LE(rows, 72) << frame;
+      painted += rows;
+    }
+  }
+  // Not once, but more than a whole picture, all in slices.
+  EXPECT_GT(painted, 3 * 720);
+  // A view that jumps, or a change in what is settled, cannot wait.
+  view.focus.y -= 100;
+  EXPECT_EQ(paint(view, 1), 720);
+  EXPECT_EQ(paint(view, 2), 720);
 }
 
 TEST_F(WorldTest, AMirroredGroundShowsTheWholeOfAPictureFromAQuarter) {

@@ -13,32 +13,54 @@ namespace engine {
 /// quad for as long as the view stays inside it. A software rasteriser pays for every pixel of every layer
 /// and more for small shapes than for large ones; this way the many tiles and shadows of the ground cost it
 /// one large shape a frame.
+///
+/// A whole picture costs several frames' worth of pixels, so the next one is painted a slice a frame while
+/// the shown one still serves, laid for where the view will be once it is done. Only a view that jumps, or a
+/// change in what is settled, has a whole picture painted in one frame.
 class SettledPicture {
  public:
-  /// Whether the picture can show `view`, when `version` sums up what is settled.
-  bool Covers(const WorldView& view, size_t version) const;
+  /// Rows of the next picture, from the bottom, and the view that sees just those rows.
+  struct Slice {
+    WorldView view;
+    int firstRow = 0, endRow = 0;
+  };
 
-  /// The view that the picture is painted in for `view`: the same scale and slant, with room round the screen
-  /// that the view can move into, most of it ahead, where the ground comes from.
-  static WorldView ViewFor(const WorldView& view);
+  /// What of the next picture to paint in this frame, if anything, for `view` when `version` sums up what is
+  /// settled. After the slice is painted, the picture shown covers `view`.
+  std::optional<Slice> Plan(const WorldView& view, size_t version);
 
-  /// Paints it for `view` over `background`; `paint` adds what is settled, as `ViewFor(view)` sees it.
-  void Repaint(Painter& painter, const WorldView& view, size_t version, Color background,
-               const std::function<void()>& paint);
+  /// Paints the slice over `background`; `paint` adds what is settled, as `slice.view` sees it. The next
+  /// picture is shown from the moment that it is whole.
+  void Paint(Painter& painter, const Slice& slice, Color background, const std::function<void()>& paint);
 
-  /// Covers the screen with the part of the picture that `view` sees. Only when it `Covers` the view.
+  /// Covers the screen with the part of the shown picture that `view` sees.
   void Show(Painter& painter, const WorldView& view) const;
 
-  void Forget() { drawnFor.reset(); }
+  void Forget();
 
  private:
-  /// Where the screen's corners are in the picture, as fractions of it.
-  Rect Seen(const WorldView& view) const;
+  /// A picture and what it was painted for.
+  struct Painting {
+    gl::RenderTarget target;
+    std::optional<WorldView> drawnFor;
+    size_t version = 0;
+    int rowsDone = 0;
 
-  gl::RenderTarget target;
-  /// The view that the picture was painted in.
-  std::optional<WorldView> drawnFor;
-  size_t drawnVersion = 0;
+    void Lay(const WorldView& view, size_t version);
+    bool IsWhole() const { return drawnFor && rowsDone == RoundToInt(drawnFor->screen.y); }
+    /// Whether it can show `view`, once whole.
+    bool Covers(const WorldView& view, size_t version) const;
+    /// Where the screen's corners are in the picture, as fractions of it.
+    Rect Seen(const WorldView& view) const;
+    Slice NextSlice(int rows) const;
+  };
+
+  /// For how many frames, from this one, the shown picture will cover a view that moves and zooms as it did
+  /// in the last; more than enough to paint the next counts as one more than that.
+  int FramesServed(const WorldView& view, const std::optional<WorldView>& last, size_t version) const;
+
+  Painting shown, next;
+  std::optional<WorldView> lastView;
 };
 
 }  // namespace engine

@@ -88,27 +88,28 @@ void WorldCanvas::PrepareSheets(const WorldLight& newLighting) {
   }
 }
 
-bool WorldCanvas::NeedsSettled(size_t version) {
+std::optional<SettledPicture::Slice> WorldCanvas::SettledSlice(size_t version) {
   if (version == 0) {
     settled.Forget();
     settledVersion = 0;
-    return false;
+    return std::nullopt;
   }
   settledVersion = version;
   MixHash(settledVersion, LightingKey(lighting));
   settledVersion |= 1;
-  return !settled.Covers(*view, settledVersion);
+  return settled.Plan(*view, settledVersion);
 }
 
-void WorldCanvas::BeginSettled() {
+void WorldCanvas::BeginSettled(const SettledPicture::Slice& slice) {
   frameView = view;
-  view = SettledPicture::ViewFor(*frameView);
+  view = slice.view;
+  settledSlice = slice;
   groups.clear();
   quads.clear();
 }
 
 void WorldCanvas::PaintSettled(Painter& painter, Color background) {
-  settled.Repaint(painter, *frameView, settledVersion, background, [&] { PaintGroups(painter); });
+  settled.Paint(painter, *settledSlice, background, [&] { PaintGroups(painter); });
   view = frameView;
   groups.clear();
   quads.clear();

@@ -54,11 +54,11 @@ class WorldCanvas {
   void Begin(const WorldView& view, const WorldLight& lighting);
   const WorldView& View() const { return *view; }
 
-  /// Whether the picture of what is settled must be painted again for this frame's view. `version` sums up
+  /// What of the picture of what is settled to paint for this frame's view, if anything. `version` sums up
   /// what is settled, and 0 means nothing is: then no picture is shown.
-  bool NeedsSettled(size_t version);
-  /// Until `PaintSettled`, quads go to the picture, seen through a view that reaches beyond the screen.
-  void BeginSettled();
+  std::optional<SettledPicture::Slice> SettledSlice(size_t version);
+  /// Until `PaintSettled`, quads go to that slice of the picture, seen through its view.
+  void BeginSettled(const SettledPicture::Slice& slice);
   void PaintSettled(Painter& painter, Color background);
   /// The picture covers the screen beneath everything else.
   bool ShowsSettled() const { return settledVersion != 0; }
@@ -114,6 +114,7 @@ class WorldCanvas {
   std::vector<Rect> painted;
   Rect allPainted;
   SettledPicture settled;
+  std::optional<SettledPicture::Slice> settledSlice;
   size_t settledVersion = 0;
 };
 

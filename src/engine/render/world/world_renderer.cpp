@@ -35,8 +35,8 @@ void WorldRenderer::Draw(Painter& painter) {
   painter.state = {.transform = {.origin = viewport.min}, .clip = viewport};
   canvas.Begin(camera->View(), {camera->atmosphere.light, camera->atmosphere.shadow});
   const Color background = Lerp(BACKDROP, camera->clearColor.WithAlpha(1), camera->clearColor.a);
-  if (canvas.NeedsSettled(SettledVersion())) {
-    canvas.BeginSettled();
+  if (const auto slice = canvas.SettledSlice(SettledVersion())) {
+    canvas.BeginSettled(*slice);
     for (WorldDrawable* drawable : WorldDrawable::All()) Guarded([&] { drawable->DrawSettled(canvas); });
     canvas.PaintSettled(painter, background);
   }
