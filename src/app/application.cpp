@@ -106,10 +106,13 @@ void Application::Run() {
   while (!engine::Input::QuitWasRequested()) {
     engine::PollWindowEvents(*window);
     const auto now = Clock::now();
-    if (!IsSuspended()) PlayFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    const bool played = !IsSuspended();
+    if (played) PlayFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
     // A late frame is not made up for.
     due = std::max(due + FRAME_PERIOD, now);
-    std::this_thread::sleep_until(due);
+    // Where the swap waits for the display, it alone paces the frames: a sleep as well would set them to a
+    // clock of its own, which beside a display that refreshes a little faster skips a refresh now and then.
+    if (!played || !window->WaitsForDisplay()) std::this_thread::sleep_until(due);
   }
 }
 

@@ -93,11 +93,13 @@ void Window::Open() {
     Device::SetGraphicsName(reinterpret_cast<const char*>(name));
   if (visible) {
     SDL_SetWindowMinimumSize(window, SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
-    SDL_GL_SetSwapInterval(1);
+    // A driver that cannot wait for the display, like Mesa's on a virtual X server, refuses.
+    waitsForDisplay = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
   }
 }
 
 void Window::Close() {
+  waitsForDisplay = false;
   gl::ForgetContext();
   if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));

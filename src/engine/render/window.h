@@ -42,6 +42,8 @@ class Window {
 
   /// Shows the frame, waiting for the display's refresh where the driver can.
   void Present();
+  /// Whether `Present` waits for the display's refresh, which then paces the frames.
+  bool WaitsForDisplay() const { return waitsForDisplay; }
 
  private:
   void Open();
@@ -50,6 +52,7 @@ class Window {
   WindowOptions options;
   SDL_Window* window = nullptr;
   void* context = nullptr;
+  bool waitsForDisplay = false;
 };
 
 }  // namespace engine
