@@ -209,6 +209,40 @@ TEST_P(Gallery, AClubFromTheSearchToItsChatAndRoom) {
   });
 }
 
+TEST_P(Gallery, TheTutorialsGuidedSteps) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.tutorialStep = 3, .chests = {{.tier = 100}}});
+    const auto step = [&](const std::string& target, const std::string& name) {
+      game.Expect("TutorialMask/Finger");
+      game.Wait(1);
+      Look(game, "tutorial_" + name);
+      game.Tap(target);
+      game.Wait(0.1f);
+    };
+    step("Slot1", "chest");
+    step("StartUnlockButton", "unlock");
+    game.Expect("Slot1/OpenningContent");
+    game.Wait(0.5f);
+    Look(game, "tutorial_unlocking");
+    game.Tap("ShopTab");
+    game.Wait(0.5f);
+    Look(game, "tutorial_shop_locked");
+    game.Tap("HomeTab");
+    step("Slot1", "open");
+    game.Expect("Screens/Chest");
+    for (int taps = 0; taps < 30 && game.Sees("Screens/Chest"); ++taps) {
+      game.TapAt({0, 0});
+      game.Wait(1);
+    }
+    step("DeckTab", "deck");
+    step("Skiers/Card#1", "card");
+    step("UpgradeButton", "upgrade");
+    step("UpgradeDialog/Close", "upgraded");
+    step("HomeTab", "home");
+    step("GoSkiButton", "go_skiing");
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Gallery, testing::Values("en", "de", "fr"),
                          [](const auto& language) { return language.param; });
 

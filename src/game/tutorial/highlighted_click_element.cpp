@@ -6,10 +6,19 @@
 #include "game/tutorial/smart_mask.h"
 
 namespace game {
+namespace {
+
+/// In canvas units: between the hole's edge and the line, the hand's length, and the bars at the screen's
+/// top and bottom that the line stays clear of.
+constexpr float LINE_GAP = 36;
+constexpr float HAND_LENGTH = 250;
+constexpr float SCREEN_EDGE = 200;
+
+}  // namespace
 
 DESCRIBE(HighlightedClickElement) {
   FIELDS(waitBeforeShow, nextStateDelay, updateOnPositionChange, callResetWhenDisabled, isResetable,
-         pointerTemplate, rotation, yOffset, sMask);
+         pointerTemplate, lineTemplate, rotation, yOffset, sMask);
 }
 
 void HighlightedClickElement::Start() {
@@ -70,6 +79,7 @@ Routine HighlightedClickElement::ShowStep() {
   co_await sMask->DrawMask();
   pointer = Instantiate(pointerTemplate, sMask->ImageCanvas());
   pointer->rotation = FromEuler({0, 0, rotation});
+  line = Instantiate(lineTemplate, sMask->ImageCanvas());
   PlaceHand();
 }
 
@@ -80,7 +90,30 @@ void HighlightedClickElement::HideStep() {
 }
 
 void HighlightedClickElement::PlaceHand() {
-  pointer->SetWorldPosition(Vec3(Owner().WorldRect().Center() + Vec2(0, yOffset), 0));
+  pointer->SetWorldPosition(Vec3(FingerPoint(), 0));
+  if (line) PlaceLine();
+}
+
+// The edge that the hand comes from, so that the hand stands beside the button's label rather than on it.
+Vec2 HighlightedClickElement::FingerPoint() const {
+  const Rect target = Owner().WorldRect();
+  const float angle = glm::radians(rotation);
+  const Vec2 pointing{-std::sin(angle), std::cos(angle)};
+  return target.Center() - pointing * target.Size() / 2.f + Vec2(0, yOffset);
+}
+
+// Beyond the hole on the side away from the hand, or, where the screen has no room for it there, beyond the
+// hand.
+void HighlightedClickElement::PlaceLine() {
+  const Rect hole = Owner().WorldRect();
+  const Rect screen = sMask->ImageCanvas()->WorldRect();
+  const float reach = glm::length(hole.Size()) / 2 + LINE_GAP + line->WorldRect().Size().y / 2;
+  const bool handBelow = std::cos(glm::radians(rotation)) > 0;
+  const float nearSide = handBelow ? hole.Center().y + reach : hole.Center().y - reach;
+  const float farSide =
+      handBelow ? hole.Center().y - reach - HAND_LENGTH : hole.Center().y + reach + HAND_LENGTH;
+  const bool fits = nearSide < screen.max.y - SCREEN_EDGE && nearSide > screen.min.y + SCREEN_EDGE;
+  line->SetWorldPosition(Vec3(screen.Center().x, fits ? nearSide : farSide, 0));
 }
 
 Task<> HighlightedClickElement::ResetTutorial() {

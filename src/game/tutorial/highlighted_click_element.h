@@ -30,6 +30,9 @@ class HighlightedClickElement : public UITutorial {
   Routine ShowStep();
   void HideStep();
   void PlaceHand();
+  /// Where the fingertip touches.
+  Vec2 FingerPoint() const;
+  void PlaceLine();
   Task<> ResetTutorial();
   bool IsDue() const;
   /// Whether something in front, such as a dialog that the player opened meanwhile, would take the tap, or
@@ -45,7 +48,9 @@ class HighlightedClickElement : public UITutorial {
   bool callResetWhenDisabled = false;
   bool isResetable = true;
   Template pointerTemplate;
-  /// Of the hand, in degrees and canvas units.
+  /// The line that says what the step asks for.
+  Template lineTemplate;
+  /// Of the hand, in degrees and canvas units. At 0 it points up.
   float rotation = 0;
   float yOffset = 0;
   Ref<SmartMask> sMask;
@@ -53,7 +58,7 @@ class HighlightedClickElement : public UITutorial {
   Ref<Button> button;
   /// What the button did before this element took it over.
   ControlEvent<> buttonEvents;
-  Ref<Object> pointer;
+  Ref<Object> pointer, line;
   RoutineHandle showing;
   /// The step waits for its tap.
   bool tutorialActivated = false;
