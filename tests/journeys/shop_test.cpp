@@ -4,6 +4,7 @@
 
 #include "engine/io/device.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_config.h"
@@ -133,10 +134,15 @@ TEST_F(Shopping, PacksArePaidForOnceAndCancellingChangesNothing) {
     EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).coins, 1000);
     game.Shot("shop_coins");
 
+    const Ref<ScrollView> list = game.Expect("Shop/List")->Get<ScrollView>();
     game.Tap("Every day");
+    const float place = list->Offset().y;
     Pay(game);
     ExpectGems(game, 60);
-    game.Expect("x 6 days");
+    // The shop is built anew for the pack's countdown, where the player was.
+    game.Expect("CountdownCtrl");
+    game.Wait(1);
+    EXPECT_NEAR(list->Offset().y, place, 1);
 
     const int copies = CopiesOnServer(game);
     game.Tap("RankText");

@@ -83,14 +83,15 @@ Task<> UIShopScreen::Rebuild() try {
   refreshFreezeTime = RETRY_TIME;
   co_await WaitWhile(Purchaser::IsStarting);
 
+  // The old content stays until the new one replaces it within a frame, so that the list keeps its place.
+  const PremiumData data = co_await ServerApi::GetPremiumDataAsync("", "");
+  const bool hasOffers = co_await OfferManager::Instance()->GetAllBasicOffers();
+  if (!IsAlive() || !Profile::DataInitialized) co_return;
+
   content->DestroyChildren();
   if (!Profile::AdVariant.empty())
     Instantiate<ShopRewardAds>(adRewardTemplate, content)->particles = coinGemParticles;
-  const PremiumData data = co_await ServerApi::GetPremiumDataAsync("", "");
-  if (!IsAlive() || !Profile::DataInitialized) co_return;
-  co_await InstantiateOffersAsync();
-  if (!IsAlive()) co_return;
-
+  if (hasOffers) InstantiateOffers();
   if (data.server_time > 0) refreshFreezeTime = std::min(REFRESH_FREEZE_TIME, data.server_time + 1);
   InstantiateDailyDeals(data);
   InstantiatePacks<PremiumChestSlot>(HeaderType::Chest, data.chests, chestTemplate);
@@ -100,8 +101,7 @@ Task<> UIShopScreen::Rebuild() try {
   LogCanceled("PrepareContent");
 }
 
-Task<> UIShopScreen::InstantiateOffersAsync() {
-  if (!co_await OfferManager::Instance()->GetAllBasicOffers() || !IsAlive()) co_return;
+void UIShopScreen::InstantiateOffers() {
   premiumOfferHeader = AddHeader("ShopOffers", {});
   OfferManager::Instance()->ShowOffersInShop(content);
 }

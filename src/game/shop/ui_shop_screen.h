@@ -46,7 +46,7 @@ class UIShopScreen : public UIMenuScreen {
   /// Rebuilds again for each refresh that was asked for meanwhile.
   Task<> RebuildUntilCurrent();
   Task<> Rebuild();
-  Task<> InstantiateOffersAsync();
+  void InstantiateOffers();
   void InstantiateDailyDeals(const PremiumData& data);
   template <class Slot>
   void InstantiatePacks(HeaderType type, const std::vector<PremiumSubData>& section, const Template& slot,
