@@ -56,6 +56,10 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
     Enter(game, "NameInput", "owl");
     game.ExpectNot("Edge Masters");
     game.Tap("Night Owls");
+    // A swipe downwards closes the sheet, though it starts over the member list.
+    game.Drag("Sheet/Info/DefaultView", {0, -300});
+    game.ExpectNot("Sheet");
+    game.Tap("Night Owls");
     game.Tap("ActionButton");
     game.Expect("This club takes no new members.");
     game.Tap("OK");

@@ -102,10 +102,9 @@ void Press(Vec2 point) {
 }
 
 void BeginDrag() {
-  const Vec2 travel = glm::abs(gesture.event.Travel());
-  const int axis = travel.x > travel.y ? 0 : 1;
+  const Vec2 travel = gesture.event.Travel();
   gesture.dragged = NearestWith<DragHandler>(
-      gesture.hit, [axis](const DragHandler& handler) { return handler.DragsAlong(axis); });
+      gesture.hit, [travel](const DragHandler& handler) { return handler.TakesDrag(travel); });
   if (!gesture.dragged) return;
   Notify(std::exchange(gesture.pressed, nullptr), &PressHandler::OnPointerUp);
   Notify(gesture.dragged, &DragHandler::OnBeginDrag);

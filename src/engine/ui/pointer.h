@@ -33,6 +33,10 @@ class DragHandler {
  public:
   /// Declining the axis (0 is x, 1 is y) along which a drag sets out leaves the drag to an outer handler.
   virtual bool DragsAlong(int /*axis*/) const { return true; }
+  /// The same for a drag that has set out by `travel`, so that a handler may decline one direction alone.
+  virtual bool TakesDrag(Vec2 travel) const {
+    return DragsAlong(std::abs(travel.x) > std::abs(travel.y) ? 0 : 1);
+  }
   /// A finger came down inside. True keeps the press from the button under it.
   virtual bool CatchesPress() { return false; }
   virtual void OnBeginDrag(const PointerEvent&) {}

@@ -19,7 +19,7 @@ constexpr float NEGLIGIBLE = 0.01f;
 }  // namespace
 
 DESCRIBE(ScrollView) {
-  FIELDS(content, horizontal, vertical, onValueChanged, onBeginDrag);
+  FIELDS(content, horizontal, vertical, leavesPullAtTop, onValueChanged, onBeginDrag);
   HANDLERS(ScrollToTop, ScrollToBottom);
 }
 
@@ -58,6 +58,12 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 
 void ScrollView::StopMovement() {
   velocity = wheelTravel = {};
+}
+
+bool ScrollView::TakesDrag(Vec2 travel) const {
+  // The finger moves down, which is towards negative y, as the content is pulled past its top.
+  const bool pullsAtTop = travel.y < -std::abs(travel.x) && Offset().y <= NEGLIGIBLE;
+  return DragHandler::TakesDrag(travel) && !(leavesPullAtTop && vertical && pullsAtTop);
 }
 
 bool ScrollView::CatchesPress() {

@@ -33,6 +33,7 @@ class ScrollView : public Component, public DragHandler {
   void StopMovement();
 
   bool DragsAlong(int axis) const override { return axis == 0 ? horizontal : vertical; }
+  bool TakesDrag(Vec2 travel) const override;
   bool CatchesPress() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -44,6 +45,9 @@ class ScrollView : public Component, public DragHandler {
   Ref<Object> content;
   bool horizontal = false;
   bool vertical = true;
+  /// A pull downwards while the content is at its top goes to an outer handler, such as a sheet that a
+  /// downward swipe closes.
+  bool leavesPullAtTop = false;
   /// Raised in each frame in which the content has moved.
   ControlEvent<> onValueChanged;
   /// The player took hold of the content, with a finger or the wheel.

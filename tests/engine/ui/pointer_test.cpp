@@ -118,6 +118,26 @@ TEST_F(Pointing, NestedScrollViewsShareDragsByAxisAndSpringBack) {
   EXPECT_NEAR(shelf->Offset().x, 200, 0.1);
 }
 
+TEST_F(Pointing, AListThatLeavesPullsAtItsTopHandsThemOutwardsThere) {
+  const Ref<Object> root = Show(R"(
+    /Page: {size: 800, ScrollView: {}, Mask: {}, /Content: {top: 0, height: 2000,
+      /List: {top: 0, height: 800, ScrollView: {leavesPullAtTop: true}, Mask: {}, /Content: {top: 0, height: 2000}}}})");
+  const auto page = root->Find("Page")->Get<ScrollView>();
+  const auto list = root->Find("List")->Get<ScrollView>();
+
+  Stroke({0, 100}, {0, -100});
+  EXPECT_LT(page->Offset().y, 0);
+  EXPECT_EQ(list->Offset().y, 0);
+  Seconds(2);
+
+  Stroke({0, -100}, {0, 100});
+  const float scrolled = list->Offset().y;
+  EXPECT_GT(scrolled, 100);
+  Stroke({0, 100}, {0, 0});
+  EXPECT_LT(list->Offset().y, scrolled) << "Below its top the list keeps the pull";
+  EXPECT_EQ(page->Offset().y, 0);
+}
+
 TEST_F(Pointing, AGroupKeepsExactlyOneToggleOn) {
   const Ref<Object> root = Show(
       "ToggleGroup: {}, /A: {right: 50%, left: 0, Toggle: {isOn: true}}, /B: {left: 50%, right: 0, Toggle: "
