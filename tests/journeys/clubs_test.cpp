@@ -171,6 +171,11 @@ TEST_F(Clubs, APlayerFoundsAClubEditsItAndManagesItsMembers) {
     game.Tap("InfoTab");
     game.Expect("Closed");
     game.Tap("EditButton");
+    Enter(game, "DescriptionInput", "Never kept");
+    game.Tap("EditForm/Back");
+    game.Expect("EditButton");
+    EXPECT_EQ(game.Server().traffic().Count("edit_club"), 0);
+    game.Tap("EditButton");
     Enter(game, "DescriptionInput", "<i>Fast</i> & friendly");
     Look(game, "edit");
     game.Tap("Confirm");

@@ -54,6 +54,7 @@ void ClubForm::OnEnable() {
   Restrict(*clubNameInput, MAX_CLUBNAME_LENGTH, ClubNameRestrictionText());
   Restrict(*descriptionInput, MAX_DESCRIPTION_LENGTH,
            Translate("ClubDescriptionPlaceholder", {{"%s", std::to_string(MAX_DESCRIPTION_LENGTH)}}));
+  nameErrorMsg->Hide();
 }
 
 void ClubForm::ShowClubCreate(int clubCreateFee, ClubFormAction onConfirm) {

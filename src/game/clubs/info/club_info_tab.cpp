@@ -27,7 +27,7 @@ DESCRIBE(ClubInfoTab) {
   FIELDS(defaultView, contentTransform, editButton, leaveButton, actionButton, editForm, logoImage,
          nationalityImage, description, weekActivity, donatedCards, country, membersCount, clubType,
          leaveNotAllowedToolTip, memberRow);
-  HANDLERS(ShowEditView, JoinClub, OnLeaveButtonClicked);
+  HANDLERS(ShowDefaultView, ShowEditView, JoinClub, OnLeaveButtonClicked);
 }
 
 void ClubInfoTab::SetInfoData(int ownClubId, const ClubInfoData& data,

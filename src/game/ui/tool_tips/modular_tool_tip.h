@@ -14,6 +14,7 @@ class ModularToolTip : public Component {
  public:
   /// Shows the bubble, with `message` or else with the text that it has; or hides it when it is showing.
   void PopUpToolTip(std::optional<std::string> message = {});
+  void Hide();
 
   void OnDisable() override { Hide(); }
 
@@ -21,7 +22,6 @@ class ModularToolTip : public Component {
   void PopUp() { PopUpToolTip(); }
   Routine FadeOut();
   void SetAlpha(float alpha);
-  void Hide();
 
   Ref<Object> tooltip;
   Ref<Image> toolTipImg, upArrowImg, downArrowImg;
