@@ -21,7 +21,7 @@ constexpr size_t PODIUM_PLACES = 3;
 DESCRIBE(ClubItem) {
   FIELDS(isRanked, backgroundImage, logoImage, nationalityImage, backgroundSprites, clubName, membersCount,
          activityAmount, clubType);
-  OPTIONAL_FIELDS(highlightedBackground, placeTxt);
+  OPTIONAL_FIELDS(highlightedBackground, placeTxt, cardsGiven, cardsGivenAmount);
   HANDLERS(OnClubItemClicked);
 }
 
@@ -38,6 +38,13 @@ void ClubItem::SetClubData(int place, int ownClubId, const ClubInfoData& data) {
   membersCount->text = fmt::format("{}/{}{}", data.num_players, data.max_players, TmpIcons::club);
   nationalityImage->sprite = Nationalities::GetByCode(data.country).nationalityFlag;
   activityAmount->text = std::to_string(data.activity_last_7days.value_or(0)) + TmpIcons::star;
+}
+
+void ClubItem::ShowCardsGiven() {
+  if (!cardsGiven) return;
+  activityAmount->Owner().SetActive(false);
+  cardsGiven->SetActive(true);
+  cardsGivenAmount->text = std::to_string(clubData.donated_cards_last_7days.value_or(0));
 }
 
 void ClubItem::SetBackgroundImage(size_t place) {

@@ -15,6 +15,8 @@ class ClubItem : public Component {
  public:
   /// `place` counts from 0.
   void SetClubData(int place, int playersClubId, const ClubInfoData& data);
+  /// Shows the cards given in the last week in place of the weekly points, for a ranking by them.
+  void ShowCardsGiven();
 
  private:
   void SetBackgroundImage(size_t place);
@@ -25,8 +27,8 @@ class ClubItem : public Component {
   Ref<Image> backgroundImage, logoImage, nationalityImage;
   /// Two that alternate, after three for the podium if the row is ranked.
   std::vector<Sprite> backgroundSprites;
-  Ref<Object> highlightedBackground;
-  Ref<Text> placeTxt, clubName, membersCount, activityAmount;
+  Ref<Object> highlightedBackground, cardsGiven;
+  Ref<Text> placeTxt, clubName, membersCount, activityAmount, cardsGivenAmount;
   Ref<LocalizedTextMesh> clubType;
   ClubInfoData clubData;
   int playersClubId = 0;

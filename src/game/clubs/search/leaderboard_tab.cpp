@@ -62,8 +62,12 @@ Task<> LeaderboardTab::OrderListBy(SortingKey key) try {
       co_await ShowLoading(ServerApi::OrderClubsByAsync(order.serverKey), viewport, CLEAR);
   const int ownClubId = answer.my_club.empty() ? 0 : co_await ClubData::GetClubId();
   if (!IsAlive()) co_return;
-  for (int place = 0; const ClubInfoData& club : answer.list_clubs)
-    Instantiate<ClubItem>(clubItemTemplate, content)->SetClubData(place++, ownClubId, club);
+  for (int place = 0; const ClubInfoData& club : answer.list_clubs) {
+    const auto row = Instantiate<ClubItem>(clubItemTemplate, content);
+    row->SetClubData(place++, ownClubId, club);
+    // The members and the points are on every row already.
+    if (key == SortingKey::CARDS) row->ShowCardsGiven();
+  }
   if (ownClubId > 0) co_await ShowOwnClub(ownClubId, answer.my_club.front().position);
 } catch (const RequestCanceledException&) {
   LogCanceled("LeaderboardTab.OnFilterItemClicked");
