@@ -80,6 +80,29 @@ TEST_F(ClubTest, TheLeaderboardHasThreeOrders) {
   }
 }
 
+TEST_F(ClubTest, ASeededClubTalksWithinMinutesAndAnswersNowAndThen) {
+  ASSERT_TRUE(Does("leave_club(id_club: " + club + ")"));
+  const Json found = Ask(R"(clubs(name: "Frost Foxes"))", "list_clubs { id_club }");
+  const std::string foxes = std::to_string(found[0].at("list_clubs")[0].at("id_club").get<int>());
+  ASSERT_TRUE(Does("join_to_club(id_club: " + foxes + ")"));
+  const size_t greeted = Chat(foxes).size();
+  now += 10 * 60;
+  const size_t talked = Chat(foxes).size();
+  EXPECT_GT(talked, greeted);
+
+  for (int line = 0; line < 4; ++line) {
+    ASSERT_TRUE(Does("chatMessage(message: \"Anyone racing?\", id_club: " + foxes + ")"));
+    now += 60;
+  }
+  Json replies;
+  server.Transact(
+      [&](Context& context) { replies = context.world.File("clubs").at("simulation").at("replies"); });
+  const Json chat = Chat(foxes);
+  EXPECT_TRUE(std::ranges::any_of(chat, [&](const Json& line) {
+    return std::ranges::find(replies, line.at("message")) != replies.end();
+  })) << chat.dump();
+}
+
 TEST_F(ClubTest, TheLastMemberClosesTheClubByLeaving) {
   EXPECT_TRUE(Does("leave_club(id_club: " + club + ")"));
   EXPECT_EQ(Ask("join_to_club(id_club: " + club + ")", "errors").at("errors"), "ClubJoinGone");

@@ -88,9 +88,19 @@ void ChatAndDonate(Context& context, const Json& club) {
     Random random{id, at};
     const std::optional<int> rival = AnyRivalIn(context, id, random);
     if (!rival) continue;
-    BookDonation(context, id, *rival, DonationAmount(context, id));
+    if (random.Between(1, Simulation(context, "donation_odds")) == 1)
+      BookDonation(context, id, *rival, DonationAmount(context, id));
     if (random.Between(0, 1))
       PostMessage(context, id, *rival, lines.at((id + at / interval) % lines.size()), at);
+  }
+}
+
+void PostDueReplies(Context& context) {
+  const Json& replies = Simulation(context, "replies");
+  for (const Json& reply : context.db.Rows("SELECT * FROM club_replies WHERE due_at <= ?", context.now)) {
+    context.db.Run("DELETE FROM club_replies WHERE id_club = ?", reply.at("id_club"));
+    Random random{reply.at("id_club").get<int>(), reply.at("due_at").get<Seconds>()};
+    PostMessage(context, reply.at("id_club"), reply.at("id_user"), random.Pick(replies), reply.at("due_at"));
   }
 }
 
@@ -177,6 +187,17 @@ void SimulateClubs(Context& context) {
     Recruit(context, club);
     ChatAndDonate(context, club);
   }
+  PostDueReplies(context);
+}
+
+void MaybeReply(Context& context, int club) {
+  Random random{club, context.now};
+  const std::optional<int> rival = AnyRivalIn(context, club, random);
+  if (!rival || random.Between(0, 1) == 0) return;
+  const Json& delay = Simulation(context, "reply_delay");
+  // One answer at a time: a reply that is still due gives way to the newer one.
+  context.db.Run("REPLACE INTO club_replies (id_club, id_user, due_at) VALUES (?, ?, ?)", club, *rival,
+                 context.now + random.Between(delay.at(0), delay.at(1)));
 }
 
 void GreetNewcomer(Context& context, int club) {

@@ -44,5 +44,7 @@ void BookDonation(Context& context, int club, int person, int amount);
 void SimulateClubs(Context& context);
 /// One of the club's simulated members, if it has any, says hello.
 void GreetNewcomer(Context& context, int club);
+/// Now and then one of the club's simulated members answers a line that a player has written, a little later.
+void MaybeReply(Context& context, int club);
 
 }  // namespace local_server

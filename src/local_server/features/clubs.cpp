@@ -164,6 +164,7 @@ Json Leave(Call& call) {
   call.db.Run("DELETE FROM club_members WHERE id_user = ?", call.user);
   if (isLast) {
     call.db.Run("DELETE FROM club_messages WHERE id_club = ?", member->club);
+    call.db.Run("DELETE FROM club_replies WHERE id_club = ?", member->club);
     call.db.Run("DELETE FROM clubs WHERE id_club = ?", member->club);
   }
   return Result(true);
@@ -222,6 +223,7 @@ Json WriteChat(Call& call) {
   if (!MemberOfNamedClub(call) || IsBlank(message) || Characters(message) > ChatSetting(call, MESSAGE_LENGTH))
     return Result(false);
   PostMessage(call, call.Int("id_club"), call.user, message, call.now);
+  MaybeReply(call, call.Int("id_club"));
   return Result(true);
 }
 
@@ -239,7 +241,9 @@ void AddClubs(Features& features) {
       pace INTEGER, donated_lounge INTEGER DEFAULT 0, next_donation_at INTEGER DEFAULT 0);
     CREATE TABLE IF NOT EXISTS club_messages (
       id INTEGER PRIMARY KEY AUTOINCREMENT, id_club INTEGER REFERENCES clubs, id_user INTEGER, message TEXT,
-      time INTEGER))");
+      time INTEGER);
+    CREATE TABLE IF NOT EXISTS club_replies (
+      id_club INTEGER PRIMARY KEY REFERENCES clubs, id_user INTEGER, due_at INTEGER))");
 
   const auto operation = [&features](const char* name, Json (*resolve)(Call&)) {
     features.Operation(name, [resolve](Call& call) {
