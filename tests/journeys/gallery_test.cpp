@@ -71,6 +71,10 @@ TEST_P(Gallery, TheMenusAndTheirDialogs) {
     Look(game, "shop_free_coins_again");
     for (int drag = 0; drag < 4; ++drag) game.Drag("Screens/Shop/List", {0, 1500});
     Look(game, "shop_end");
+    game.Tap("GemPack#7");
+    game.Tap("SimulatedStore/Buy");
+    game.Expect("Tag/CountdownCtrl");
+    Look(game, "shop_collect_waiting");
 
     game.Tap("ClubsTab");
     Look(game, "clubs");
@@ -206,6 +210,20 @@ TEST_P(Gallery, AClubFromTheSearchToItsChatAndRoom) {
     game.Tap("RoomInfo");
     game.Tap("Explain");
     Look(game, "club_room");
+    game.Tap("Frame/Close");
+
+    game.Tap("InfoTab");
+    Look(game, "club_members");
+    game.Tap("EditButton");
+    Look(game, "club_edit");
+    game.Tap("EditForm/Back");
+    game.Tap("TopTab");
+    game.Tap("Order");
+    game.Tap("ByCards");
+    game.Expect("ClubInfoPanel");
+    Look(game, "club_ranking_cards");
+    game.Tap("Frost Foxes");
+    Look(game, "club_sheet");
   });
 }
 
