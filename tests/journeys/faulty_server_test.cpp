@@ -5,6 +5,7 @@
 #include "game/core/profile/profile.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "journeys/support/journey.h"
+#include "local_server/core/context.h"
 
 namespace journeys {
 namespace {
@@ -23,9 +24,47 @@ constexpr int STARTING_GEMS = 300;
 /// What the pack "A few gems" holds.
 constexpr int GEMS_PER_PACK = 80;
 constexpr int MOST_AFTER_RACE_SCREENS = 12;
+constexpr int MOST_RACES = 4;
+constexpr int BAD_GATEWAY = 502;
 constexpr int MOST_CHEST_TAPS = 40;
 /// In the game's seconds, for a tap on what may be covered.
 constexpr float SHORT_TIMEOUT = 2;
+
+/// What the server has counted and paid for a player.
+struct Ledger {
+  int races = 0;
+  int level = 0;
+  int experience = 0;
+  int coins = 0;
+  int gems = 0;
+  /// Given, whether in a slot or at once.
+  int chests = 0;
+  /// Quests and season rewards collected.
+  int claims = 0;
+
+  std::string Text() const {
+    return fmt::format("races {}, level {}, experience {}, coins {}, gems {}, chests {}, claims {}", races,
+                       level, experience, coins, gems, chests, claims);
+  }
+};
+
+Ledger ReadLedger(local_server::LocalServer& server, int user) {
+  const auto player = ReadPlayer(server, user);
+  Ledger ledger{
+      .level = player.level, .experience = player.experience, .coins = player.coins, .gems = player.gems};
+  server.Transact(user, [&](local_server::Account& account) {
+    ledger.races = account.db.Value("SELECT races FROM activity WHERE id_user = ?", user).value_or(0);
+    ledger.chests = *account.db.Value(
+        "SELECT (SELECT COUNT(*) FROM slot_chests WHERE id_user = ?1) + "
+        "(SELECT COUNT(*) FROM granted_chests WHERE id_user = ?1)",
+        user);
+    ledger.claims = *account.db.Value(
+        "SELECT (SELECT COUNT(*) FROM quests WHERE id_user = ?1 AND closed) + "
+        "(SELECT COUNT(*) FROM season_rewards WHERE id_user = ?1 AND collected_at IS NOT NULL)",
+        user);
+  });
+  return ledger;
+}
 
 int NumberFromEnvironment(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -36,8 +75,27 @@ int NumberFromEnvironment(const char* name, int fallback) {
 
 class FaultyServer : public Journey {
  protected:
-  /// Spoils the requests from now on. What the game logs about them is expected.
-  static void Unsettle(Session& game) {
+  /// Plays the story first on a device of its own against a server with no faults, then on this one with
+  /// them, and expects the server to have counted and paid the same.
+  void PlayCleanAndFaulty(const std::function<void(Session& game)>& story) {
+    const std::filesystem::path ownFolder = settings.dataDir;
+    const engine::WallClock::TimePoint start = now;
+    settings.dataDir += "-clean";
+    Play(story);
+    ExpectMirrorOfServerInTheNextLaunch();
+    const std::string clean = Kept("ledger");
+
+    settings.dataDir = ownFolder;
+    now = start;
+    faulty = true;
+    Play(story);
+    ExpectMirrorOfServerInTheNextLaunch();
+    EXPECT_EQ(Kept("ledger"), clean);
+  }
+
+  /// Spoils the requests from now on, in the run with faults. What the game logs about them is expected.
+  void Unsettle(Session& game) const {
+    if (!faulty) return;
     game.AllowError("FAILED QUERY");
     game.AllowError("DownloadTextureFromUrl");
     game.AllowError("The server is busy");
@@ -48,6 +106,10 @@ class FaultyServer : public Journey {
     game.AllowError("physics settings");
     game.AllowError("could not be fetched");
     game.AllowError("not in the index");
+    // The first answer to each of these is lost after the server did the work, as it is behind a proxy that
+    // gave up waiting.
+    for (const char* work : {"updateTrackRace", "updateTutorial", "updateItem", "premium_buy"})
+      game.Server().traffic().Spoil(work, {.status = BAD_GATEWAY, .afterWork = true});
     game.Server().traffic().SpoilAtRandom(NumberFromEnvironment("QUORVANE_FAULT_SEED", DEFAULT_SEED),
                                           NumberFromEnvironment("QUORVANE_FAULT_PERCENT", DEFAULT_PERCENT));
   }
@@ -110,12 +172,15 @@ class FaultyServer : public Journey {
     }
   }
 
-  /// Taps through whatever follows a race until the menu is back: the frontmost of its panels first.
-  static void LeaveAfterRace(Session& game) {
+  /// Taps through whatever follows a race until the menu is back: the frontmost of its panels first. Returns
+  /// whether the result was saved.
+  static bool LeaveAfterRace(Session& game) {
+    bool saved = true;
     const float usualTimeout = std::exchange(game.timeout, SHORT_TIMEOUT);
     for (int screens = 0; screens < MOST_AFTER_RACE_SCREENS && !game.Sees("GoSkiButton"); ++screens) {
       game.Wait(2);
       AnswerThePanel(game);
+      if (game.Sees("Not saved")) saved = false;
       // An earned chest is opened on the way.
       if (game.Sees("Screens/Chest")) DealChest(game);
       for (const char* button : {"ModalWindow/Continue", "ContinueButton", "RankUpPanel/Continue", "Collect",
@@ -132,10 +197,12 @@ class FaultyServer : public Journey {
     }
     game.timeout = usualTimeout;
     Expect(game, "GoSkiButton");
+    return saved;
   }
 
   /// The faults end, and what they spoiled is answered.
-  static void Mend(Session& game) {
+  void Mend(Session& game) const {
+    if (!faulty) return;
     EXPECT_GT(game.Server().traffic().RandomFaults(), 0);
     game.Server().traffic().Mend();
     while (game.Sees(PANEL_RETRY)) AnswerThePanel(game);
@@ -160,12 +227,15 @@ class FaultyServer : public Journey {
         EXPECT_EQ(Profile::FindSkill(id).value_or(SkillData{}).amount, copies) << "skill " << id;
       }
       Keep("gems", player.gems);
+      Keep("ledger", ReadLedger(game.Server(), Profile::Id).Text());
     });
   }
+
+  bool faulty = false;
 };
 
 TEST_F(FaultyServer, ANewPlayerIsLedThroughTheWholeTutorial) {
-  Play([&](Session& game) {
+  PlayCleanAndFaulty([&](Session& game) {
     Unsettle(game);
     Tap(game, "FirstButton");
     Tap(game, "Form/Name");
@@ -212,11 +282,10 @@ TEST_F(FaultyServer, ANewPlayerIsLedThroughTheWholeTutorial) {
     });
     Mend(game);
   });
-  ExpectMirrorOfServerInTheNextLaunch();
 }
 
 TEST_F(FaultyServer, APlayerRacesOpensAChestUpgradesAndBuys) {
-  Play([&](Session& game) {
+  PlayCleanAndFaulty([&](Session& game) {
     game.StartAsPlayer({.level = 4,
                         .coins = 3000,
                         .gems = STARTING_GEMS,
@@ -224,16 +293,19 @@ TEST_F(FaultyServer, APlayerRacesOpensAChestUpgradesAndBuys) {
                         .chests = {{.tier = 1, .secondsLeft = 0}}});
     Unsettle(game);
 
-    Tap(game, "GoSkiButton");
-    Tap(game, "PlayButton");
-    Persist(
-        game,
-        [&] {
-          if (game.Sees("RaceButton")) game.Tap("RaceButton");
-          game.Autopilot();
-        },
-        /*repeatable=*/true);
-    LeaveAfterRace(game);
+    // A result that the server refused is lost, and a player races again.
+    for (int races = 1; races < MOST_RACES; ++races) {
+      Tap(game, "GoSkiButton");
+      Tap(game, "PlayButton");
+      Persist(
+          game,
+          [&] {
+            if (game.Sees("RaceButton")) game.Tap("RaceButton");
+            game.Autopilot();
+          },
+          /*repeatable=*/true);
+      if (LeaveAfterRace(game)) break;
+    }
 
     Tap(game, "Slot1");
     DealChest(game);
@@ -253,7 +325,6 @@ TEST_F(FaultyServer, APlayerRacesOpensAChestUpgradesAndBuys) {
     Tap(game, "HomeTab");
     Mend(game);
   });
-  ExpectMirrorOfServerInTheNextLaunch();
   // The one pack, paid for once, and nothing else that costs or brings gems.
   EXPECT_EQ(KeptNumber("gems"), STARTING_GEMS + GEMS_PER_PACK);
 }
