@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "bench/timed_game.h"
+#include "bench/virtual_display.h"
 #include "driver/temporary_folder.h"
 #include "local_server/http/traffic.h"
 #include "local_server/local_server.h"
@@ -58,6 +59,13 @@ constexpr double CLEAN_BUILD_BUDGET = 300, REBUILD_BUDGET = 10;
 constexpr std::string_view WARM_LAUNCH = "warm-launch";
 /// Only the timed races, for trying a change to the drawing quickly.
 constexpr std::string_view RACES_ONLY = "races";
+/// What the child process that times a race in a window is told to do.
+constexpr std::string_view IN_WINDOW = "window";
+constexpr int WINDOW_TRACK = 101;
+/// Between two frames coming on screen; at 60 a second they come every 16.7 ms.
+constexpr double SHOWN_BUDGET = 17.5, LATE_FRAME = 19;
+/// Room round the game's window, which the game would shrink to fit a smaller screen.
+constexpr engine::PixelSize VIRTUAL_SCREEN{720, 1080};
 constexpr const char* BUILD_TIMES_FILE = "build/build-times.txt";
 
 enum class Limit { Most, Least };
@@ -186,6 +194,46 @@ void TimeWarmLaunch(const app::Settings& settings) {
   fmt::print("  the same, wall clock{:>44.1f} s\n", (Times::Now() - launch).wall / 1000);
 }
 
+/// In a process of its own, whose window and pacing are the game's, and on a display of its own where there
+/// is none.
+void MeasureWindow(const app::Settings& settings) {
+  std::fflush(stdout);
+  const driver::TemporaryFolder scratch;
+  std::optional<VirtualDisplay> display;
+  if (!std::getenv("DISPLAY")) {
+    try {
+      display.emplace(VIRTUAL_SCREEN);
+    } catch (const std::exception& error) {
+      fmt::print("A race in a window\n");
+      return ReportUnmeasured("interval between shown frames", error.what());
+    }
+    setenv("DISPLAY", display->Name().c_str(), 1);
+  }
+  const std::string command = fmt::format("'/proc/{}/exe' --data-dir '{}' --size {} {}", getpid(),
+                                          scratch.Path().string(), settings.size, IN_WINDOW);
+  if (std::system(command.c_str()) != 0) {
+    fmt::print("A race in a window\n");
+    ReportUnmeasured("interval between shown frames", "the game in a window failed");
+  }
+  if (display) unsetenv("DISPLAY");
+}
+
+void TimeWindow(const app::Settings& settings) {
+  TimedGame game(settings, std::chrono::system_clock::now(), true);
+  game.StartAsPlayer();
+  game.StartRace(WINDOW_TRACK);
+  const Shown shown = game.MeasureShown([&] { game.Autopilot(); });
+  const auto late =
+      std::ranges::count_if(shown.intervals, [](double interval) { return interval > LATE_FRAME; });
+  fmt::print("The race in the sun (track {}) in a window on display {}, {} frames shown\n", WINDOW_TRACK,
+             std::getenv("DISPLAY"), shown.intervals.size() + 1);
+  Report("interval between shown frames, 99th percentile", Percentile(shown.intervals, 0.99), "ms",
+         SHOWN_BUDGET);
+  Report(fmt::format("intervals over {:.0f} ms", LATE_FRAME), static_cast<double>(late), "", 0);
+  fmt::print("  {:<58}{:>8.1f}\n", "frames a second", 1000 / Mean(shown.intervals));
+  Report("whole process (CPU, mean)", shown.process, "ms", PROCESS_BUDGET);
+}
+
 /// `scripts/build-times` measures them, as they take a build of their own.
 void ReportBuildTimes() {
   fmt::print("Building, on 8 cores without the compiler cache\n");
@@ -204,6 +252,7 @@ void ReportBuildTimes() {
 
 void Run(app::Settings settings, const std::string& part) {
   if (part == WARM_LAUNCH) return TimeWarmLaunch(settings);
+  if (part == IN_WINDOW) return TimeWindow(settings);
   if (!part.empty() && part != RACES_ONLY)
     throw std::invalid_argument(fmt::format("There is no part called \"{}\".", part));
 
@@ -216,29 +265,33 @@ void Run(app::Settings settings, const std::string& part) {
     MeasureLaunch(game, launch);
     if (part == RACES_ONLY) {
       game.StartAsPlayer();
-      return MeasureRaces(game, true);
+      MeasureRaces(game, true);
+    } else {
+      MeasureMenus(game);
+      MeasureRaces(game);
+      MeasureSimulation(game);
     }
-    MeasureMenus(game);
-    MeasureRaces(game);
-    MeasureSimulation(game);
   }
-  MeasureWarmLaunch(settings);
-  ReportBuildTimes();
+  if (part != RACES_ONLY) MeasureWarmLaunch(settings);
+  MeasureWindow(settings);
+  if (part != RACES_ONLY) ReportBuildTimes();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const app::Program program{
-      .name = "quorvane-bench",
-      .description =
-          "Lets the autopilot race with no window, as a new player, and prints each figure beside "
-          "its budget.",
-      .argumentName = "PART",
-      .footer = fmt::format(
-          "PART \"{}\" times only the races in the sun, at night and in the storm. \"{}\" is for the bench "
-          "itself: it times a second launch over --data-dir.",
-          RACES_ONLY, WARM_LAUNCH),
-      .run = Run};
+  const app::Program program{.name = "quorvane-bench",
+                             .description =
+                                 "Lets the autopilot race with no window and then in one, as a new player, "
+                                 "and prints each figure beside "
+                                 "its budget.",
+                             .argumentName = "PART",
+                             .footer = fmt::format("PART \"{}\" times only the races in the sun, at night "
+                                                   "and in the storm, and the first of them in a "
+                                                   "window. \"{}\" and \"{}\" are for the bench itself: they "
+                                                   "time a second launch over --data-dir, and a "
+                                                   "race in a window.",
+                                                   RACES_ONLY, WARM_LAUNCH, IN_WINDOW),
+                             .run = Run};
   return program.Main(argc, argv);
 }

@@ -20,7 +20,27 @@ Frames TimedGame::Measure(int drawEvery, const std::function<void()>& play) {
   return *std::exchange(frames, std::nullopt);
 }
 
+Shown TimedGame::MeasureShown(const std::function<void()>& play) {
+  shownAt.emplace();
+  pacer.Begin();
+  play();
+  const std::vector<Times> times = *std::exchange(shownAt, std::nullopt);
+  Shown shown;
+  for (size_t i = 1; i < times.size(); ++i) shown.intervals.push_back((times[i] - times[i - 1]).wall);
+  if (times.size() > 1) shown.process = (times.back() - times.front()).process / (times.size() - 1);
+  return shown;
+}
+
+void TimedGame::ShowFrame() {
+  Draw();
+  Present();
+  shownAt->push_back(Times::Now());
+  pacer.End(true, WaitsForDisplay());
+  pacer.Begin();
+}
+
 void TimedGame::OnFrame() {
+  if (shownAt) return ShowFrame();
   if (!frames) return;
   const bool drawn = drawInterval > 0 && frames->wall.size() % static_cast<size_t>(drawInterval) == 0;
   if (drawn) DrawFully();

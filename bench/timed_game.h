@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame_pacer.h"
 #include "bench/meters.h"
 #include "driver/driver.h"
 
@@ -10,6 +11,14 @@ struct Frames {
   std::vector<double> wall, mainThread, process, drawCalls;
   /// The main thread outside the graphics driver's calls: update, layout, batching and the like.
   std::vector<double> ownCode;
+};
+
+/// What a stretch of play showed in a window. Milliseconds.
+struct Shown {
+  /// Between one frame's coming on screen and the next's.
+  std::vector<double> intervals;
+  /// Of all threads together, for each frame.
+  double process = 0;
 };
 
 /// The real game, with a stopwatch on every frame.
@@ -24,9 +33,16 @@ class TimedGame : public driver::Driver {
   /// out, as it also holds whatever `play` does to get ready.
   Frames Measure(int drawEvery, const std::function<void()>& play);
 
+  /// In a game with a window: draws and shows every frame that `play` runs, paced as the game paces them,
+  /// and times them as they come on screen.
+  Shown MeasureShown(const std::function<void()>& play);
+
  private:
   void OnFrame() override;
+  void ShowFrame();
 
+  app::FramePacer pacer;
+  std::optional<std::vector<Times>> shownAt;
   std::optional<Frames> frames;
   std::optional<Times> frameStart;
   int drawInterval = 0;

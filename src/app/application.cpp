@@ -1,9 +1,8 @@
 #include "app/application.h"
 
-#include <thread>
-
 #include <unistd.h>
 
+#include "app/frame_pacer.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/assets.h"
@@ -21,9 +20,6 @@
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr auto FRAME_PERIOD = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 constexpr uint32_t DRIVEN_SEED = 1;
 
 void RequireWritable(const std::filesystem::path& folder) {
@@ -66,8 +62,8 @@ Application::Application(const Settings& settings, Mode mode)
   const std::filesystem::path dataFolder = settings.DataFolder();
   RequireWritable(dataFolder);
   engine::Device::Configure(
-      {.dataFolder = dataFolder, .headless = mode == Mode::Driven, .language = settings.language});
-  if (mode == Mode::Driven) engine::Random::Shared() = engine::Random(DRIVEN_SEED);
+      {.dataFolder = dataFolder, .headless = mode != Mode::Player, .language = settings.language});
+  if (mode != Mode::Player) engine::Random::Shared() = engine::Random(DRIVEN_SEED);
 
   ConfigureGame(settings);
 
@@ -83,7 +79,7 @@ void Application::StartLocalServer(const std::filesystem::path& dataFolder) {
   server = std::make_unique<local_server::LocalServer>(local_server::Options{
       .dataDir = dataFolder / "server",
       .wallClock = engine::WallClock::Now,
-      .seed = mode == Mode::Driven ? std::optional(DRIVEN_SEED) : std::nullopt,
+      .seed = mode != Mode::Player ? std::optional(DRIVEN_SEED) : std::nullopt,
   });
   game::Config().serverUrl = server->Url();
 }
@@ -101,25 +97,30 @@ void Application::OpenWindow(engine::PixelSize size) {
 }
 
 void Application::Run() {
-  auto lastFrame = Clock::now();
-  auto due = lastFrame;
+  FramePacer pacer;
+  auto lastFrame = FramePacer::Clock::now();
   while (!engine::Input::QuitWasRequested()) {
     engine::PollWindowEvents(*window);
-    const auto now = Clock::now();
+    pacer.Begin();
+    const auto now = FramePacer::Clock::now();
     const bool played = !IsSuspended();
     if (played) PlayFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-    // A late frame is not made up for.
-    due = std::max(due + FRAME_PERIOD, now);
-    // Where the swap waits for the display, it alone paces the frames: a sleep as well would set them to a
-    // clock of its own, which beside a display that refreshes a little faster skips a refresh now and then.
-    if (!played || !window->WaitsForDisplay()) std::this_thread::sleep_until(due);
+    pacer.End(played, WaitsForDisplay());
   }
 }
 
 void Application::PlayFrame(float realSeconds) {
   engine::Screen::SetWindowSize(window->Size().ToVec2());
   engine.Frame(realSeconds, [this] { renderer->Draw(*window); });
+  Present();
+}
+
+void Application::Present() {
   window->Present();
+}
+
+bool Application::WaitsForDisplay() const {
+  return window->WaitsForDisplay();
 }
 
 void Application::Step(float realSeconds) {

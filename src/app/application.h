@@ -24,6 +24,8 @@ class Application {
     Player,
     /// No window and no sound, and the same dice in every run.
     Driven,
+    /// The same, in a window of its own, to time what a player would see.
+    DrivenInWindow,
   };
 
   /// Throws, with one line for the user, when the game cannot run. The first scene loads in the first frames.
@@ -39,6 +41,10 @@ class Application {
   void Draw();
   /// Draws it and gives the picture.
   engine::Bitmap Capture();
+  /// Shows what was drawn last in the window.
+  void Present();
+  /// Whether `Present` waits for the display's refresh.
+  bool WaitsForDisplay() const;
   /// Replaces the window with one of that size.
   void OpenWindow(engine::PixelSize size);
 

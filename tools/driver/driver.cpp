@@ -48,9 +48,10 @@ int FramesIn(float seconds) {
 Failure::Failure(const std::string& problem)
     : runtime_error(fmt::format("{}. In sight:\n{}", problem, DescribeTree())) {}
 
-Driver::Driver(const app::Settings& settings, WallClock::TimePoint start) {
+Driver::Driver(const app::Settings& settings, WallClock::TimePoint start, bool inWindow) {
   WallClock::UseVirtual(start);
-  application = std::make_unique<app::Application>(settings, app::Application::Mode::Driven);
+  using Mode = app::Application::Mode;
+  application = std::make_unique<app::Application>(settings, inWindow ? Mode::DrivenInWindow : Mode::Driven);
 }
 
 Driver::~Driver() = default;
@@ -186,6 +187,14 @@ Ref<Object> Driver::Show(const std::string& templateName) {
 
 void Driver::Draw() {
   application->Draw();
+}
+
+void Driver::Present() {
+  application->Present();
+}
+
+bool Driver::WaitsForDisplay() const {
+  return application->WaitsForDisplay();
 }
 
 void Driver::SaveShot(const std::filesystem::path& file) {

@@ -33,7 +33,8 @@ class Driver {
  public:
   static constexpr float FRAME = 1.f / 60;
 
-  Driver(const app::Settings& settings, engine::WallClock::TimePoint start);
+  /// `inWindow` shows the game in a window of its own, for timing what a player would see.
+  Driver(const app::Settings& settings, engine::WallClock::TimePoint start, bool inWindow = false);
   virtual ~Driver();
 
   // Start-up.
@@ -112,6 +113,9 @@ class Driver {
   virtual void OnFrame() {}
   /// Draws the game as it stands, which `Step` does not.
   void Draw();
+  /// Shows what was drawn last in the window, if the game has one; see `app::Application::Present`.
+  void Present();
+  bool WaitsForDisplay() const;
 
  private:
   void Advance(float seconds);
