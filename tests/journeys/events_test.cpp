@@ -260,8 +260,10 @@ TEST_F(Journey, TheListRecoversFromMaintenanceAndStrayStatesAndKeepsAJoinWhoseDi
     game.Shot("events_maintenance");
 
     game.Tap("HomeTab");
+    // A list that is empty, or missing, is no maintenance. A missing one is logged.
+    game.AllowError("There is no member 'get_events'");
     traffic.Spoil("get_events", {.body = R"({"data": {"get_events": []}})"});
-    traffic.Spoil("get_events", {.body = R"({"data": {"get_events": []}})"});
+    traffic.Spoil("get_events", {.body = R"({"data": {}})"});
     game.Tap("EventsTab");
     game.Wait(5);
     EXPECT_FALSE(game.Sees("The courses are being prepared*"));

@@ -3,6 +3,7 @@
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/events/event_utility.h"
+#include "game/events/race/modifier_views.h"
 #include "game/events/race/slot_machine.h"
 #include "game/events/views/event_rank.h"
 
@@ -67,6 +68,13 @@ TEST(EventRules, ModifiersAreDrawnByTheirSlotsWeights) {
   // A slalom has no start boost.
   EXPECT_EQ(PickModifier(rows, 2, nullptr, false, 0), &rows[1]);
   EXPECT_EQ(PickModifier(rows, 2, &rows[1], true, 0), nullptr);
+
+  // The reels spin past any of the modifiers, and past none when there are none.
+  const std::vector<EventModifier> icons{{.type = EventModifierTypes::StartBoost}, {}};
+  EXPECT_TRUE(SpinningModifiers({}, 5).empty());
+  const std::vector<const EventModifier*> spun = SpinningModifiers(icons, 5);
+  EXPECT_EQ(spun.size(), 5u);
+  for (const EventModifier* modifier : spun) EXPECT_TRUE(modifier == &icons[0] || modifier == &icons[1]);
 }
 
 }  // namespace

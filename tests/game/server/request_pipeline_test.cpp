@@ -199,7 +199,7 @@ TEST_F(RequestPipeline, MaintenanceAsksForARestartUnlessItsScreenIsUp) {
   GameManager::SetCanRestart(false);
   for (const bool screenIsUp : {true, false}) {
     UIMaintenanceScreen::MaintenanceLoaded = screenIsUp;
-    EXPECT_TRUE(Answer(R"({"data": {}, "maintenance": "Back at noon"})").IsUsable());
+    EXPECT_TRUE(Answer(R"({"data": {}, "Maintenance": "Back at noon"})").IsUsable());
     EXPECT_EQ(GameManager::IsRestartScheduled(), !screenIsUp);
   }
 }
@@ -223,7 +223,7 @@ TEST_F(RequestPipeline, ReadersGiveWholeValuesOrTheirFallback) {
 
 TEST_F(RequestPipeline, ErrorsInAnAnswerVoidItsDataAndReachTheServersLog) {
   EXPECT_FALSE(ServerApi::ReadResult(Answer(R"({"data": {"buy": {"result": true}}, "errors": []})"), "buy"));
-  EXPECT_FALSE(ServerApi::Check(Answer(R"({"errors": [{"message": "No \"gems\""}]})")));
+  EXPECT_FALSE(ServerApi::Check(Answer(R"({"ERRORS": [{"message": "No \"gems\""}]})")));
   RunFor(1);
   EXPECT_THAT(TakeErrors(), ElementsAre(R"(No "gems")"));
   EXPECT_THAT(RemoteLog(server, "__log_php_errors"),

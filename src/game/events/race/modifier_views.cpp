@@ -56,12 +56,18 @@ DESCRIBE(ModifierInfoUI) {
   FIELDS(image, description, tierBronze, tierSilver, tierGold, tiers);
 }
 
+std::vector<const EventModifier*> SpinningModifiers(const std::vector<EventModifier>& modifiers, int count) {
+  std::vector<const EventModifier*> picks;
+  if (modifiers.empty()) return picks;
+  for (int pick = 0; pick < count; ++pick)
+    picks.push_back(&modifiers.at(Random::Shared().Range(0, static_cast<int>(modifiers.size()))));
+  return picks;
+}
+
 void ModifierReel::FillRandom() {
-  const std::vector<EventModifier>& all = GameDataHolder::instance().eventModifiers;
-  for (int count = 0; count < ICONS_PER_SPIN; ++count) {
-    Instantiate<Image>(modifierPrefab, pickedModifier->Owner().Parent())->sprite =
-        all.at(Random::Shared().Range(0, static_cast<int>(all.size()))).icon;
-  }
+  for (const EventModifier* modifier :
+       SpinningModifiers(GameDataHolder::instance().eventModifiers, ICONS_PER_SPIN))
+    Instantiate<Image>(modifierPrefab, pickedModifier->Owner().Parent())->sprite = modifier->icon;
 }
 
 void ModifierReel::FillSlot(const DefinitionEventModifier* picked) {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "game/core/definitions/event_definitions.h"
+#include "game/core/registries/registry_records.h"
 #include "game/prelude.h"
 
 namespace game {
+
+/// `count` modifiers drawn at random to spin past on a reel; none when there are none.
+std::vector<const EventModifier*> SpinningModifiers(const std::vector<EventModifier>& modifiers, int count);
 
 /// One reel of the slot machine, with the name and tier of what it stops on.
 class ModifierReel : public Component {
