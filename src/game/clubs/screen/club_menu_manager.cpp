@@ -16,8 +16,10 @@ void ClubMenuManager::ChangeTab(ClubMenuState state) {
 
 void ClubMenuManager::ShowTab() {
   for (const ScreenTab& tab : screenTabs) {
-    tab.menuItem->SetActive(tab.menuState == currentMenuState);
-    tab.screen->SetActive(tab.menuState == currentMenuState);
+    // A tab may have only its marker in the bar, or only its content.
+    for (const Ref<Object>& part : {tab.menuItem, tab.screen}) {
+      if (part) part->SetActive(tab.menuState == currentMenuState);
+    }
   }
   OnClubMenuChanged.Raise();
 }

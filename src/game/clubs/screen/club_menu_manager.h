@@ -20,7 +20,7 @@ class ClubMenuManager : public Component {
  private:
   struct ScreenTab {
     ClubMenuState menuState = ClubMenuState::CHAT;
-    /// Marks the tab as selected in the bar.
+    /// Marks the tab as selected in the bar. Either of the two may be left out.
     Ref<Object> menuItem;
     Ref<Object> screen;
     RECORD(menuState, menuItem, screen)

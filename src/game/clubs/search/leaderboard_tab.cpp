@@ -37,19 +37,27 @@ DESCRIBE(LeaderboardTab) {
 void LeaderboardTab::OnEnable() {
   for (size_t key = 0; key < ORDERS.size(); ++key) filterLabels.at(key)->text = ORDERS[key].Label();
   HideFilterDropdown();
-  OrderListBy(currentOrderKey);
+  ShowFirstList();
 }
 
-void LeaderboardTab::OnFilterItemClicked(SortingKey key) {
+Task<> LeaderboardTab::ShowFirstList() try {
+  co_await OrderListBy(currentOrderKey);
+} catch (const RequestCanceledException&) {
+  LogCanceled("LeaderboardTab.OnEnable");
+}
+
+Task<> LeaderboardTab::OnFilterItemClicked(SortingKey key) try {
   HideFilterDropdown();
-  OrderListBy(key);
+  co_await OrderListBy(key);
+} catch (const RequestCanceledException&) {
+  LogCanceled("LeaderboardTab.OnFilterItemClicked");
 }
 
 void LeaderboardTab::ToggleFilterDropdown() {
   filterDropdown->SetActive(!filterDropdown->IsActive() && !loading.IsRunning());
 }
 
-Task<> LeaderboardTab::OrderListBy(SortingKey key) try {
+Task<> LeaderboardTab::OrderListBy(SortingKey key) {
   const auto turn = loading.TryBegin();
   if (!turn) co_return;
   currentOrderKey = key;
@@ -69,11 +77,10 @@ Task<> LeaderboardTab::OrderListBy(SortingKey key) try {
     if (key == SortingKey::CARDS) row->ShowCardsGiven();
   }
   if (ownClubId > 0) co_await ShowOwnClub(ownClubId, answer.my_club.front().position);
-} catch (const RequestCanceledException&) {
-  LogCanceled("LeaderboardTab.OnFilterItemClicked");
 }
 
 Task<> LeaderboardTab::ShowOwnClub(int clubId, int position) {
+  co_await EndOfFrame();
   const ClubInfoData club = co_await ClubData::GetClubById(clubId);
   if (!IsAlive()) co_return;
   clubInfoPanel->SetActive(true);

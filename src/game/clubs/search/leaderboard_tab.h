@@ -15,7 +15,9 @@ class LeaderboardTab : public Component {
   void OnEnable() override;
 
  private:
-  void OnFilterItemClicked(SortingKey key);
+  /// Each logs a cancelled load under its own name.
+  Task<> ShowFirstList();
+  Task<> OnFilterItemClicked(SortingKey key);
   void ToggleFilterDropdown();
   void HideFilterDropdown() { filterDropdown->SetActive(false); }
   Task<> OrderListBy(SortingKey key);
