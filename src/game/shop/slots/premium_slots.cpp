@@ -145,8 +145,8 @@ Task<> PremiumCoinSlot::BuyCoins() try {
 }
 
 DESCRIBE(PremiumGemSlot) {
-  FIELDS(amountText, oldAmountText, retentionDaysText, oldAmountContainer, discountTextColor, leftSash,
-         rightSash, badge, countdownCtrl);
+  FIELDS(amountText, oldAmountText, retentionDaysText, oldAmountContainer, discountTextColor,
+         centerImageSmall, leftSash, rightSash, badge, countdownCtrl);
   HANDLERS(OnPremiumSlotClick);
 }
 
@@ -157,6 +157,10 @@ void PremiumGemSlot::InitContents(Ref<UIShopScreen> shopScreen, const PremiumOff
     oldAmountContainer->SetActive(true);
     oldAmountText->text = SeparateThousands(WholeGems(*old));
     amountText->color = discountTextColor;
+    // The former amount takes the room of the large picture's lower part.
+    centerImage->Owner().SetActive(false);
+    centerImageSmall->Owner().SetActive(true);
+    ShowServerPicture(centerImageSmall, data.center_image, "PremiumGemSlot on center_image");
   }
   ShowLabels();
   ShowStatus();

@@ -97,6 +97,8 @@ class PremiumGemSlot : public PremiumSlot {
   Ref<Text> amountText, oldAmountText, retentionDaysText;
   Ref<Object> oldAmountContainer;
   Color discountTextColor;
+  /// Stands in for the centre picture while the former amount is shown.
+  Ref<Image> centerImageSmall;
   Ref<PackLabel> leftSash, rightSash, badge;
   Ref<UITextMeshCountdown> countdownCtrl;
 };
