@@ -13,6 +13,7 @@
 #include "game/shop/purchaser.h"
 #include "game/shop/shop_helpers.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
+#include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
 
 namespace game {
@@ -33,25 +34,32 @@ DESCRIBE(OfferTile) {
   FIELDS(picture, price, buy, info);
 }
 
-void OfferTile::Show(const Offer& offer) {
-  ShowServerPicture(picture, offer.img_body, "OfferUI on img_body");
+Task<> OfferTile::Show(Offer offer) {
   price->text = offer.IsOnSale() ? PriceOf(offer.Product()) : Translate("DailyDBuy");
   buy->interactable = offer.IsOnSale();
   info->SetActive(offer.ChestTier().has_value());
+  co_await ShowServerPicture(picture, offer.img_body, "OfferUI on img_body");
 }
 
 DESCRIBE(OfferUI) {
-  FIELDS(isModal, header, time, tiles, modalChestInfoTemplate);
+  FIELDS(isModal, header, time, body, tiles, modalChestInfoTemplate);
   HANDLERS(OnClickPremiumPurchase, OnClickShowModalChestInfo, OnClickCloseModalOffer);
 }
 
-void OfferUI::Show(OfferData data) {
+Task<> OfferUI::Show(OfferData data) {
   offerData = std::move(data);
-  ShowServerPicture(header, offerData.img_header, "OfferUI on img_header");
-  for (size_t i = 0; i < tiles.size(); ++i) {
+  return ShowLoading(Prepare(), &Owner(), CLEAR);
+}
+
+Task<> OfferUI::Prepare() {
+  // One picture after the other, as the card shows nothing of the offers until all are in.
+  co_await ShowServerPicture(header, offerData.img_header, "OfferUI on img_header");
+  for (size_t i = 0; i < tiles.size() && IsAlive(); ++i) {
     tiles[i]->SetActive(i < offerData.offer_detail.size());
-    if (i < offerData.offer_detail.size()) tiles[i]->Show(offerData.offer_detail[i]);
+    if (i < offerData.offer_detail.size()) co_await tiles[i]->Show(offerData.offer_detail[i]);
   }
+  if (!IsAlive()) co_return;
+  body->SetActive(true);
   ShowTimeLeft(*time, offerData, /*withSpinner=*/true);
 }
 
@@ -100,7 +108,7 @@ Task<> OfferUI::RefreshOfferData() try {
   if (current.empty()) {
     co_await OnClickCloseModalOffer();
   } else {
-    Show(current.front());
+    co_await Show(current.front());
   }
 } catch (const RequestCanceledException&) {
   LogCanceled("OfferUI.RefreshOfferData");

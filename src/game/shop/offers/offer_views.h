@@ -12,7 +12,8 @@ class OfferTile : public Component {
   COMPONENT(OfferTile, Component)
 
  public:
-  void Show(const Offer& offer);
+  /// Ends when the picture is in, or is known to be missing.
+  Task<> Show(Offer offer);
 
  private:
   Ref<Image> picture;
@@ -26,9 +27,12 @@ class OfferUI : public Component {
   COMPONENT(OfferUI, Component)
 
  public:
-  void Show(OfferData data);
+  /// Ends when the card is prepared: its offers show once their pictures are in, and a slow preparation shows
+  /// the spinner over the card.
+  Task<> Show(OfferData data);
 
  private:
+  Task<> Prepare();
   Task<> OnClickPremiumPurchase(size_t i);
   void OnClickShowModalChestInfo(size_t i);
   Task<> OnClickCloseModalOffer();
@@ -38,6 +42,8 @@ class OfferUI : public Component {
   bool isModal = false;
   Ref<Image> header;
   Ref<UITextMeshCountdown> time;
+  /// What waits for the pictures: the offers with their prices and buttons.
+  Ref<Object> body;
   /// The main offer first.
   std::vector<Ref<OfferTile>> tiles;
   Template modalChestInfoTemplate;
