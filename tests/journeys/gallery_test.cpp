@@ -227,6 +227,17 @@ TEST_P(Gallery, AClubFromTheSearchToItsChatAndRoom) {
   });
 }
 
+TEST_P(Gallery, ALossAndItsTip) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    game.StartRace(101);
+    game.Autopilot(0);
+    game.Expect("TipContainer");
+    game.Wait(3);
+    Look(game, "after_race_loss");
+  });
+}
+
 TEST_P(Gallery, TheTutorialsGuidedSteps) {
   Play([&](Session& game) {
     game.StartAsPlayer({.tutorialStep = 3, .chests = {{.tier = 100}}});
