@@ -44,6 +44,13 @@ void KeepAnswer(Context& context, const std::string& repeatKey, const Json& resp
                  context.now);
 }
 
+/// Sign-in answers carry a token, which the server never keeps in the clear: those are answered afresh.
+bool MayKeepAnswer(const Features& features, const graphql::Request& request) {
+  return std::ranges::all_of(request.operations, [&](const graphql::Field& operation) {
+    return features.Find(operation.name, operation.arguments).needsToken;
+  });
+}
+
 }  // namespace
 
 std::string RepeatKey(std::string_view idempotencyKey, std::string_view body) {
@@ -77,7 +84,8 @@ std::string Backend::Answer(const graphql::Request& request, std::optional<int> 
         response["data"][operation.alias] = Resolve(context, operation, trustedUser);
       }
       // A request that changed nothing may as well be answered afresh.
-      if (!repeatKey.empty() && context.db.TotalChanges() != changesBefore)
+      if (!repeatKey.empty() && context.db.TotalChanges() != changesBefore &&
+          MayKeepAnswer(features, request))
         KeepAnswer(context, repeatKey, response);
     });
   } catch (const RequestError& error) {
