@@ -173,14 +173,22 @@ Task<std::shared_ptr<AssetBundle>> GetBundle(std::string name) {
   co_return IsBundleLoaded(name) ? loadedBundles.at(name) : nullptr;
 }
 
-Task<Template> LoadPrefab(std::string bundle, std::string prefabName) {
+Task<Template> LoadPrefab(std::string bundle, std::string prefabName, std::shared_ptr<MyProgress> progress) {
   const std::vector<std::string> dependencies = co_await DependenciesOf(bundle);
   Log::Info("Target bundle '{}' dependencies: [{}]", bundle, fmt::join(dependencies, ", "));
-  for (const std::string& dependency : dependencies) co_await GetBundle(dependency);
+  // Each bundle is a step, the template's own the last.
+  const auto report = [&, steps = static_cast<float>(dependencies.size() + 1)](size_t done) {
+    if (progress) progress->Report(static_cast<float>(done) / steps);
+  };
+  for (size_t done = 0; const std::string& dependency : dependencies) {
+    co_await GetBundle(dependency);
+    report(++done);
+  }
 
   const std::shared_ptr<AssetBundle> loaded = co_await GetBundle(bundle);
   if (!loaded) throw std::runtime_error("Could not load asset bundle " + bundle);
   const Template prefab = loaded->LoadTemplate(prefabName);
+  report(dependencies.size() + 1);
   if (!prefab) Log::Error("Bundle {} does not contain prefab {}", bundle, prefabName);
   co_return prefab;
 }

@@ -46,7 +46,9 @@ bool IsBundleLoaded(const std::string& name);
 /// Downloads and loads the bundle as needed. Null when its file does not load.
 engine::Task<std::shared_ptr<AssetBundle>> GetBundle(std::string name);
 /// Loads a bundle with its dependencies and gives one of its templates; an empty one when it has no such.
-engine::Task<engine::Template> LoadPrefab(std::string bundle, std::string prefabName);
+/// `progress` rises as the bundles load.
+engine::Task<engine::Template> LoadPrefab(std::string bundle, std::string prefabName,
+                                          std::shared_ptr<MyProgress> progress = nullptr);
 /// Assets that are in use outlive their bundle.
 void UnloadBundle(const std::string& name, bool includeDependencies);
 

@@ -35,7 +35,8 @@ Task<Sprite> DownloadTextureFromUrl(std::string url, fs::path file) {
 
 Task<Sprite> GetTextureAsSprite(std::string relPath) {
   if (!File::IsContainedPath(relPath)) co_return NoPicture("'" + relPath + "' is no picture's path.");
-  const fs::path file = Device::PersistentDataPath() / PICTURE_FOLDER / fs::path(relPath).filename();
+  // By the whole path, as pictures of one name may lie in several folders.
+  const fs::path file = Device::PersistentDataPath() / PICTURE_FOLDER / relPath;
   if (loadedTextures.contains(file)) co_return loadedTextures.at(file);
 
   const std::optional<std::string> stored = File::ReadIfExists(file);

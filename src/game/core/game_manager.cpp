@@ -144,8 +144,8 @@ void GameManager::TearDown() {
     if (manager->MainMenuRoot) manager->MainMenuRoot->Destroy();
     manager->DestroyObject();
   }
-  ServerApi::Reset();
   AdMob::Reset();
+  ServerApi::Reset();
   Profile::Reset();
   AssetBundleManager::Reset();
   Scenes::Active()->Root().DestroyChildren();

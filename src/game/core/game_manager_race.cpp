@@ -30,7 +30,7 @@ bool IsBundled(const TrackData& track) {
   return track.loadType == TrackData::TrackLoadType::AssetBundle;
 }
 
-Task<Template> LoadTrackTemplate(TrackData track) {
+Task<Template> LoadTrackTemplate(TrackData track, std::shared_ptr<MyProgress> progress) {
   if (track.prefabName.empty()) {
     Log::Error("Trying to load track with empty prefabName");
     co_return {};
@@ -40,7 +40,8 @@ Task<Template> LoadTrackTemplate(TrackData track) {
     throw DataError("Trying to load track prefab " + track.prefabName + " with empty assetBundleName");
   }
   co_await ShowDownloading(AssetBundleManager::DownloadBundleAndDependencies(track.assetBundleName));
-  const Template prefab = co_await AssetBundleManager::LoadPrefab(track.assetBundleName, track.prefabName);
+  const Template prefab =
+      co_await AssetBundleManager::LoadPrefab(track.assetBundleName, track.prefabName, std::move(progress));
   if (!prefab) throw DataError("The track " + track.trackName + " is not in its bundle");
   co_return prefab;
 }
@@ -104,7 +105,10 @@ Task<Ref<GameplayUI>> GameManager::PlayTrackAsync(const TrackData* track, bool d
 
 Task<Ref<GameplayUI>> GameManager::LoadRace(bool delayStart) {
   const Task<> physics = SkierParameters::DownloadPhysicsSettings();
-  const Template prefab = co_await LoadTrackTemplate(*Track);
+  const auto trackProgress = std::make_shared<MyProgress>();
+  const Task<Template> track = LoadTrackTemplate(*Track, trackProgress);
+  for (; !track.IsDone(); co_await EndOfFrame()) transitionProgress = trackProgress->progress * TRACK_SHARE;
+  const Template prefab = co_await track;
   transitionProgress = prefab ? TRACK_SHARE : 0;
   // Before the scene, so that no failure leaves one half loaded.
   co_await physics;

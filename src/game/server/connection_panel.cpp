@@ -50,7 +50,8 @@ DESCRIBE(ConnectionPanel) {
 }
 
 Task<> ConnectionPanel::Hold::WaitForRetry() {
-  return Acquire(Appear)->WaitAgain();
+  const bool joining = !IsOpen();
+  return Acquire(Appear)->WaitForRetry(joining);
 }
 
 void ConnectionPanel::SendConnectionErrors() {
@@ -66,11 +67,14 @@ void ConnectionPanel::SendConnectionErrors() {
 void ConnectionPanel::OnRetryPressed() {
   Count(RETRIED);
   animator->SetBool("IsConnecting", true);
+  connecting = true;
   ++retryPresses;
 }
 
-Task<> ConnectionPanel::WaitAgain() {
-  animator->SetBool("IsConnecting", false);
+Task<> ConnectionPanel::WaitForRetry(bool joining) {
+  // Whoever joins while a retry runs leaves the look to the retry; only a failure again ends it.
+  animator->SetBool("IsConnecting", joining && connecting);
+  connecting = false;
   co_await WaitUntil([this, presses = retryPresses] { return retryPresses != presses || !IsAlive(); });
 }
 

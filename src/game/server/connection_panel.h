@@ -23,9 +23,12 @@ class ConnectionPanel : public Component {
   void OnRetryPressed();
 
  private:
-  Task<> WaitAgain();
+  /// `joining` is a holder's first wait; the others have failed again.
+  Task<> WaitForRetry(bool joining);
 
   Ref<Animator> animator;
+  /// From a press of Retry until the next wait.
+  bool connecting = false;
   int retryPresses = 0;
 };
 

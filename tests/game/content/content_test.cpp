@@ -186,16 +186,22 @@ TEST_F(Content, NoNameOrEntryLeadsOutsideItsFolder) {
 
 TEST_F(Content, APictureIsFetchedOnceUnlessItsStoredCopyIsDamaged) {
   const std::string picture = Assets::Read("art/icons/check.png");
+  const std::string otherPicture = Assets::Read("art/flags/FRA.png");
   const fs::path stored = Device::PersistentDataPath() / "Pictures";
   File::Write(folder / "content/pictures/offers/new year.png", picture);
-  File::Write(stored / "new year.png", "damaged");
+  File::Write(folder / "content/pictures/other/new year.png", otherPicture);
+  File::Write(stored / "offers/new year.png", "damaged");
   File::Write(stored / "kept.png", picture);
 
-  EXPECT_TRUE(Await(ContentDownloader::GetTextureAsSprite("offers/new year.png")));
-  EXPECT_EQ(File::Read(stored / "new year.png"), picture);
-  EXPECT_TRUE(Await(ContentDownloader::GetTextureAsSprite("other/new year.png")));
+  const Sprite offer = Await(ContentDownloader::GetTextureAsSprite("offers/new year.png"));
+  EXPECT_EQ(File::Read(stored / "offers/new year.png"), picture);
+  // A picture of the same name in another folder is another picture.
+  const Sprite other = Await(ContentDownloader::GetTextureAsSprite("other/new year.png"));
+  EXPECT_EQ(File::Read(stored / "other/new year.png"), otherPicture);
+  EXPECT_TRUE(offer && other && offer != other);
+  EXPECT_EQ(Await(ContentDownloader::GetTextureAsSprite("offers/new year.png")), offer);
   EXPECT_TRUE(Await(ContentDownloader::GetTextureAsSprite("kept.png")));
-  EXPECT_EQ(Traffic().Count(), 1);
+  EXPECT_EQ(Traffic().Count(), 2);
 
   EXPECT_FALSE(Await(ContentDownloader::GetTextureAsSprite("missing.png")));
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("DownloadTextureFromUrl returned null. HTTP 404 URL: ")));

@@ -163,6 +163,7 @@ void UISplashScreen::ShowTip() {
 
 Task<> UISplashScreen::StartServices() {
   NotificationHandler::Initialize();
+  SetLoadProgress(0.35f);
   ConnectionPanel::SendConnectionErrors();
   SetLoadProgress(0.36f);
   co_await NextFrame();
@@ -171,6 +172,7 @@ Task<> UISplashScreen::StartServices() {
     AdMob::Init(Profile::AdVariant, Profile::Consent, /*forceInit=*/false);
     co_await StartSocialAndAttribution();
   }
+  SetLoadProgress(0.38f);
   Purchaser::Initialize();
   SetLoadProgress(0.39f);
 }
