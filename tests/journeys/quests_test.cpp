@@ -39,6 +39,20 @@ TEST_F(Journey, OneQuestADayCanBeReplaced) {
   });
 }
 
+TEST_F(Journey, TheNextQuestsCaptionNeverShowsWithoutItsTime) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 2});
+    game.Tap("DailyQuestButton");
+    game.WaitUntil(
+        [&] {
+          const bool time = game.Sees("NextQuests/TimeText");
+          EXPECT_TRUE(time || !game.Sees("NextQuests/Caption")) << "the caption shows alone";
+          return time;
+        },
+        "the next quests' time");
+  });
+}
+
 TEST_F(Journey, AFinishedQuestIsClaimedForAChest) {
   Play([](Session& game) {
     constexpr int OPEN_THREE_CHESTS = 8;
