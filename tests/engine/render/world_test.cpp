@@ -175,7 +175,7 @@ TEST_F(WorldTest, ASettledPictureIsPaintedASliceAFrameAheadOfAViewThatMovesStead
   // The whole picture is 720 rows.
   EXPECT_EQ(paint(view, 1), 720);
   int painted = 0;
-  for (const float zoom : {1.f, 1.001f, 0.999f}) {
+  for (const float zoom : {1.f, 1.001f, 1.f, 0.999f, 1.001f}) {
     SCOPED_TRACE(zoom);
     for (int frame = 1; frame < 200; ++frame) {
       const int rows = paint(onwards(zoom), 1);
@@ -183,8 +183,8 @@ TEST_F(WorldTest, ASettledPictureIsPaintedASliceAFrameAheadOfAViewThatMovesStead
       painted += rows;
     }
   }
-  // Not once, but more than a whole picture, all in slices.
-  EXPECT_GT(painted, 3 * 720);
+  // Not once, but many pictures, all in slices.
+  EXPECT_GT(painted, 10 * 720);
   // A view that jumps, or a change in what is settled, cannot wait.
   view.focus.y -= 100;
   EXPECT_EQ(paint(view, 1), 720);

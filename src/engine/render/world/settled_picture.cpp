@@ -20,6 +20,10 @@ constexpr int SLICES = 10;
 /// The next picture is begun when the shown one would not serve for this many frames beyond that, so that a
 /// frame that moves the view a little further than the last still finds it done.
 constexpr int SPARE_FRAMES = 2;
+/// A picture is laid for the zoom that the view will be at this many frames after it is done, or for this
+/// much of the tolerance beyond where it will be then, if that is nearer.
+constexpr int ZOOM_LEAD_FRAMES = 2 * SLICES;
+constexpr float ZOOM_LEAD = ZOOM_TOLERANCE / 4;
 
 /// The same scale and slant, with room round the screen that the view can move into, most of it ahead,
 /// where the ground comes from.
@@ -31,24 +35,23 @@ WorldView PictureView(const WorldView& view) {
   return picture;
 }
 
-/// Where the view will be after `frames` more frames that each move it as much as the last did, and after
-/// `zoomFrames` that each zoom it as much.
-WorldView Ahead(const WorldView& view, const std::optional<WorldView>& last, int frames, int zoomFrames) {
+/// Where the view will be after `frames` more frames that each move and zoom it as much as the last did.
+WorldView Ahead(const WorldView& view, const std::optional<WorldView>& last, int frames) {
   if (!last || last->axes != view.axes || last->screen != view.screen) return view;
   WorldView ahead = view;
   ahead.focus += (view.focus - last->focus) * static_cast<float>(frames);
-  ahead.pixelsPerUnit *= std::pow(view.pixelsPerUnit / last->pixelsPerUnit, static_cast<float>(zoomFrames));
+  ahead.pixelsPerUnit *= std::pow(view.pixelsPerUnit / last->pixelsPerUnit, static_cast<float>(frames));
   return ahead;
 }
 
-WorldView Ahead(const WorldView& view, const std::optional<WorldView>& last, int frames) {
-  return Ahead(view, last, frames, frames);
-}
-
-/// Where to lay a picture that will be done in `frames`: where the view will be by then, at the zoom of
-/// halfway there, so that it is in reach also of a zoom that turns back meanwhile.
+/// Where to lay a picture that will be done in `frames`: where the view will be by then, at a zoom a little
+/// beyond in the way that it is going. A zoom that goes on then passes through more of the tolerance before
+/// the picture gives out, and one that turns back still has most of it.
 WorldView Aim(const WorldView& view, const std::optional<WorldView>& last, int frames) {
-  return Ahead(view, last, frames, frames / 2);
+  WorldView aim = Ahead(view, last, frames);
+  const float lead = Ahead(view, last, ZOOM_LEAD_FRAMES).pixelsPerUnit / view.pixelsPerUnit;
+  aim.pixelsPerUnit *= std::clamp(lead, 1 - ZOOM_LEAD, 1 + ZOOM_LEAD);
+  return aim;
 }
 
 }  // namespace
