@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/frame_pacer.h"
+#include "engine/async/waits.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/assets.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/screen.h"
 #include "game/core/game_config.h"
 #include "game/platform/remote_logger.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
 #include "local_server/local_server.h"
 
 namespace app {
@@ -47,6 +50,18 @@ void LoadFirstScene(const std::string& name) {
   if (!engine::Assets::Exists(path))
     throw std::runtime_error(fmt::format("The game's assets have no {}", path));
   engine::Scenes::Load(name);
+}
+
+/// Once the menu is up, tells the player what became of progress that could not be read.
+engine::Task<> TellOfRecovery(local_server::Recovery recovery) {
+  co_await engine::WaitUntil(
+      [] { return engine::Scenes::Find("NewMainMenu") && !engine::Scenes::Find("SplashScreen"); });
+  co_await game::ModalWindow::Show({
+      .bodyText =
+          game::Translate(recovery == local_server::Recovery::Restored ? "ProgressRestored" : "ProgressLost"),
+      .headerText = game::Translate("ProgressTroubleHead"),
+      .firstButtonText = game::Translate("OK"),
+  });
 }
 
 /// Like a phone, the game gets no frames in the background, apart from those that bring it news.
@@ -82,6 +97,8 @@ void Application::StartLocalServer(const std::filesystem::path& dataFolder) {
       .seed = mode != Mode::Player ? std::optional(DRIVEN_SEED) : std::nullopt,
   });
   game::Config().serverUrl = server->Url();
+  if (const local_server::Recovery recovery = server->Recovered(); recovery != local_server::Recovery::None)
+    TellOfRecovery(recovery);
 }
 
 local_server::LocalServer& Application::Server() const {

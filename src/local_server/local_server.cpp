@@ -36,6 +36,10 @@ std::string LocalServer::Url() const {
   return fmt::format("http://{}:{}", options.host, options.port);
 }
 
+Recovery LocalServer::Recovered() const {
+  return backend->Recovered();
+}
+
 void LocalServer::LoadContent() {
   backend->LoadContent();
 }

@@ -18,6 +18,16 @@ class HttpServer;
 struct Account;
 struct Context;
 
+/// What became of a data file that could not be read at the start.
+enum class Recovery {
+  /// It could be read.
+  None,
+  /// It was moved aside, and the copy that the last clean start made took its place.
+  Restored,
+  /// It was moved aside, and there was no copy to take its place.
+  Lost,
+};
+
 /// The folder "content" beside the running program's "bin".
 std::filesystem::path DefaultContentDir();
 
@@ -52,6 +62,9 @@ class LocalServer {
   /// Reads tables and texts, which otherwise the first request does. Throws if they hold a mistake.
   void LoadContent();
   void ChangeSettings(const std::function<void(Settings&)>& change);
+
+  /// What became of the database, if it could not be read at the start.
+  Recovery Recovered() const;
 
   /// Counts requests and makes answers go wrong.
   Traffic& traffic() { return *requests; }

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include "local_server/core/data_files.h"
+
 namespace local_server {
 namespace {
 
@@ -22,11 +24,24 @@ void ForEachSetting(auto& settings, auto visit) {
 }  // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path path) : path(std::move(path)) {
-  if (std::filesystem::exists(this->path)) {
-    Load();
-  } else {
-    Save({});
+  if (this->path.empty()) return;
+  if (std::filesystem::exists(this->path)) LoadOrRestore();
+  if (!std::filesystem::exists(this->path)) Save({});
+  std::filesystem::copy_file(this->path, CopyOf(this->path),
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+/// A file that cannot be read gives way to the copy of the last clean start, or else to the defaults.
+void SettingsFile::LoadOrRestore() {
+  for (bool restored = false;; restored = true) {
+    try {
+      return Load();
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "{}\n", failure.what());
+    }
+    if (restored || RestoreCopy(path) == Recovery::Lost) break;
   }
+  std::filesystem::remove(path);
 }
 
 const Settings& SettingsFile::Current() {

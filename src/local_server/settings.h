@@ -27,7 +27,8 @@ struct Settings {
 /// The settings and the file that holds them. With an empty path they live in memory.
 class SettingsFile {
  public:
-  /// Writes the defaults if there is no file yet; throws if there is one that cannot be read.
+  /// Writes the defaults if there is no file yet. One that cannot be read is moved aside, and the copy that
+  /// the last clean start made, or else the defaults, take its place.
   explicit SettingsFile(std::filesystem::path path);
 
   /// Follows edits of the file. One that cannot be read is reported and changes nothing.
@@ -36,6 +37,7 @@ class SettingsFile {
 
  private:
   void Load();
+  void LoadOrRestore();
 
   std::filesystem::path path;
   std::filesystem::file_time_type lastWrite;

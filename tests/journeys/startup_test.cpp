@@ -1,3 +1,4 @@
+#include <fstream>
 #include <mutex>
 
 #include "engine/input/input.h"
@@ -207,6 +208,22 @@ TEST_F(Startup, ADataResetWipesTheFilesAndKeepsTheAccount) {
     EXPECT_TRUE(DataHolder::ShowReviewWindow());
   });
   Play([&](Session& game) { EXPECT_THAT(SectionsFetchedAtStart(game), IsEmpty()); });
+}
+
+TEST_F(Startup, ADamagedSaveComesBackFromTheLastStartAndTheGameSaysSo) {
+  Play([&](Session& game) { game.StartAsPlayer({.coins = 777}); });
+  // This start keeps a copy with the player in it.
+  Play([&](Session& game) { game.AwaitMenu(); });
+  const std::filesystem::path database = std::filesystem::path(settings.dataDir) / "server" / "server.db";
+  std::fstream(database, std::ios::in | std::ios::out | std::ios::binary) << std::string(100, '!');
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    game.Expect("The saved game could not be read*");
+    game.Shot("progress_restored");
+    game.Tap("OK");
+    EXPECT_EQ(Profile::Money, 777);
+  });
+  EXPECT_TRUE(std::filesystem::exists(database.string() + ".damaged"));
 }
 
 TEST_F(Startup, AFailedLookupOffersToTryAgainAndNeverToRegister) {

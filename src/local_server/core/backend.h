@@ -25,6 +25,7 @@ class Backend {
   void Transact(const std::function<void(Context&)>& work);
   void LoadContent();
   void ChangeSettings(const std::function<void(Settings&)>& change);
+  Recovery Recovered() const { return store.recovery; }
 
  private:
   Json Resolve(Context& context, const graphql::Field& operation, std::optional<int> trustedUser) const;

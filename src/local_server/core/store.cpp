@@ -1,6 +1,10 @@
 #include "local_server/core/store.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include "local_server/core/data_files.h"
 
 namespace local_server {
 namespace {
@@ -22,13 +26,54 @@ Json ToJson(const SQLite::Column& column) {
   return column.getString();
 }
 
+std::unique_ptr<SQLite::Database> Open(const std::string& name) {
+  auto database =
+      std::make_unique<SQLite::Database>(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
+  database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+  return database;
+}
+
+/// Null when the file is damaged. Any other failure, such as another server holding it, is no damage and
+/// throws.
+std::unique_ptr<SQLite::Database> OpenIfSound(const std::filesystem::path& file) {
+  try {
+    std::unique_ptr<SQLite::Database> database = Open(file.string());
+    if (database->execAndGet("PRAGMA quick_check").getString() == "ok") return database;
+  } catch (const SQLite::Exception& failure) {
+    if (failure.getErrorCode() != SQLITE_CORRUPT && failure.getErrorCode() != SQLITE_NOTADB) throw;
+  }
+  return nullptr;
+}
+
+/// With SQLite's backup, into a file of its own that replaces the last copy in one step.
+void KeepCopy(SQLite::Database& database, const std::filesystem::path& copy) {
+  const std::filesystem::path written = copy.string() + ".new";
+  {
+    SQLite::Database target(written.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Backup(target, database).executeStep();
+  }
+  std::filesystem::rename(written, copy);
+}
+
 }  // namespace
 
-Store::Store(const std::filesystem::path& file)
-    : database(std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : file.string(),
-                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                  BUSY_TIMEOUT_MS)) {
-  database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+Store::Store(const std::filesystem::path& file) {
+  if (file.empty()) {
+    database = Open(":memory:");
+    return;
+  }
+  if (std::filesystem::exists(file)) database = OpenIfSound(file);
+  if (!database && std::filesystem::exists(file)) {
+    recovery = RestoreCopy(file);
+    database = OpenIfSound(file);
+    // A damaged copy is no better than none.
+    if (!database && recovery == Recovery::Restored) {
+      std::filesystem::remove(file);
+      recovery = Recovery::Lost;
+    }
+  }
+  if (!database) database = Open(file.string());
+  KeepCopy(*database, CopyOf(file));
 }
 
 Store::~Store() = default;

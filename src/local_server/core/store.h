@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "local_server/core/json.h"
+#include "local_server/local_server.h"
 
 namespace SQLite {
 class Database;
@@ -25,9 +26,13 @@ struct Sql {
 /// are.
 class Store {
  public:
-  /// An empty path keeps the database in memory.
+  /// An empty path keeps the database in memory. A damaged file is moved aside, and the copy that the last
+  /// clean start made takes its place; each clean start makes a new copy.
   explicit Store(const std::filesystem::path& file);
   ~Store();
+
+  /// What became of a file that could not be read.
+  Recovery recovery = Recovery::None;
 
   void CreateTables(Sql statements);
   /// Keeps all that `work` changed or, if it throws, nothing.
