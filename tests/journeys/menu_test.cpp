@@ -36,6 +36,9 @@ TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
     };
     game.Expect("EventsUnlockTooltip/Label");
     expectNothingCovered("at home");
+    game.Tap("Profile/Plate");
+    game.Expect("Profile/Tooltip/Label");
+    expectNothingCovered("with the player's plate explained");
     game.Tap("ShopTab");
     game.Wait(1);
     expectNothingCovered("in the shop");

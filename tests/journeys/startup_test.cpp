@@ -77,6 +77,7 @@ TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
 
     game.Tap("Los geht's!");
     game.Expect("Bitte gib zuerst einen Namen ein.");
+    EXPECT_THAT(game.UnderBubbles(), testing::IsEmpty());
     game.Shot("register_no_name");
     game.Tap("Form/Name");
     game.Type("Zoë");

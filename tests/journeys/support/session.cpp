@@ -46,11 +46,12 @@ int CanvasOrderOf(const engine::Object& object) {
   return 0;
 }
 
-/// Whatever lies under a dialog's shade is out of reach, and so of no concern to a bubble above it.
+/// What lies under another control, or under a dialog's shade, is out of reach there, and so of no concern to
+/// a bubble above it.
 bool IsBehindAnother(const engine::Object& object, engine::Vec2 point) {
   const engine::Ref<engine::Object> front = engine::Pointer::HitAt(point);
-  return front && !front->IsInside(object) && !object.IsInside(*front) &&
-         CanvasOrderOf(*front) > CanvasOrderOf(object);
+  if (!front || front->IsInside(object) || object.IsInside(*front)) return false;
+  return engine::Measure::Enabled<engine::Control>(object) || CanvasOrderOf(*front) > CanvasOrderOf(object);
 }
 
 }  // namespace
