@@ -67,6 +67,13 @@ TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
     game.Tap("Explain");
     game.Expect("Tooltip/Bubble");
     expectNothingCovered("with the club room explained");
+    game.Tap("RoomDialog/Frame/Close");
+    game.Minimise(100);
+    game.Tap("InfoTab");
+    game.Tap("LeaveButton");
+    game.Expect("LeaveNotAllowedToolTip/Label");
+    expectNothingCovered("with a leader who may not leave");
+    game.Shot("club_leader_cannot_leave");
   });
 }
 
