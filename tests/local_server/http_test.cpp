@@ -149,6 +149,12 @@ TEST(Http, ARequestSentAgainWithItsKeyGetsItsFirstAnswerAndIsNotDoneAgain) {
   ChangePlayer(server, account["id_user"], {.gems = 60});
   EXPECT_EQ(post("", buy), std::pair(bought, 0));
   EXPECT_EQ(post("", buy), std::pair(refused, 0)) << "a request without a key is done each time";
+
+  // A sign-in's answer holds a token, which the server keeps only as a digest.
+  const std::string token = post("s", REGISTER).first.at("sec_token");
+  server.Transact([&](Context& context) {
+    EXPECT_FALSE(context.db.Exists("SELECT 1 FROM answered_requests WHERE instr(answer, ?) > 0", token));
+  });
 }
 
 TEST(Http, MaintenanceFollowsTheSettingsFile) {
