@@ -86,12 +86,32 @@ class Paragraph {
     return std::u32string_view(U"!?:;%»").find(text[index].character) != std::u32string_view::npos;
   }
 
-  /// Digits after a space or a dash go on a figure that began with a digit: "20 000", "2-5", "1h 30m".
-  bool ContinuesFigure(size_t index) const {
-    if (!IsDigit(text[index].character)) return false;
+  /// Where the word before the one at `index` begins, past the spaces between them; `index` when there is
+  /// none.
+  size_t PreviousWordStart(size_t index) const {
     size_t start = index;
     while (start > 0 && IsSpace(text[start - 1].character)) --start;
     while (start > 0 && !IsSpace(text[start - 1].character) && text[start - 1].character != '\n') --start;
+    return start;
+  }
+
+  bool IsLoneDash(size_t index) const {
+    return (text[index].character == '-' || text[index].character == U'\u2013') &&
+           (index + 1 == text.size() || IsSpace(text[index + 1].character));
+  }
+
+  bool StartsWithDigitAfterSpaces(size_t index) const {
+    while (index < text.size() && IsSpace(text[index].character)) ++index;
+    return index < text.size() && IsDigit(text[index].character);
+  }
+
+  /// Digits after a space or a dash go on a figure that began with a digit: "20 000", "2-5", "1h 30m", and
+  /// "95 - 105" with its dash.
+  bool ContinuesFigure(size_t index) const {
+    const bool dash = IsLoneDash(index) && StartsWithDigitAfterSpaces(index + 1);
+    if (!dash && !IsDigit(text[index].character)) return false;
+    size_t start = PreviousWordStart(index);
+    if (!dash && start < index && IsLoneDash(start)) start = PreviousWordStart(start);
     return start < index && IsDigit(text[start].character);
   }
 

@@ -47,6 +47,8 @@ TEST_F(TextLayoutTest, KeepsFiguresWholeAndLeavesNoWordAloneWhereItCan) {
       {"win 20 000", "win 20 000", {"win 20 000"}},
       {"win 20 000", "win 20 00", {"win ", "20 000"}},
       {"in 1h 30m", "in 1h 30", {"in ", "1h 30m"}},
+      {"coins 95 - 105", "coins 95 - 1", {"coins ", "95 - 105"}},
+      {"coins 95 - 105", "coins 95", {"coins ", "95 - 105"}},
       {"rank 3 unlocks", "rank 3 unl", {"rank 3 ", "unlocks"}},
       {"more free coins in", "more free coins", {"more free ", "coins in"}},
       {"a b c d e f", "a b c d e", {"a b c d ", "e f"}},
