@@ -206,6 +206,8 @@ TEST_P(Gallery, AClubFromTheSearchToItsChatAndRoom) {
     enter("ClubNameInput", " 2");
     game.Tap("Confirm");
     game.Expect("MessageInput");
+    // The first newcomer arrives and says hello.
+    game.Wait(50);
     Look(game, "club_chat");
     game.Tap("RoomInfo");
     game.Tap("Explain");
