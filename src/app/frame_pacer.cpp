@@ -7,7 +7,7 @@ namespace app {
 void FramePacer::End(bool shown, bool displayWaits) {
   // A late frame is not made up for.
   due = std::max(due + PERIOD, start);
-  if (!shown || !displayWaits) std::this_thread::sleep_until(due);
+  std::this_thread::sleep_until(shown && displayWaits ? start + SHORTEST_PERIOD : due);
 }
 
 }  // namespace app

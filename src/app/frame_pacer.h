@@ -11,6 +11,9 @@ class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
   static constexpr auto PERIOD = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+  /// Faster than any display refreshes: a swap that says it waits and does not, as some drivers do for a
+  /// covered window, is held to this.
+  static constexpr auto SHORTEST_PERIOD = std::chrono::nanoseconds(std::chrono::seconds(1)) / 250;
 
   /// A turn of the loop begins.
   void Begin() { start = Clock::now(); }
