@@ -115,8 +115,8 @@ TEST_F(Startup, ARefusedOrFailedRegistrationCanBeTriedAgain) {
     game.Tap("Form/Name");
     game.Type("A");
     game.Tap("RegisterButton");
-    EXPECT_THAT(game.TextOf("Name/Error/Label"), HasSubstr("at least"));
-    game.ExpectNot("Name/Error/Label");
+    EXPECT_THAT(game.TextOf("NameError/Label"), HasSubstr("at least"));
+    game.ExpectNot("NameError/Label");
 
     game.ExpectError("Out of bibs");
     game.Server().traffic().Spoil("createUser", Fault::Error("Out of bibs"));
