@@ -22,7 +22,6 @@ Frames TimedGame::Measure(int drawEvery, const std::function<void()>& play) {
 
 Shown TimedGame::MeasureShown(const std::function<void()>& play) {
   shownAt.emplace();
-  pacer.Begin();
   play();
   const std::vector<Times> times = *std::exchange(shownAt, std::nullopt);
   Shown shown;
@@ -35,8 +34,6 @@ void TimedGame::ShowFrame() {
   Draw();
   Present();
   shownAt->push_back(Times::Now());
-  pacer.End(true, WaitsForDisplay());
-  pacer.Begin();
 }
 
 void TimedGame::OnFrame() {

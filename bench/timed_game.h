@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/frame_pacer.h"
 #include "bench/meters.h"
 #include "driver/driver.h"
 
@@ -33,15 +32,14 @@ class TimedGame : public driver::Driver {
   /// out, as it also holds whatever `play` does to get ready.
   Frames Measure(int drawEvery, const std::function<void()>& play);
 
-  /// In a game with a window: draws and shows every frame that `play` runs, paced as the game paces them,
-  /// and times them as they come on screen.
+  /// In a game with a window: draws and shows every frame that `play` runs, when the game would show it, and
+  /// times them as they come on screen.
   Shown MeasureShown(const std::function<void()>& play);
 
  private:
   void OnFrame() override;
   void ShowFrame();
 
-  app::FramePacer pacer;
   std::optional<std::vector<Times>> shownAt;
   std::optional<Frames> frames;
   std::optional<Times> frameStart;

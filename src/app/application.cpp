@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include "app/frame_pacer.h"
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -114,15 +113,15 @@ void Application::OpenWindow(engine::PixelSize size) {
 }
 
 void Application::Run() {
-  FramePacer pacer;
   auto lastFrame = FramePacer::Clock::now();
   while (!engine::Input::QuitWasRequested()) {
     engine::PollWindowEvents(*window);
-    pacer.Begin();
     const auto now = FramePacer::Clock::now();
-    const bool played = !IsSuspended();
-    if (played) PlayFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-    pacer.End(played, WaitsForDisplay());
+    if (IsSuspended()) {
+      pacer.AwaitNextTurn();
+    } else {
+      PlayFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    }
   }
 }
 
@@ -133,11 +132,8 @@ void Application::PlayFrame(float realSeconds) {
 }
 
 void Application::Present() {
+  pacer.AwaitShowing(window->WaitsForDisplay(), [this] { window->FinishDrawing(); });
   window->Present();
-}
-
-bool Application::WaitsForDisplay() const {
-  return window->WaitsForDisplay();
 }
 
 void Application::Step(float realSeconds) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/frame_pacer.h"
 #include "app/settings.h"
 #include "engine/audio/speakers.h"
 #include "engine/core/log.h"
@@ -41,10 +42,8 @@ class Application {
   void Draw();
   /// Draws it and gives the picture.
   engine::Bitmap Capture();
-  /// Shows what was drawn last in the window.
+  /// Shows what was drawn last in the window when it is due.
   void Present();
-  /// Whether `Present` waits for the display's refresh.
-  bool WaitsForDisplay() const;
   /// Replaces the window with one of that size.
   void OpenWindow(engine::PixelSize size);
 
@@ -63,6 +62,7 @@ class Application {
   std::optional<engine::Speakers> speakers;
   engine::Engine engine;
   engine::Log::Subscription remoteLog;
+  FramePacer pacer;
 };
 
 }  // namespace app

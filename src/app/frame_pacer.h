@@ -1,11 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace app {
 
-/// Keeps the frames to 60 a second, or, where the swap waits for the display, leaves that to the display. A
-/// sleep beside a swap that waits would set the frames to a clock of their own, which beside a display that
+/// Shows the frames 60 times a second, or, where the swap waits for the display, leaves that to the display.
+/// A sleep beside a swap that waits would set the frames to a clock of their own, which beside a display that
 /// refreshes a little faster skips a refresh now and then, and beside a faster one shows frames unevenly.
 class FramePacer {
  public:
@@ -15,15 +16,18 @@ class FramePacer {
   /// covered window, is held to this.
   static constexpr auto SHORTEST_PERIOD = std::chrono::nanoseconds(std::chrono::seconds(1)) / 250;
 
-  /// A turn of the loop begins.
-  void Begin() { start = Clock::now(); }
+  /// Before a frame is shown, waits until it is due. On its own clock it has `finish` complete the drawing
+  /// first, so that frames come on screen at even intervals however long each took to draw.
+  void AwaitShowing(bool displayWaits, const std::function<void()>& finish);
 
-  /// Waits until the next turn is due, after a frame shown or none.
-  void End(bool shown, bool displayWaits);
+  /// After a turn of the loop that showed nothing, waits until the next is due.
+  void AwaitNextTurn();
 
  private:
-  Clock::time_point start = Clock::now();
-  Clock::time_point due = start;
+  void AwaitDue();
+
+  Clock::time_point due = Clock::now();
+  Clock::time_point shown = due;
 };
 
 }  // namespace app

@@ -193,10 +193,6 @@ void Driver::Present() {
   application->Present();
 }
 
-bool Driver::WaitsForDisplay() const {
-  return application->WaitsForDisplay();
-}
-
 void Driver::SaveShot(const std::filesystem::path& file) {
   application->Capture().SavePng(file);
 }

@@ -113,9 +113,9 @@ class Driver {
   virtual void OnFrame() {}
   /// Draws the game as it stands, which `Step` does not.
   void Draw();
-  /// Shows what was drawn last in the window, if the game has one; see `app::Application::Present`.
+  /// Shows what was drawn last in the window when it is due, as the game does; see
+  /// `app::Application::Present`.
   void Present();
-  bool WaitsForDisplay() const;
 
  private:
   void Advance(float seconds);

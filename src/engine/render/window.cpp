@@ -133,6 +133,11 @@ Bitmap Window::Capture() const {
   return picture;
 }
 
+void Window::FinishDrawing() {
+  const gl::DriverScope driver;
+  glFinish();
+}
+
 void Window::Present() {
   SDL_GL_SwapWindow(window);
 }

@@ -40,6 +40,8 @@ class Window {
   /// What has been drawn since `BeginFrame`.
   Bitmap Capture() const;
 
+  /// Waits until what has been drawn is done, so that `Present` shows it at once.
+  void FinishDrawing();
   /// Shows the frame, waiting for the display's refresh where the driver can.
   void Present();
   /// Whether `Present` waits for the display's refresh, which then paces the frames.
