@@ -37,7 +37,7 @@ std::string PackName(const std::string& productId) {
 void ShowChestLabels(int tier, Text& name, Text& rank) {
   name.text = ChestName(tier);
   ColorByTier(name, tier);
-  rank.text = "RANK: <size=140%>" + TmpIcons::GetRankIcon(Profile::Level);
+  rank.text = Translate("ShopChestRank", {{"%s", TmpIcons::GetRankIcon(Profile::Level)}});
 }
 
 Task<> ReloadAfterPurchase() {

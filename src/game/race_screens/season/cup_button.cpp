@@ -3,6 +3,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
 #include "game/race_screens/season/multiplayer_slide_in_table.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void CupButton::OnDisable() {
 }
 
 void CupButton::SetCupPosition(int position) {
-  cupPosition->text = fmt::format("RANK: <size=130%>{}", position);
+  cupPosition->text = Translate("CupPosition", {{"%s", std::to_string(position)}});
 }
 
 }  // namespace game
