@@ -200,8 +200,14 @@ TEST_F(Clubs, APlayerFoundsAClubEditsItAndManagesItsMembers) {
       game.Expect("ClubInfoPanel");
       game.Tap("Order");
       game.Tap(order);
+      // The own club's row shows the figure that the list is ordered by.
+      if (std::string_view(order) == "ByCards") {
+        game.Expect("ClubInfoCards");
+        EXPECT_FALSE(game.Sees("ClubInfoActivity"));
+      }
     }
     game.Expect("7. night owls 2");
+    EXPECT_FALSE(game.Sees("ClubInfoCards"));
     Look(game, "ranking");
   });
 }

@@ -29,8 +29,8 @@ constexpr std::array ORDERS{Order{"MemberCount", "num_players"}, Order{"DonatedC
 }  // namespace
 
 DESCRIBE(LeaderboardTab) {
-  FIELDS(currentFilterTxt, clubInfoPosition, clubInfoActivity, filterLabels, filterDropdown, viewport,
-         content, clubInfoPanel, clubItemTemplate);
+  FIELDS(currentFilterTxt, clubInfoPosition, clubInfoActivity, clubInfoCards, clubInfoCardsAmount,
+         filterLabels, filterDropdown, viewport, content, clubInfoPanel, clubItemTemplate);
   HANDLERS(OnFilterItemClicked, ToggleFilterDropdown, HideFilterDropdown);
 }
 
@@ -76,16 +76,28 @@ Task<> LeaderboardTab::OrderListBy(SortingKey key) {
     // The members and the points are on every row already.
     if (key == SortingKey::CARDS) row->ShowCardsGiven();
   }
-  if (ownClubId > 0) co_await ShowOwnClub(ownClubId, answer.my_club.front().position);
+  if (ownClubId > 0) co_await ShowOwnClub(ownClubId, answer.my_club.front().position, key);
 }
 
-Task<> LeaderboardTab::ShowOwnClub(int clubId, int position) {
+Task<> LeaderboardTab::ShowOwnClub(int clubId, int position, SortingKey key) {
   co_await EndOfFrame();
   const ClubInfoData club = co_await ClubData::GetClubById(clubId);
   if (!IsAlive()) co_return;
   clubInfoPanel->SetActive(true);
   clubInfoPosition->text = fmt::format("{}. {}", position, RichText::Literal(club.name));
-  clubInfoActivity->text = std::to_string(club.activity_last_7days.value_or(0)) + TmpIcons::star;
+  clubInfoActivity->Owner().SetActive(key != SortingKey::CARDS);
+  clubInfoCards->SetActive(key == SortingKey::CARDS);
+  switch (key) {
+    case SortingKey::MEMBERS:
+      clubInfoActivity->text = fmt::format("{}/{}{}", club.num_players, club.max_players, TmpIcons::club);
+      break;
+    case SortingKey::CARDS:
+      clubInfoCardsAmount->text = std::to_string(club.donated_cards_last_7days.value_or(0));
+      break;
+    case SortingKey::ACTIVITY:
+      clubInfoActivity->text = std::to_string(club.activity_last_7days.value_or(0)) + TmpIcons::star;
+      break;
+  }
 }
 
 }  // namespace game

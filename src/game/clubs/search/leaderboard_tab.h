@@ -21,12 +21,13 @@ class LeaderboardTab : public Component {
   void ToggleFilterDropdown();
   void HideFilterDropdown() { filterDropdown->SetActive(false); }
   Task<> OrderListBy(SortingKey key);
-  Task<> ShowOwnClub(int clubId, int position);
+  /// With the figure that the list is ordered by.
+  Task<> ShowOwnClub(int clubId, int position, SortingKey key);
 
-  Ref<Text> currentFilterTxt, clubInfoPosition, clubInfoActivity;
+  Ref<Text> currentFilterTxt, clubInfoPosition, clubInfoActivity, clubInfoCardsAmount;
   /// By `SortingKey`.
   std::vector<Ref<Text>> filterLabels;
-  Ref<Object> filterDropdown, viewport, content, clubInfoPanel;
+  Ref<Object> filterDropdown, viewport, content, clubInfoPanel, clubInfoCards;
   Template clubItemTemplate;
   SortingKey currentOrderKey = SortingKey::ACTIVITY;
   /// Runs until the rows are placed.
