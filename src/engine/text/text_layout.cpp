@@ -159,12 +159,19 @@ class Paragraph {
 
   /// A paragraph that would end on a word of its own takes one more word down with it, as long as that leaves
   /// more than one word on the line above, or a single word wider than the one that would have ended alone.
+  /// A figure before the word it counts goes down with that word, or both stay: "3 / races" reads as a stray
+  /// number.
   void KeepLastWordsCompany(std::vector<size_t>& ends, float widthInEms) const {
     for (size_t line = 1; line < ends.size(); ++line) {
       const size_t above = line >= 2 ? ends[line - 2] : 0, begin = ends[line - 1], end = ends[line];
       if (!EndsParagraph(end) || EndsParagraph(begin) || WordBefore(end, begin) != begin) continue;
-      const size_t lastWord = WordBefore(begin, above);
-      if (lastWord == above || WidthOf(lastWord, end) > widthInEms) continue;
+      size_t lastWord = WordBefore(begin, above);
+      if (lastWord == above) continue;
+      if (const size_t count = WordBefore(lastWord, above); IsDigit(text[count].character)) {
+        if (count == above) continue;
+        lastWord = count;
+      }
+      if (WidthOf(lastWord, end) > widthInEms) continue;
       if (WordBefore(lastWord, above) != above || WidthOf(above, lastWord) > WidthOf(begin, end))
         ends[line - 1] = lastWord;
     }

@@ -50,6 +50,7 @@ TEST_F(TextLayoutTest, KeepsFiguresWholeAndLeavesNoWordAloneWhereItCan) {
       {"coins 95 - 105", "coins 95 - 1", {"coins ", "95 - 105"}},
       {"coins 95 - 105", "coins 95", {"coins ", "95 - 105"}},
       {"rank 3 unlocks", "rank 3 unl", {"rank 3 ", "unlocks"}},
+      {"now ski 3 runs today", "now ski 3 runs tod", {"now ski ", "3 runs today"}},
       {"more free coins in", "more free coins", {"more free ", "coins in"}},
       {"a b c d e f", "a b c d e", {"a b c d ", "e f"}},
       {"one two\nthree", "one two", {"one two\n", "three"}},
