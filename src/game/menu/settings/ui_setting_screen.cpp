@@ -13,6 +13,7 @@
 #include "game/server/request_canceled_exception.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
@@ -129,8 +130,8 @@ void UISettingScreen::OpenDiscordPolicy() {
 }
 
 void UISettingScreen::ShowAccount() {
-  appVersion->text = "APP ver. " + Config().version;
-  UserID->text = fmt::format("PLAYER ID: {}", Profile::Id);
+  appVersion->text = Translate("SettingsAppVersion", {{"%s", Config().version}});
+  UserID->text = Translate("SettingsPlayerId", {{"%s", std::to_string(Profile::Id)}});
   languageButtonText->text = Languages::GetByCode(Profile::Language).languageName;
 }
 
