@@ -179,6 +179,9 @@ TEST_F(Menu, TabsAndBalancesLeadToTheirScreensAndBackRetracesOneStep) {
 
     game.Tap("DeckTab");
     expectScreen(ScreenName::ProfileDeck);
+    // The rank's bubble does not follow the player to the next screen.
+    game.Wait(0.3);
+    EXPECT_FALSE(game.Sees("*12 / * XP"));
     MainMenu()->ShowScreen(ScreenName::Clubs, {}, /*ignoreInHistory=*/true);
     expectScreen(ScreenName::Clubs);
     MainMenu()->BackButtonHandler();

@@ -98,6 +98,10 @@ void UITopPanel::ShowXPToolTip() {
   toolTip->ShowToolTip();
 }
 
+void UITopPanel::CloseToolTip() {
+  toolTip->CloseToolTip();
+}
+
 void UITopPanel::GoToShop() {
   OpenShop({});
 }

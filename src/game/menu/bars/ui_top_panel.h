@@ -16,6 +16,8 @@ class UITopPanel : public Component {
  public:
   void ShowTopPanel();
   void HideTopPanel() { SetActive(false); }
+  /// The rank's bubble belongs to the screen it was asked on.
+  void CloseToolTip();
   /// Redraws everything from the profile, over the next frames.
   Task<> SetPanelData();
   /// `withoutProfilRefresh` counts a chest that was just won and is not in the profile yet.

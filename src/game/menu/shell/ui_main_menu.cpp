@@ -133,6 +133,7 @@ Routine UIMainMenu::Show(MenuState state) {
 
 // A screen that fails in its own callback must not leave the menu between two screens.
 void UIMainMenu::SwitchTo(Ref<UIMenuScreen> screen, const MenuState& state) {
+  TopPanel->CloseToolTip();
   screen->showTopPanel ? ShowTopPanel() : HideTopPanel();
   if (currentScreen) {
     Guarded([this] { currentScreen->OnBeforeHide(); });

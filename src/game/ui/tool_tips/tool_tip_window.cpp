@@ -38,4 +38,9 @@ void ToolTipWindow::ShowToolTip() {
   animator->SetTrigger("scale");
 }
 
+void ToolTipWindow::CloseToolTip() {
+  // A hidden bubble stays hidden: the fade only touches what is already inactive.
+  animator->Play("Closing");
+}
+
 }  // namespace game

@@ -10,6 +10,8 @@ class ToolTipWindow : public Component {
 
  public:
   void ShowToolTip();
+  /// Lets a bubble that is up fade out now.
+  void CloseToolTip();
 
   const std::string& GetText() const;
   void SetText(std::string text);
