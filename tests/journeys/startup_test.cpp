@@ -71,7 +71,7 @@ TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
     game.WaitUntil([] { return Profile::DataInitialized; }, "the profile");
     EXPECT_THAT(game.TextOf("Loading/Caption"), testing::AnyOfArray(LoadingTips()));
     EXPECT_EQ(Profile::Language, "de");
-    game.Expect("Downloading... *MB");
+    game.Expect("Wird geladen*MB");
     game.AwaitMenu();
     EXPECT_EQ(game.Server().traffic().Count("resortmaps_all"), 1);
 

@@ -148,7 +148,8 @@ Task<> GameManager::RestartTrack(Ref<Object> retryButton) {
 
   PlayTrackAsync(Track, /*delayStart=*/Tutorial->TrackTutorialActive());
   for (; isInTransition; co_await EndOfFrame()) {
-    if (label) label->text = fmt::format("Loading: {:.0f}%", transitionProgress * 100);
+    if (label)
+      label->text = Translate("LoadingPercent", {{"%s", fmt::format("{:.0f}%", transitionProgress * 100)}});
   }
 
   // The button is still there only if the load failed.

@@ -259,8 +259,9 @@ void UISplashScreen::SetLoadProgress(float progress) {
 }
 
 void UISplashScreen::ShowDownloadProgress(double doneBytes, double totalBytes) {
-  downloadingText->text = fmt::format("Downloading... {:.1f}/{:.1f}MB", doneBytes / BYTES_PER_MEGABYTE,
-                                      totalBytes / BYTES_PER_MEGABYTE);
+  downloadingText->text =
+      fmt::format("{} {:.1f}/{:.1f} MB", Localisator::Translate("DownloadingContent", {}, {}, "Downloading…"),
+                  doneBytes / BYTES_PER_MEGABYTE, totalBytes / BYTES_PER_MEGABYTE);
   downloadingSlider->value = totalBytes > 0 ? static_cast<float>(doneBytes / totalBytes) : 0;
   downloadingPercentage->text = Percent(downloadingSlider->value);
 }
