@@ -38,7 +38,8 @@ void OfferAggressive::ShowLevels(const CardData& raced) {
   currentLevel->text = fmt::format("{} {}", Translate("CompareLevel"), row.level);
   nextLevel->text = fmt::format("{} {}", Translate("CompareLevel"), row.level + 1);
   const Purchaser::PriceInfo price = Purchaser::GetProductPriceAndCurrency(offerData.payment_mobile_packes);
-  priceText->text = price.price + " " + price.currency;
+  // The store's price already carries its currency sign, as on the shop's packs.
+  priceText->text = price.price;
   descriptionText->text =
       Translate("OfferMessage2", {{"%s", std::to_string(row.upgrade_amount - raced.amount)}});
   AttributeBar::ShowAll(attributeBars, row);
