@@ -11,6 +11,7 @@
 #include "game/events/event_utility.h"
 #include "game/events/list/events_overview.h"
 #include "game/events/views/event_summary.h"
+#include "game/ui/text/localisator.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -20,7 +21,7 @@ constexpr float UNJOINABLE_ALPHA = 0.5f;
 constexpr Color UNJOINABLE_FOOTER{1, 0, 0, 1};
 
 std::string FeeText(const DefinitionEvents& event) {
-  if (event.entry_fee <= 0 || event.currency == PaymentType::free) return "FREE";
+  if (event.entry_fee <= 0 || event.currency == PaymentType::free) return Translate("EventFree");
   return std::to_string(event.entry_fee) +
          (event.currency == PaymentType::money ? TmpIcons::coin : TmpIcons::gem);
 }
