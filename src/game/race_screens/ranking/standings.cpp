@@ -30,7 +30,7 @@ std::optional<int> PlaceInCup(const RankTable& cup, int userId) {
 
 std::string CupName(int resortId) {
   const Resort* resort = GameDataHolder::GetResort(resortId);
-  return resort ? resort->resortName + " CUP" : "";
+  return resort ? Translate("CupName", {{"%s", resort->resortName}}) : "";
 }
 
 std::string CurrentCupName() {
