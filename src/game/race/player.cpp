@@ -22,7 +22,8 @@ const DefinitionSkill* Player::IdSkillToDefinition(std::optional<int> id) {
 }
 
 std::string Opponent::GetChallengeTime() const {
-  return fmt::format("{}: {}", Localisator::Translate("Time"), GameTimer::ConvertDBTime(finalTime));
+  return fmt::format("{}{} {}", Localisator::Translate("Time"), Localisator::Translate("Colon"),
+                     GameTimer::ConvertDBTime(finalTime));
 }
 
 bool SingleplayerOpponent::isBeaten() const {

@@ -167,8 +167,8 @@ void UpgradeDialog::ShowNextLevel() {
   const char* priceColor = Profile::Money < offer.price ? NOT_ENOUGH_COINS_COLOR : "";
   upgradeButtonPriceTxt->text = fmt::format("{}{}{}", TmpIcons::coin, priceColor, offer.price);
   nextCardLevelTxt->text = LevelText(offer.level + 1);
-  xpReward->text =
-      fmt::format("{}: {}<size=130%>{}", Translate("UpgradeReward"), offer.experience, TmpIcons::star);
+  xpReward->text = fmt::format("{}{} {}<size=130%>{}", Translate("UpgradeReward"), Translate("Colon"),
+                               offer.experience, TmpIcons::star);
   SetUpgradeButtonState(offer.hasCopies);
 }
 

@@ -69,7 +69,7 @@ DESCRIBE(UIProfileDeck) {
 
 void CollectedSkiersBar::SetCollectedEntities(size_t owned, size_t all) {
   collectedSkiersText->text =
-      fmt::format("{}: {} / <size=80%>{}", Translate("CollectionProgress"), owned, all);
+      fmt::format("{}{} {} / <size=80%>{}", Translate("CollectionProgress"), Translate("Colon"), owned, all);
   progressFill->value = InverseLerp(0, static_cast<float>(all), static_cast<float>(owned));
 }
 

@@ -38,7 +38,8 @@ void PlayButton::ShowTooltip() {
 std::string PlayButton::GenerateToolTip() const {
   const int resortId = resortSlider->SelectedItem()->resort->resortId;
   if (IsComingSoon(resortId)) return Translate("SoonTM");
-  return fmt::format("{}: {}<size=140%>{}", Translate("NeedToAdvance"), MissingMedals(resortId), MedalIcon());
+  return fmt::format("{}{} {}<size=140%>{}", Translate("NeedToAdvance"), Translate("Colon"),
+                     MissingMedals(resortId), MedalIcon());
 }
 
 }  // namespace game

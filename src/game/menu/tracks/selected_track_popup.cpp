@@ -31,8 +31,8 @@ void SelectedTrackPopup::Show(Ref<UITracksSliderItem> selected) {
 void SelectedTrackPopup::SetBestTime(const std::optional<std::string>& time) {
   unlockTrackTemplate->SetActive(time && item->unlocked());
   if (!time) return;
-  SelectedTrackBestTime->text =
-      fmt::format("{}: {}", Utf8::ToUpper(Translate("YBTText")), TimeWithoutHours(*time));
+  SelectedTrackBestTime->text = fmt::format("{}{} {}", Utf8::ToUpper(Translate("YBTText")),
+                                            Translate("Colon"), TimeWithoutHours(*time));
 }
 
 void SelectedTrackPopup::LateUpdate() {

@@ -47,8 +47,8 @@ void TrackRankBox::SetTrackRankPosition(int lastPosition, int currentPosition) {
   if (currentPosition == 0) return;
   const int gained = lastPosition - currentPosition;
   playerPositionText->text =
-      fmt::format("{}: {} ({:+}<size=140%>{}</size>)", Translate("AfterRacePosition"), currentPosition,
-                  gained, gained >= 0 ? TmpIcons::upArrow : TmpIcons::downArrow);
+      fmt::format("{}{} {} ({:+}<size=140%>{}</size>)", Translate("AfterRacePosition"), Translate("Colon"),
+                  currentPosition, gained, gained >= 0 ? TmpIcons::upArrow : TmpIcons::downArrow);
 }
 
 void RankPanel::Init() {

@@ -12,7 +12,7 @@ std::string MultiplayerOpponent::GetChallengeText() const {
   const bool isEvent = event && GameManager::Instance()->gameMode == GameMode::Event;
   const int shown =
       isEvent ? std::max(std::min(position, static_cast<int>(event->players.size())), 1) : position;
-  return fmt::format("{}: {}", Translate("YourPosition"), shown);
+  return fmt::format("{}{} {}", Translate("YourPosition"), Translate("Colon"), shown);
 }
 
 Task<std::optional<MpResortData>> ServerApi::GetResortRankingAsync(int resortId) {
