@@ -9,6 +9,7 @@
 #include "game/core/registries/track_holder.h"
 #include "game/race_screens/ranking/resort_info.h"
 #include "game/race_screens/ranking/ui_rank_table_entry.h"
+#include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
@@ -20,7 +21,7 @@ std::string TrackStandingText(int standing) {
 
 std::string CupStandingText(const ResortInfo* resort, int userId) {
   const std::optional<int> place = resort ? PlaceInCup(resort->allOverallTimes, userId) : std::nullopt;
-  return "POS. " + (place ? std::to_string(*place) : DNF);
+  return Translate("CupStanding", {{"%s", place ? std::to_string(*place) : DNF}});
 }
 
 }  // namespace
