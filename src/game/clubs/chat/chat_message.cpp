@@ -35,9 +35,7 @@ void ChatMessage::SetMessage(const MessageData& message, const ClubPlayerData* a
 
 void ChatMessage::UpdateTime() {
   if (data.time == 0) return;
-  const int age = TimeHelper::UnixTime() - data.time;
-  messageTime->text =
-      age < 60 ? Translate("ClubChatJustNow") : Translate("ClubChatTimer", {{"{time}", AgeText(age)}});
+  messageTime->text = Translate("ClubChatTimer", {{"{time}", AgeText(TimeHelper::UnixTime() - data.time)}});
 }
 
 }  // namespace game
