@@ -105,7 +105,7 @@ TEST_F(Journey, WhatIsUpgradedBeforeARaceIsWhatRaces) {
     game.Tap("PlayerView/Skill2");
     game.Tap("List/SkillSlot");
     BuyUpgrade(game, "SkillCard/UpgradeArrow");
-    game.Expect("LVL 2");
+    game.Expect("LVL: 2");
     EXPECT_FALSE(game.Expect("EquipButton")->Get<engine::Button>()->interactable)
         << "it is in the first slot";
     game.Tap("SkillPickerDialog/Close");

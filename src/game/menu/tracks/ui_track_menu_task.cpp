@@ -10,13 +10,12 @@
 #include "game/menu/home/resort_rules.h"
 #include "game/menu/tracks/task_reward_setter.h"
 #include "game/race/game_timer.h"
-#include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
 namespace {
 
-constexpr std::array DIFFICULTY_NAMES{"TaskEasy", "TaskMedium", "TaskHard"};
+constexpr std::array DIFFICULTY_NAMES{"EASY", "MEDIUM", "HARD"};
 
 }  // namespace
 
@@ -56,7 +55,7 @@ void UITrackMenuTask::ShowDifficulty(int numTask) {
   difficultyBackground->SetActive(hasName);
   if (!hasName) return;
   difficultyBackground->sprite = difficultyImages.at(index);
-  difficultyText->text = Translate(DIFFICULTY_NAMES[index]);
+  difficultyText->text = DIFFICULTY_NAMES[index];
 }
 
 void UITrackMenuTask::StartRewardAnimation(Ref<UITrackMenuTaskManager> manager) {

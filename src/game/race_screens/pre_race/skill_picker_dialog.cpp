@@ -99,7 +99,7 @@ void SkillPickerDialog::SetSkillCard(Ref<PreplaySkillSlot> entry) {
   skillCard->SetSkillCard(entry->Data());
   skillCard->ShowProgress();
   skillCard->AddUpgradeButtonCallback([entry] { entry->ShowUpgradeWindow(); });
-  skillLevel->text = fmt::format("{} {}", Translate("Lvl"), row.level);
+  skillLevel->text = fmt::format("LVL: {}", row.level);
   if (const SkillInfo* look = GameDataHolder::GetSkillInfo(row.type)) {
     skillName->text = look->GetTranslatedSkillName();
     skillInfo->text = look->GetTranslatedSkillDescription();

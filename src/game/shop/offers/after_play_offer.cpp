@@ -35,8 +35,8 @@ Task<bool> OfferAggressive::SetUpOffer(IngameOffer offer) {
 void OfferAggressive::ShowLevels(const CardData& raced) {
   const DefinitionCard& row = raced.definition();
   card->SetSkier(raced, /*showProgress=*/true, /*amount=*/-1, /*showUpgrade=*/false);
-  currentLevel->text = fmt::format("{} {}", Translate("CompareLevel"), row.level);
-  nextLevel->text = fmt::format("{} {}", Translate("CompareLevel"), row.level + 1);
+  currentLevel->text = fmt::format("LEVEL {}", row.level);
+  nextLevel->text = fmt::format("LEVEL {}", row.level + 1);
   const Purchaser::PriceInfo price = Purchaser::GetProductPriceAndCurrency(offerData.payment_mobile_packes);
   // The store's price already carries its currency sign, as on the shop's packs.
   priceText->text = price.price;
@@ -67,8 +67,8 @@ bool AfterPlayOfferBox::InitBox(const IngameOffer& data) {
   const DefinitionCard* row = DataHolder::currentUserPlayer->definitionCard();
   if (!row || !RowAtLevel(*row, row->level + 1)) return false;
   offerData = data;
-  currentLevel->text = fmt::format("{} {}", Translate("CompareLevel"), row->level);
-  nextLevel->text = fmt::format("{} {}", Translate("CompareLevel"), row->level + 1);
+  currentLevel->text = fmt::format("LEVEL{}", row->level);
+  nextLevel->text = fmt::format("LEVEL{}", row->level + 1);
   buttonText->text = Translate("OfferButton");
   if (const SkierInfo* skier = GameDataHolder::GetSkier(row->id_skier)) skierImage->sprite = skier->cardImage;
   return true;
