@@ -103,6 +103,34 @@ TEST_F(WorldTest, SceneryInTheSettledPictureStillSortsWithAFigureThatMoves) {
   }
 }
 
+TEST_F(WorldTest, ASettledStillIsPaintedAgainOnlyWhereAFigureLiesUnderIt) {
+  MeshScatter& scatter = *Make("MeshScatter: {}")->Get<MeshScatter>();
+  // A long see-through red box in front of a figure that reaches under its left end only.
+  scatter.Add({.kind = scatter.AddKind(
+                   {.mesh = MeshAsset::FromNode(Node::Parse(
+                        R"({onGround: true, box: [8, 4, 1], at: [0, 2, 0], color: "#ff0000", glow: 1})",
+                        "test.yaml"))}),
+               .position = {20, -36},
+               .tint = Color(1, 1, 1, 0.5f),
+               .castsShadow = false});
+  Make(R"(
+    position: [17, -34, 0]
+    MeshGroup: {castsShadow: false}
+    /Body: {MeshRenderer: {mesh: {onGround: true, box: [1, 5, 1], at: [0, 2.5, 0], color: "#00ff00", glow: 1}}})");
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    Draw();
+    // In front of the figure, half of each.
+    const Pixel over = At({17, -36, -3.5f});
+    EXPECT_NEAR(over.r, 128, 3);
+    EXPECT_NEAR(over.g, 128, 3);
+    // Over the snow, as the picture has it: painted once, not twice.
+    const Pixel alone = At({23, -36, -3.5f});
+    EXPECT_EQ(alone.r, 255);
+    EXPECT_NEAR(alone.g, 128, 3);
+  }
+}
+
 TEST_F(WorldTest, TheGroundIsPaintedOnceForManyFramesWhereverTheViewGoes) {
   // Squares of two units in two colours, and one more added later.
   GroundRenderer& ground = *Make("GroundRenderer: {order: -100}")->Get<GroundRenderer>();

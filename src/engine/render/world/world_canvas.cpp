@@ -35,6 +35,9 @@ Rect BoundsOf(const Quad& quad) {
   return bounds;
 }
 
+/// The empty start of a union.
+constexpr Rect NOTHING{Vec2(INFINITY), Vec2(-INFINITY)};
+
 Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
@@ -188,11 +191,17 @@ void WorldCanvas::PaintTo(Painter& painter) {
   PaintGroups(painter);
 }
 
-bool WorldCanvas::IsPaintedOver(const Group& group) const {
-  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+std::optional<Rect> WorldCanvas::PaintedOver(const Group& group) const {
+  Rect bounds = NOTHING;
   for (size_t i = group.firstQuad; i < group.endQuad; ++i) bounds = Union(bounds, BoundsOf(quads[i]));
-  if (bounds.Intersection(allPainted).IsEmpty()) return false;
-  return std::ranges::any_of(painted, [&](const Rect& rect) { return !rect.Intersection(bounds).IsEmpty(); });
+  if (bounds.Intersection(allPainted).IsEmpty()) return std::nullopt;
+  Rect over = NOTHING;
+  for (const Rect& rect : painted) {
+    if (const Rect both = rect.Intersection(bounds); !both.IsEmpty()) over = Union(over, both);
+  }
+  if (over.IsEmpty()) return std::nullopt;
+  // Whole pixels, and one more round them, so that no pixel that both touch is left out.
+  return Rect{glm::floor(over.min) - 1.f, glm::ceil(over.max) + 1.f};
 }
 
 void WorldCanvas::PaintGroups(Painter& painter) {
@@ -202,12 +211,16 @@ void WorldCanvas::PaintGroups(Painter& painter) {
                            [](const Group& group) { return std::pair(group.order, -group.depth); });
 
   painted.clear();
-  allPainted = {Vec2(INFINITY), Vec2(-INFINITY)};
+  allPainted = NOTHING;
+  const Rect clip = painter.state.clip;
   for (const Group& group : groups) {
-    // Painting a settled still again over nothing new would only thicken its soft edge.
-    if (group.inPicture && !IsPaintedOver(group)) continue;
+    // A settled still is in the picture already: it is painted again only where something painted before
+    // it in this frame lies over it. Anywhere else that would cost pixels and only thicken its soft edge.
+    const std::optional<Rect> over = group.inPicture ? PaintedOver(group) : std::nullopt;
+    if (group.inPicture && !over) continue;
+    painter.state.clip = over ? clip.Intersection(painter.state.transform(*over)) : clip;
     for (size_t i = group.firstQuad; i < group.endQuad; ++i) {
-      painted.push_back(BoundsOf(quads[i]));
+      painted.push_back(over ? BoundsOf(quads[i]).Intersection(*over) : BoundsOf(quads[i]));
       allPainted = Union(allPainted, painted.back());
     }
     const Surface& surface = group.surface;
@@ -222,6 +235,7 @@ void WorldCanvas::PaintGroups(Painter& painter) {
       painter.Polygon(quads[i], region, surface.additive);
     }
   }
+  painter.state.clip = clip;
   painter.state.tiles = false;
 }
 

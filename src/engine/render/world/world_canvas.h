@@ -96,8 +96,8 @@ class WorldCanvas {
   void PaintGroups(Painter& painter);
   /// Whether it is on the screen, and so was added.
   bool AddStamp(const Stamp& stamp, Vec3 position, float scale, Color tint, int order);
-  /// Whether something painted so far in this frame overlaps the group.
-  bool IsPaintedOver(const Group& group) const;
+  /// Round what has been painted so far in this frame where it overlaps the group, if anything has.
+  std::optional<Rect> PaintedOver(const Group& group) const;
   void AddShadow(const Stamp& stamp, Vec3 position, float scale, float strength);
   Figure ShadowOf(std::span<const MeshPiece> pieces) const;
 
