@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -12,7 +13,10 @@
 namespace engine::gl {
 namespace {
 
-constexpr std::string_view SHADER_PREAMBLE = "#version 300 es\nprecision highp float;\n";
+/// Samplers too are of full precision: at the default, low precision, Mesa converts each texel to half floats
+/// and back, which also keeps a plain copy off its rasteriser's fast path.
+constexpr std::string_view SHADER_PREAMBLE =
+    "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 
 unsigned currentContext = 1;
 int drawCalls = 0;
@@ -46,6 +50,21 @@ Handle Compile(GLenum stage, std::string_view body) {
     throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
   }
   return shader;
+}
+
+bool HasBlueFirstTextures() {
+  static unsigned askedIn = 0;
+  static bool has = false;
+  if (askedIn == currentContext) return has;
+  askedIn = currentContext;
+  has = false;
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count && !has; ++i) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    has = name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888";
+  }
+  return has;
 }
 
 const void* BufferOffset(size_t bytes) {
@@ -157,15 +176,22 @@ void Buffer::Draw(size_t firstIndex, size_t count) const {
   CountDrawCall();
 }
 
-Texture::Texture(const Bitmap& bitmap, Sampling sampling) : Texture(bitmap.Size(), bitmap.Data(), sampling) {}
+Texture::Texture(const Bitmap& bitmap, Sampling sampling)
+    : Texture(bitmap.Size(), bitmap.Data(), sampling, Texels::Rgba) {}
 
-Texture::Texture(PixelSize size, Sampling sampling) : Texture(size, nullptr, sampling) {}
+Texture::Texture(PixelSize size, Sampling sampling, Texels texels)
+    : Texture(size, nullptr, sampling, texels) {}
 
-Texture::Texture(PixelSize size, const Pixel* pixels, Sampling sampling)
+Texture::Texture(PixelSize size, const Pixel* pixels, Sampling sampling, Texels texels)
     : texture(Make<glGenTextures, glDeleteTextures>()), size(size) {
   const DriverScope driver;
   Bind();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  if (texels == Texels::AsWindow && HasBlueFirstTextures()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.width, size.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 nullptr);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  }
   const GLint filter = sampling.nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
@@ -204,13 +230,18 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
                   GL_UNSIGNED_BYTE, bitmap.Data());
 }
 
-RenderTarget::RenderTarget(PixelSize size, bool withDepth, Sampling sampling)
-    : picture(size, sampling), framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
+RenderTarget::RenderTarget(PixelSize size, bool withDepth, Sampling sampling, Texels texels)
+    : picture(size, sampling, texels), framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
   const DriverScope driver;
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Name(), 0);
+  // A driver may have blue-first textures that it cannot draw into.
+  if (texels != Texels::Rgba && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    picture = Texture(size, sampling);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Name(), 0);
+  }
   if (withDepth) {
     depth = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());

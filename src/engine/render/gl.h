@@ -91,13 +91,21 @@ struct Sampling {
   bool nearest = false;
 };
 
+/// How the channels of a texel lie in memory.
+enum class Texels {
+  Rgba,
+  /// Blue first, as in the window, where the driver has such textures; a software rasteriser then copies the
+  /// picture to the window row by row instead of pixel by pixel. Only for drawing into.
+  AsWindow,
+};
+
 /// RGBA with linear filtering. A bitmap's top row is at v = 0.
 class Texture {
  public:
   Texture() = default;
   explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
   /// With undefined content.
-  explicit Texture(PixelSize size, Sampling sampling = {});
+  explicit Texture(PixelSize size, Sampling sampling = {}, Texels texels = Texels::Rgba);
 
   explicit operator bool() const { return static_cast<bool>(texture); }
   unsigned Name() const { return texture.Name(); }
@@ -108,7 +116,7 @@ class Texture {
   Texture Enlarged(PixelSize larger, Sampling sampling = {}) const;
 
  private:
-  Texture(PixelSize size, const Pixel* pixels, Sampling sampling);
+  Texture(PixelSize size, const Pixel* pixels, Sampling sampling, Texels texels);
 
   Handle texture;
   PixelSize size;
@@ -118,7 +126,8 @@ class Texture {
 class RenderTarget {
  public:
   RenderTarget() = default;
-  explicit RenderTarget(PixelSize size, bool withDepth = false, Sampling sampling = {});
+  explicit RenderTarget(PixelSize size, bool withDepth = false, Sampling sampling = {},
+                        Texels texels = Texels::Rgba);
 
   explicit operator bool() const { return static_cast<bool>(framebuffer); }
   const Texture& Picture() const { return picture; }

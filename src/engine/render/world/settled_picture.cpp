@@ -106,7 +106,9 @@ void SettledPicture::Painting::Lay(const WorldView& view, size_t newVersion) {
   version = newVersion;
   rowsDone = 0;
   const PixelSize size{RoundToInt(drawnFor->screen.x), RoundToInt(drawnFor->screen.y)};
-  if (!target || target.Size() != size) target = gl::RenderTarget(size, false, {.nearest = true});
+  if (!target || target.Size() != size) {
+    target = gl::RenderTarget(size, false, {.nearest = true}, gl::Texels::AsWindow);
+  }
 }
 
 bool SettledPicture::Painting::Covers(const WorldView& view, size_t wanted) const {
