@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -17,6 +16,9 @@ namespace {
 /// and back, which also keeps a plain copy off its rasteriser's fast path.
 constexpr std::string_view SHADER_PREAMBLE =
     "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+
+/// GL_BGRA_EXT, of the extension that `HasBlueFirstTextures` looks for.
+constexpr GLenum BGRA = 0x80E1;
 
 unsigned currentContext = 1;
 int drawCalls = 0;
@@ -187,8 +189,7 @@ Texture::Texture(PixelSize size, const Pixel* pixels, Sampling sampling, Texels 
   const DriverScope driver;
   Bind();
   if (texels == Texels::AsWindow && HasBlueFirstTextures()) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.width, size.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, BGRA, size.width, size.height, 0, BGRA, GL_UNSIGNED_BYTE, nullptr);
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   }
