@@ -106,6 +106,9 @@ Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource)
     glGetProgramInfoLog(program.Name(), log.size(), nullptr, log.data());
     throw std::runtime_error(fmt::format("A shader does not link: {}", log.data()));
   }
+  // The compiler holds its library of built-in functions, 6 MB with Mesa, until told that it may let it go.
+  // Shaders are few and made once, and the next one takes only a few milliseconds to build it again.
+  glReleaseShaderCompiler();
 }
 
 void Shader::Use() const {
