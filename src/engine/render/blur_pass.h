@@ -12,6 +12,8 @@ class BlurPass {
  public:
   /// `radius` is in pixels. The result covers the screen and is good until the next run.
   TextureRegion Run(PixelSize screen, float radius);
+  /// Frees the targets and the shader until the next run.
+  void Forget() { *this = {}; }
 
  private:
   void CreateResources();

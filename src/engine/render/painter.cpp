@@ -99,6 +99,11 @@ TextureRegion Painter::Find(const Sprite& sprite, float density, bool grayscale)
   return sprite ? pictures->Find(sprite, density, grayscale) : TextureRegion{.opaque = true};
 }
 
+void Painter::Shed(bool few) {
+  pictures->Shed(few);
+  if (few) blur.Forget();
+}
+
 TextureRegion Painter::BlurredScreen(float radius) {
   Flush();
   return blur.Run(screen, radius);

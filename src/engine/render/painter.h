@@ -72,6 +72,9 @@ class Painter {
   float PixelsPerUnit() const { return pixelsPerUnit; }
 
   PictureCache& Pictures() { return *pictures; }
+  /// Lets the pictures go that the screens so far have needed, for a scene that needs `few` or many, and the
+  /// blur's buffers too where few are needed: a scene with a world blurs only while it pauses.
+  void Shed(bool few);
   /// The sprite, ready to be drawn at that many pixels to a unit of its size. Use it before asking for
   /// another.
   TextureRegion Find(const Sprite& sprite, float pixelsPerUnit, bool grayscale = false);

@@ -45,7 +45,7 @@ void Renderer::Draw(Window& window) {
   if (const Ref<Scene> scene = Scenes::Active(); scene != shownScene) {
     // A scene with a world, a race, shows a few glyphs and icons; the menus' pictures would only take its
     // memory.
-    painter.Pictures().Shed(Camera::Current() != nullptr);
+    painter.Shed(Camera::Current() != nullptr);
     shownScene = scene;
   }
 
