@@ -9,6 +9,11 @@ constexpr float LONGEST_SHARED_SIDE = 0.3f, LARGEST_SHARED_AREA = 1 / 48.f;
 /// Large pictures may fill the screen this many times before idle ones are freed.
 constexpr int SCREENS_OF_LARGE_PICTURES = 8;
 
+/// With few pictures, a large picture not drawn for this many frames (2 s at 60 a second) is freed. A race
+/// draws its large pictures only before it starts, in the matchup and the countdown, and they would otherwise
+/// take its memory to the end; anything drawn every frame or every few frames is well within it.
+constexpr int64_t IDLE_FRAMES_OF_FEW_PICTURES = 120;
+
 /// The atlas's size for few pictures, at most. It doubles along its shorter side whenever it is full.
 constexpr PixelSize FIRST_ATLAS{1024, 1024};
 
@@ -63,6 +68,11 @@ PictureCache::PictureCache(PixelSize largestAtlas, std::function<void()> beforeR
     : largestAtlas(largestAtlas), atlas(largestAtlas), beforeReuse(std::move(beforeReuse)) {}
 
 void PictureCache::BeginFrame(PixelSize screen) {
+  if (fewPictures) {
+    std::erase_if(largePictures, [&](const auto& entry) {
+      return frame - entry.second.lastFrame > IDLE_FRAMES_OF_FEW_PICTURES;
+    });
+  }
   int64_t pixels = 0;
   for (const auto& [key, picture] : largePictures) pixels += Area(picture.texture.Size());
   while (pixels > int64_t{Area(screen)} * SCREENS_OF_LARGE_PICTURES) {
@@ -77,6 +87,7 @@ void PictureCache::BeginFrame(PixelSize screen) {
 
 void PictureCache::Shed(bool fewPictures) {
   beforeReuse();
+  this->fewPictures = fewPictures;
   largePictures.clear();
   ForgetSmallPictures();
   const PixelSize size = fewPictures ? FirstAtlas(largestAtlas) : largestAtlas;

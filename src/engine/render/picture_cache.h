@@ -28,9 +28,11 @@ class PictureCache {
 
   PixelSize LargestAtlas() const { return largestAtlas; }
 
-  /// Frees the large pictures that have gone unused longest, once there are too many.
+  /// Frees the large pictures that have gone unused longest, once there are too many, and with few pictures
+  /// those that have gone unused for a while.
   void BeginFrame(PixelSize screen);
-  /// Forgets every picture, for other screens. With `fewPictures` the atlas starts small.
+  /// Forgets every picture, for other screens. With `fewPictures` the atlas starts small and large pictures
+  /// are kept only while they are drawn.
   void Shed(bool fewPictures);
 
   /// `pixelsPerUnit` is how large the sprite is drawn.
@@ -38,6 +40,8 @@ class PictureCache {
   GlyphRegion Find(const Glyph& glyph, const GlyphRaster& raster);
 
   const Atlas& SharedAtlas() const { return atlas; }
+  /// How many pictures have a texture of their own.
+  size_t LargePictureCount() const { return largePictures.size(); }
 
  private:
   /// Which picture, and which rendering of it.
@@ -66,6 +70,7 @@ class PictureCache {
   std::unordered_map<Key, GlyphRegion, KeyHash> glyphs;
   std::unordered_map<Key, LargePicture, KeyHash> largePictures;
   int64_t frame = 0;
+  bool fewPictures = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/data/assets.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/window.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
@@ -146,6 +147,23 @@ TEST_F(RendererTest, AScreenWithAWorldStartsWithASmallAtlasThatGrowsWithoutLosin
   Draw();
   EXPECT_NE(coin, DARK);
   EXPECT_EQ(At(0, 700), coin);
+}
+
+TEST_F(RendererTest, AScreenWithAWorldFreesTheLargePicturesThatItNoLongerDrawsAndMenusKeepThem) {
+  const Sprite once = Sprite::Load("flags/FRA"), always = Sprite::Load("flags/GBR");
+  for (const bool world : {true, false}) {
+    // Flags do not fit in so small an atlas.
+    PictureCache pictures({256, 256}, [] {});
+    pictures.Shed(world);
+    // Five seconds at 60 frames a second.
+    for (int frame = 0; frame < 300; ++frame) {
+      pictures.BeginFrame(window.Size());
+      if (frame == 0) pictures.Find(once, 1, false);
+      pictures.Find(always, 1, false);
+    }
+    pictures.BeginFrame(window.Size());
+    EXPECT_EQ(pictures.LargePictureCount(), world ? 1 : 2) << (world ? "world" : "menu");
+  }
 }
 
 TEST_F(RendererTest, TakesOnlyWholePicturesOfASensibleSizeFromDownloads) {
