@@ -10,6 +10,11 @@
 namespace engine {
 namespace {
 
+/// The effects last up to 4 s (the terrain loops) and some come at every gate or change of snow, so they stay
+/// read and no race frame waits on a file. Music and ambience last 8 s and more, and each loops behind one
+/// screen (the wind before the start and in the pause), so they are read again when next started instead.
+constexpr size_t LONGEST_KEPT_SAMPLES = 6 * Sound::SAMPLE_RATE;
+
 std::string PathOf(std::string_view name) {
   return fmt::format("sounds/{}.wav", name);
 }
@@ -33,7 +38,10 @@ Sound::Samples DecodeWav(const std::string& file, std::string_view name) {
 struct Sound::Data {
   std::string name;
   std::shared_ptr<const AssetSource> source;
-  std::shared_ptr<const Samples> samples;
+  /// Alive while anything holds them: a voice, or `kept`.
+  std::weak_ptr<const Samples> samples;
+  /// A short recording's samples, held between plays.
+  std::shared_ptr<const Samples> kept;
 };
 
 Sound Sound::Load(std::string_view name) {
@@ -62,19 +70,20 @@ std::string_view Sound::Name() const {
 
 std::shared_ptr<const Sound::Samples> Sound::LoadSamples() const {
   if (!data) return std::make_shared<const Samples>();
-  if (!data->samples) {
-    const std::string file = data->source->Read(PathOf(data->name)).value_or("");
-    data->samples = std::make_shared<const Samples>(DecodeWav(file, data->name));
-  }
-  return data->samples;
+  if (auto samples = data->samples.lock()) return samples;
+  const std::string file = data->source->Read(PathOf(data->name)).value_or("");
+  auto samples = std::make_shared<const Samples>(DecodeWav(file, data->name));
+  data->samples = samples;
+  if (samples->size() <= LONGEST_KEPT_SAMPLES) data->kept = samples;
+  return samples;
 }
 
 void Sound::UnloadSamples() const {
-  if (data) data->samples.reset();
+  if (data) data->kept.reset();
 }
 
 bool Sound::HasSamples() const {
-  return data && data->samples;
+  return data && !data->samples.expired();
 }
 
 }  // namespace engine

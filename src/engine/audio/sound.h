@@ -9,7 +9,8 @@ namespace engine {
 
 struct Node;
 
-/// A recording. Copies share it, and its samples are read only when it is first heard.
+/// A recording. Copies share it, and its samples are read only when it is heard. A short one keeps them from
+/// then on; a long one keeps them only while something plays it.
 class Sound {
  public:
   static constexpr int SAMPLE_RATE = 44100;
@@ -30,8 +31,9 @@ class Sound {
 
   /// Reads them if need be. Throws when the file is damaged.
   std::shared_ptr<const Samples> LoadSamples() const;
-  /// Frees the samples once nothing plays them. They are read again when next needed.
+  /// Frees a short recording's samples too, once nothing plays them. They are read again when next needed.
   void UnloadSamples() const;
+  /// Whether the samples are in memory: kept, or held by what plays them.
   bool HasSamples() const;
 
  private:

@@ -78,6 +78,23 @@ TEST_F(Audio, NoPackedSoundClipsOrClicksWhereItsEndsMeet) {
   }
 }
 
+TEST_F(Audio, ALongRecordingKeepsItsSamplesOnlyWhileItPlays) {
+  Mixer mixer;
+  const Sound wind = Sound::Load("wind"), skiing = Sound::Load("skiing");
+  mixer.Play(skiing.LoadSamples(), /*loop=*/false, 1, /*pitch=*/8);
+  const auto voice = mixer.Play(wind.LoadSamples(), /*loop=*/true, 1, 1);
+  voice.lock()->paused = true;
+  Render(mixer, Sound::SAMPLE_RATE);
+  EXPECT_TRUE(wind.HasSamples()) << "a paused loop goes on later";
+
+  voice.lock()->stopped = true;
+  Render(mixer, TENTH);
+  EXPECT_FALSE(wind.HasSamples());
+  EXPECT_TRUE(skiing.HasSamples()) << "an effect stays read after it ends";
+  EXPECT_FALSE(mixer.Play(wind.LoadSamples(), /*loop=*/true, 1, 1).expired());
+  EXPECT_TRUE(wind.HasSamples());
+}
+
 TEST_F(Audio, SamplesAreReadOnlyWhenThereIsADevice) {
   const Sound click = Sound::Load("button_click");
   const Ref<AudioSource> source = Make("AudioSource: {}")->Get<AudioSource>();
