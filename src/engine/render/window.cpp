@@ -24,10 +24,11 @@ bool IsDriverInvisible() {
   return driver == OFFSCREEN_DRIVER || driver == "dummy";
 }
 
-/// Mesa's software rasteriser starts a thread for every processor. For a window of our size, more than four
-/// spend more processor time and make a frame hardly any sooner. A setting of the user's own stays.
+/// Mesa's software rasteriser starts a thread for every processor. Every thread it wakes for a frame costs
+/// processor time of its own, and two draw a race frame in well under half its time at our size, so a
+/// frame is no later with two. A setting of the user's own stays.
 void LimitRasteriserThreads() {
-  if (SDL_GetCPUCount() > 4) SDL_setenv("LP_NUM_THREADS", "4", 0);
+  if (SDL_GetCPUCount() > 2) SDL_setenv("LP_NUM_THREADS", "2", 0);
 }
 
 void StartVideo(bool offscreen) {
