@@ -13,22 +13,26 @@ void AudioSource::Play(const Sound& newClip) {
   const bool resumes = state == State::Paused && (!newClip || newClip == clip);
   if (newClip) clip = newClip;
   if (!clip) return;
-  if (const auto voice = loopVoice.lock()) {
-    voice->paused = false;
-    voice->stopped = !resumes;
+  double from = 0;
+  if (loopVoice) {
+    loopVoice->stopped = true;
+    if (resumes) from = loopVoice->position;
   }
-  if (!resumes) loopVoice = StartVoice(clip, /*loop=*/true);
+  if (!resumes) OnAnyPlay.Raise(clip);
+  loopVoice = StartVoice(clip, /*loop=*/true, from).lock();
   state = State::Playing;
 }
 
 void AudioSource::Pause() {
   if (state != State::Playing) return;
   state = State::Paused;
-  if (const auto voice = loopVoice.lock()) voice->paused = true;
+  // The voice fades out and lets a long recording's samples go; `Play` goes on from where it stopped.
+  if (loopVoice) loopVoice->stopped = true;
 }
 
 void AudioSource::Stop() {
   state = State::Stopped;
+  loopVoice.reset();
   for (const auto& held : std::exchange(voices, {})) {
     if (const auto voice = held.lock()) voice->stopped = true;
   }
@@ -39,7 +43,9 @@ void AudioSource::Stop(const Sound& expectedClip) {
 }
 
 void AudioSource::PlayOneShot(const Sound& sound) {
-  if (sound) StartVoice(sound, /*loop=*/false);
+  if (!sound) return;
+  OnAnyPlay.Raise(sound);
+  StartVoice(sound, /*loop=*/false);
 }
 
 void AudioSource::OnApplicationPause(bool paused) {
@@ -47,11 +53,10 @@ void AudioSource::OnApplicationPause(bool paused) {
   SteerVoices();
 }
 
-std::weak_ptr<Mixer::Voice> AudioSource::StartVoice(const Sound& sound, bool loop) {
-  OnAnyPlay.Raise(sound);
+std::weak_ptr<Mixer::Voice> AudioSource::StartVoice(const Sound& sound, bool loop, double from) {
   Mixer* mixer = Speakers::Output();
   if (!mixer) return {};
-  return voices.emplace_back(mixer->Play(sound.LoadSamples(), loop, AudibleVolume(), pitch));
+  return voices.emplace_back(mixer->Play(sound.LoadSamples(), loop, AudibleVolume(), pitch, from));
 }
 
 void AudioSource::SteerVoices() {

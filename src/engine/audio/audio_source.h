@@ -41,13 +41,14 @@ class AudioSource : public Component {
  private:
   enum class State { Stopped, Playing, Paused };
 
-  std::weak_ptr<Mixer::Voice> StartVoice(const Sound& sound, bool loop);
+  std::weak_ptr<Mixer::Voice> StartVoice(const Sound& sound, bool loop, double from = 0);
   void SteerVoices();
   float AudibleVolume() const { return mute || inBackground ? 0 : volume; }
 
   State state = State::Stopped;
   bool inBackground = false;
-  std::weak_ptr<Mixer::Voice> loopVoice;
+  /// Also kept once it has faded out after a pause, to tell where to go on from.
+  std::shared_ptr<Mixer::Voice> loopVoice;
   /// The loop's too.
   std::vector<std::weak_ptr<Mixer::Voice>> voices;
 };

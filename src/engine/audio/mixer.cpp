@@ -22,11 +22,12 @@ float Limit(float sample) {
 }  // namespace
 
 std::weak_ptr<Mixer::Voice> Mixer::Play(std::shared_ptr<const Sound::Samples> samples, bool loop,
-                                        float volume, float pitch) {
+                                        float volume, float pitch, double from) {
   if (samples->empty()) return {};
   const auto voice = std::make_shared<Voice>();
   voice->volume = volume;
   voice->pitch = pitch;
+  voice->position = std::fmod(std::max(from, 0.), static_cast<double>(samples->size()));
   // A one-shot keeps its own attack; a loop has none, so it fades in.
   const float level = loop ? 0 : volume;
   const std::lock_guard lock(mutex);
@@ -45,15 +46,19 @@ void Mixer::Render(std::span<float> output) {
 
 bool Mixer::Playback::AddTo(std::span<float> output) {
   const bool stopped = voice->stopped;
-  const bool halting = stopped || voice->paused;
-  const float target = halting ? 0 : voice->volume.load();
+  const float target = stopped ? 0 : voice->volume.load();
   const double step = std::max(voice->pitch.load(), 0.f);
   const Sound::Samples& wave = *samples;
   const auto length = static_cast<double>(wave.size());
+  double position = voice->position;
+  bool sounding = true;
 
   for (float& sample : output) {
     level += std::clamp(target - level, -FADE_PER_SAMPLE, FADE_PER_SAMPLE);
-    if (halting && level == 0) return !stopped;
+    if (stopped && level == 0) {
+      sounding = false;
+      break;
+    }
     const auto index = static_cast<size_t>(position);
     const float here = wave[index];
     const float next = wave[(index + 1) % wave.size()];
@@ -61,10 +66,14 @@ bool Mixer::Playback::AddTo(std::span<float> output) {
               FULL_SCALE;
     position += step;
     if (position < length) continue;
-    if (!loop) return false;
+    if (!loop) {
+      sounding = false;
+      break;
+    }
     position = std::fmod(position, length);
   }
-  return true;
+  voice->position = position;
+  return sounding;
 }
 
 }  // namespace engine

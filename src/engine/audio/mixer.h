@@ -16,16 +16,18 @@ class Mixer {
     std::atomic<float> volume = 1;
     /// Playback speed: 2 is an octave up.
     std::atomic<float> pitch = 1;
-    std::atomic<bool> paused = false;
     std::atomic<bool> stopped = false;
+    /// Where in its samples the sound is, as of the last mix.
+    std::atomic<double> position = 0;
   };
 
   Mixer() = default;
   Mixer(const Mixer&) = delete;
 
-  /// The voice expires when its sound has ended, or has been stopped and has faded out.
+  /// Plays from sample `from`. The voice expires when its sound has ended, or has been stopped and has faded
+  /// out; then the mixer lets the samples go.
   std::weak_ptr<Voice> Play(std::shared_ptr<const Sound::Samples> samples, bool loop, float volume,
-                            float pitch);
+                            float pitch, double from = 0);
 
   /// Fills `output` with the next mono samples. However many sounds play, they stay within -1..1.
   void Render(std::span<float> output);
@@ -36,7 +38,6 @@ class Mixer {
     std::shared_ptr<const Sound::Samples> samples;
     bool loop = false;
     float level = 0;
-    double position = 0;
 
     /// False once there is nothing more to hear.
     bool AddTo(std::span<float> output);

@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include <thread>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/speakers.h"
 #include "engine/data/assets.h"
@@ -42,22 +44,26 @@ TEST(Mixer, OneShotsAddUpEndAndNeverClip) {
   EXPECT_THAT(Render(mixer, 10), testing::Each(testing::AllOf(testing::Gt(0.9f), testing::Lt(1))));
 }
 
-TEST(Mixer, ALoopFadesInPausesAndStopsWithoutAClick) {
+TEST(Mixer, ALoopFadesInStopsAndGoesOnFromWhereItWasWithoutAClick) {
   Mixer mixer;
-  const auto voice = mixer.Play(Steady(7), true, 1, 1);
+  const auto first = mixer.Play(Steady(Sound::SAMPLE_RATE), true, 1, 1).lock();
   std::vector<float> heard{0};
   const auto listen = [&] {
     std::ranges::copy(Render(mixer, TENTH), std::back_inserter(heard));
     return heard.back();
   };
   EXPECT_EQ(listen(), 0.5f);
-  voice.lock()->paused = true;
+  first->stopped = true;
   EXPECT_EQ(listen(), 0);
-  voice.lock()->paused = false;
+  EXPECT_EQ(first.use_count(), 1) << "the mixer has let it go";
+  const double stoppedAt = first->position;
+  EXPECT_GT(stoppedAt, TENTH);
+
+  const auto second = mixer.Play(Steady(Sound::SAMPLE_RATE), true, 1, 1, stoppedAt).lock();
   EXPECT_EQ(listen(), 0.5f);
-  voice.lock()->stopped = true;
+  EXPECT_EQ(second->position, stoppedAt + TENTH);
+  second->stopped = true;
   EXPECT_EQ(listen(), 0);
-  EXPECT_TRUE(voice.expired());
   EXPECT_LT(LargestStep(heard), 0.001f);
 }
 
@@ -78,21 +84,30 @@ TEST_F(Audio, NoPackedSoundClipsOrClicksWhereItsEndsMeet) {
   }
 }
 
-TEST_F(Audio, ALongRecordingKeepsItsSamplesOnlyWhileItPlays) {
-  Mixer mixer;
+TEST_F(Audio, ALongRecordingKeepsItsSamplesOnlyWhileItIsHeard) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const Speakers speakers;
   const Sound wind = Sound::Load("wind"), skiing = Sound::Load("skiing");
-  mixer.Play(skiing.LoadSamples(), /*loop=*/false, 1, /*pitch=*/8);
-  const auto voice = mixer.Play(wind.LoadSamples(), /*loop=*/true, 1, 1);
-  voice.lock()->paused = true;
-  Render(mixer, Sound::SAMPLE_RATE);
-  EXPECT_TRUE(wind.HasSamples()) << "a paused loop goes on later";
-
-  voice.lock()->stopped = true;
-  Render(mixer, TENTH);
-  EXPECT_FALSE(wind.HasSamples());
+  int starts = 0;
+  AudioSource::OnAnyPlay.Add(this, [&](const Sound&) { ++starts; });
+  const Ref<AudioSource> source = Make("AudioSource: {}")->Get<AudioSource>();
+  source->PlayOneShot(skiing);
+  source->Play(wind);
+  source->Pause();
+  const auto waitUntil = [](auto done) {
+    for (int tries = 0; tries < 200 && !done(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+  };
+  EXPECT_TRUE(waitUntil([&] { return !wind.HasSamples(); })) << "a paused loop lets its samples go";
   EXPECT_TRUE(skiing.HasSamples()) << "an effect stays read after it ends";
-  EXPECT_FALSE(mixer.Play(wind.LoadSamples(), /*loop=*/true, 1, 1).expired());
+
+  source->Play();
   EXPECT_TRUE(wind.HasSamples());
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(starts, 2) << "going on is no new start";
+  source->Stop();
+  EXPECT_TRUE(waitUntil([&] { return !wind.HasSamples(); }));
+  AudioSource::OnAnyPlay.RemoveAll(this);
 }
 
 TEST_F(Audio, SamplesAreReadOnlyWhenThereIsADevice) {
