@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 enum class Mood { Calm, VeryCross = 4 };
 
@@ -123,6 +124,33 @@ TEST_F(Templates, AHeldSceneWaitsAndASingleLoadKeepsOnlyWhatAskedToStay) {
   EXPECT_TRUE(kept);
   EXPECT_FALSE(lost);
   EXPECT_EQ(Scenes::Loaded().size(), 1u);
+}
+
+TEST_F(Templates, ASceneChangeForgetsTheTemplatesThatNothingElseHolds) {
+  struct CountedReads : MemoryAssets {
+    using MemoryAssets::MemoryAssets;
+    std::optional<std::string> Read(const std::string& path) const override {
+      ++reads[path];
+      return MemoryAssets::Read(path);
+    }
+    mutable std::map<std::string, int> reads;
+  };
+  const auto assets = std::make_shared<CountedReads>(MemoryAssets::Files{
+      {"templates/held.yaml", "{}"}, {"templates/loose.yaml", "{}"}, {"scenes/Slope.yaml", "{/Hill: {}}"}});
+  Assets::Mount(assets);
+  const Template held = Template::Load("held");
+  Template::Load("loose");
+  Frames();
+  Template::Load("held");
+  Template::Load("loose");
+  EXPECT_THAT(assets->reads, ElementsAre(Pair("templates/held.yaml", 1), Pair("templates/loose.yaml", 1)));
+
+  Scenes::Load("Slope");
+  Frames(3);
+  Template::Load("held");
+  Template::Load("loose");
+  EXPECT_THAT(assets->reads, ElementsAre(Pair("scenes/Slope.yaml", 1), Pair("templates/held.yaml", 1),
+                                         Pair("templates/loose.yaml", 2)));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <ranges>
 #include <set>
-#include <sstream>
 
 #include "engine/data/node.h"
 
@@ -22,11 +21,12 @@ bool FolderSource::Contains(const std::string& path) const {
 
 std::optional<std::string> FolderSource::Read(const std::string& path) const {
   if (!Contains(path)) return std::nullopt;
-  const std::ifstream file(folder / path, std::ios::binary);
+  // Read at its size: a stream that grows as it reads holds up to twice the file, the music's included.
+  std::ifstream file(folder / path, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
+  if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
 }
 
 std::vector<std::string> FolderSource::Paths() const {

@@ -6,8 +6,9 @@ namespace {
 /// A picture shares the atlas when it takes no more than these fractions of its width and area.
 constexpr float LONGEST_SHARED_SIDE = 0.3f, LARGEST_SHARED_AREA = 1 / 48.f;
 
-/// Large pictures may fill the screen this many times before idle ones are freed.
-constexpr int SCREENS_OF_LARGE_PICTURES = 8;
+/// Large pictures may fill the screen this many times before idle ones are freed. The home screen draws
+/// most, a resort's panorama in four layers and two resorts' cards: five screens and a little more.
+constexpr int SCREENS_OF_LARGE_PICTURES = 5;
 
 /// With few pictures, a large picture not drawn for this many frames (2 s at 60 a second) is freed. A race
 /// draws its large pictures only before it starts, in the matchup and the countdown, and they would otherwise

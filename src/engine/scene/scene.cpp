@@ -45,13 +45,15 @@ void Remove(Ref<Scene> scene) {
   std::erase_if(loaded, [](const auto& other) { return !other->IsAlive(); });
 }
 
-void Activate(const PendingLoad& load) {
+void Activate(PendingLoad& load) {
   if (load.mode == LoadMode::Single) {
     for (const Ref<Scene>& old : Loaded()) Remove(old);
   }
   changed = true;
   const Ref<Scene> scene = loaded.emplace_back(std::make_shared<Scene>(load.name)).get();
-  load.contents.InstantiateChildren(scene->Root());
+  std::exchange(load.contents, {}).InstantiateChildren(scene->Root());
+  // The scene's file, and what only the scenes before needed, is read again if it is asked for again.
+  if (load.mode == LoadMode::Single) Template::ForgetUnheld();
   load.status->progress = 1;
   OnLoaded.Raise(scene, load.mode);
   load.result.Complete(scene);

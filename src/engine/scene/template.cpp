@@ -44,6 +44,10 @@ Template Template::LoadFile(const std::string& path) {
   return (cache[path] = {source, Template(ExpandTemplate(root))}).contents;
 }
 
+void Template::ForgetUnheld() {
+  std::erase_if(cache, [](const auto& entry) { return entry.second.contents.tree.use_count() == 1; });
+}
+
 Template Template::FromNode(const Node& node) {
   if (!node.IsScalar()) return Template(ExpandTemplate(node));
   if (!Exists(node.text)) node.Fail("there is no template \"" + node.text + "\"");

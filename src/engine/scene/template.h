@@ -21,6 +21,9 @@ class Template {
   static Template LoadFile(const std::string& path);
   /// A template's name, or an object written in place.
   static Template FromNode(const Node& node);
+  /// Forgets the templates read so far that nothing else holds, such as the last scene's. They are read
+  /// again when next asked for.
+  static void ForgetUnheld();
 
   explicit operator bool() const { return tree != nullptr; }
 

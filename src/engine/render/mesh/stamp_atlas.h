@@ -13,6 +13,7 @@ class StampAtlas {
   explicit StampAtlas(PixelSize size);
 
   explicit operator bool() const { return static_cast<bool>(target); }
+  PixelSize Size() const { return target.Size(); }
 
   /// A figure found no room. The owner clears the atlas, to be filled with what is still in view.
   bool HasOverflowed() const { return overflowed; }

@@ -11,7 +11,10 @@ constexpr float STILL_SHADOW_DETAIL = 0.25f, MOVING_SHADOW_DETAIL = 0.5f;
 
 /// The sheets' sizes serve a screen of this height, and are multiplied for a taller one.
 constexpr int SHEET_SCREEN_HEIGHT = 1100;
-constexpr PixelSize STILL_ATLAS{1280, 1280}, MOVING_SHEET{768, 512};
+constexpr PixelSize MOVING_SHEET{768, 512};
+/// The stills of the courses in the sun, at night and in the storm take up to 1250x780 of an atlas. A course
+/// whose stills do not fit in the first moves to the larger one, and they are drawn again there.
+constexpr PixelSize FIRST_STILL_ATLAS{1280, 832}, LARGEST_STILL_ATLAS{1280, 1280};
 
 PixelSize ForScreen(PixelSize size, Vec2 screen) {
   const int factor = screen.y > SHEET_SCREEN_HEIGHT ? 2 : 1;
@@ -79,7 +82,10 @@ void WorldCanvas::PrepareSheets(const WorldLight& newLighting) {
   const bool resized = !moving || !*moving || moving->Target().Size() != sheetSize;
   if (resized) {
     moving.emplace(sheetSize);
-    stills.emplace(ForScreen(STILL_ATLAS, view->screen));
+    stills.emplace(ForScreen(FIRST_STILL_ATLAS, view->screen));
+  } else if (const PixelSize largest = ForScreen(LARGEST_STILL_ATLAS, view->screen);
+             stills->HasOverflowed() && stills->Size() != largest) {
+    stills.emplace(largest);
   }
 
   const float zoom = view->pixelsPerUnit / stillPixelsPerUnit;
