@@ -22,19 +22,18 @@ std::istream& operator>>(std::istream& stream, Insets& insets) {
 }  // namespace
 
 Sprite::Data Sprite::Read(std::string_view name) {
-  Data data{.name = std::string(name), .file = Assets::Read(PathOf(name, "png"))};
+  const std::string path = PathOf(name, "png");
+  Data data{.name = std::string(name), .source = Assets::SourceOf(path)};
+  const std::string file = data.source ? data.source->Read(path).value_or("") : "";
   const std::string measures = Assets::Read(PathOf(name, "meta"));
   std::istringstream fields(measures);
   fields >> data.fullSize.x >> data.fullSize.y >> data.slice >> data.outset;
-  const std::optional<PixelSize> resolution = Bitmap::Measure(data.file);
+  const std::optional<PixelSize> resolution = Bitmap::Measure(file);
   if (!resolution || !fields || data.fullSize.x <= 0 || data.fullSize.y <= 0) {
     throw std::runtime_error(fmt::format("The picture \"{}\" is damaged", name));
   }
   data.resolution = *resolution;
-  data.id = std::hash<std::string>()(data.file) ^ std::hash<std::string>()(measures);
-  // The registries name hundreds of pictures. Only a bundle can go away; a file in a folder is read again.
-  if (dynamic_cast<const FolderSource*>(Assets::SourceOf(PathOf(name, "png")).get())) data.file.clear();
-  data.file.shrink_to_fit();
+  data.id = std::hash<std::string>()(file) ^ std::hash<std::string>()(measures);
   return data;
 }
 
@@ -74,8 +73,10 @@ Vec2 Sprite::Size() const {
 
 Bitmap Sprite::Decode() const {
   if (!data) return {};
-  const std::string path = PathOf(data->name, "png");
-  const std::string file = data->file.empty() && Assets::Exists(path) ? Assets::Read(path) : data->file;
+  // The registries name hundreds of pictures, so a named one is read from its folder or bundle each time it
+  // is drawn anew; a bundle that is taken away meanwhile is still read as it was.
+  const std::string file =
+      data->source ? data->source->Read(PathOf(data->name, "png")).value_or("") : data->file;
   if (std::optional<Bitmap> picture = Bitmap::Decode(file)) return std::move(*picture);
   Log::Error("The picture \"{}\" is damaged", data->name);
   return Bitmap(data->resolution);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class AssetSource;
+
 struct Node;
 
 /// A picture for the interface. Copies share it, and it holds its own file, so it outlives the bundle that it
@@ -53,7 +55,10 @@ class Sprite {
 
  private:
   struct Data {
-    std::string name, file;
+    std::string name;
+    /// Where a named picture's file is read from when it is drawn. A downloaded one keeps its bytes instead.
+    std::shared_ptr<const AssetSource> source;
+    std::string file;
     size_t id = 0;
     PixelSize resolution;
     Vec2 fullSize;

@@ -7,6 +7,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
+#include "support/memory_assets.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,19 @@ TEST_F(RendererTest, AScreenWithAWorldFreesTheLargePicturesThatItNoLongerDrawsAn
     pictures.BeginFrame(window.Size());
     EXPECT_EQ(pictures.LargePictureCount(), world ? 1 : 2) << (world ? "world" : "menu");
   }
+}
+
+TEST_F(RendererTest, ABundlesPictureIsStillDrawnAfterTheBundleIsTakenAway) {
+  const auto bundle = std::make_shared<MemoryAssets>(MemoryAssets::Files{
+      {"art/bundled/flag.png", Assets::Read("art/flags/FRA.png")},
+      {"art/bundled/flag.meta", Assets::Read("art/flags/FRA.meta")}});
+  Assets::Mount(bundle);
+  const Sprite flag = Sprite::Load("bundled/flag");
+  Assets::Unmount(bundle);
+  EXPECT_FALSE(Sprite::Exists("bundled/flag"));
+  const Bitmap picture = flag.Decode();
+  EXPECT_EQ(picture.Size(), Sprite::Load("flags/FRA").Decode().Size());
+  EXPECT_NE(picture.Data()[picture.Size().width * picture.Size().height / 2].a, 0);
 }
 
 TEST_F(RendererTest, TakesOnlyWholePicturesOfASensibleSizeFromDownloads) {
