@@ -95,7 +95,8 @@ TEST_F(Audio, ALongRecordingKeepsItsSamplesOnlyWhileItIsHeard) {
   source->Play(wind);
   source->Pause();
   const auto waitUntil = [](auto done) {
-    for (int tries = 0; tries < 200 && !done(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int tries = 0; tries < 200 && !done(); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return done();
   };
   EXPECT_TRUE(waitUntil([&] { return !wind.HasSamples(); })) << "a paused loop lets its samples go";

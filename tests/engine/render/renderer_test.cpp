@@ -168,9 +168,9 @@ TEST_F(RendererTest, AScreenWithAWorldFreesTheLargePicturesThatItNoLongerDrawsAn
 }
 
 TEST_F(RendererTest, ABundlesPictureIsStillDrawnAfterTheBundleIsTakenAway) {
-  const auto bundle = std::make_shared<MemoryAssets>(MemoryAssets::Files{
-      {"art/bundled/flag.png", Assets::Read("art/flags/FRA.png")},
-      {"art/bundled/flag.meta", Assets::Read("art/flags/FRA.meta")}});
+  const auto bundle = std::make_shared<MemoryAssets>(
+      MemoryAssets::Files{{"art/bundled/flag.png", Assets::Read("art/flags/FRA.png")},
+                          {"art/bundled/flag.meta", Assets::Read("art/flags/FRA.meta")}});
   Assets::Mount(bundle);
   const Sprite flag = Sprite::Load("bundled/flag");
   Assets::Unmount(bundle);
