@@ -151,6 +151,16 @@ TEST_F(Templates, ASceneChangeForgetsTheTemplatesThatNothingElseHolds) {
   Template::Load("loose");
   EXPECT_THAT(assets->reads, ElementsAre(Pair("scenes/Slope.yaml", 1), Pair("templates/held.yaml", 1),
                                          Pair("templates/loose.yaml", 2)));
+
+  // A scene loaded beside the first forgets as much, its own file included.
+  Scenes::Load("Slope", LoadMode::Additive);
+  Frames(3);
+  Scenes::Load("Slope", LoadMode::Additive);
+  Frames(3);
+  Template::Load("held");
+  Template::Load("loose");
+  EXPECT_THAT(assets->reads, ElementsAre(Pair("scenes/Slope.yaml", 3), Pair("templates/held.yaml", 1),
+                                         Pair("templates/loose.yaml", 3)));
 }
 
 }  // namespace

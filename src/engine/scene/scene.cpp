@@ -52,8 +52,9 @@ void Activate(PendingLoad& load) {
   changed = true;
   const Ref<Scene> scene = loaded.emplace_back(std::make_shared<Scene>(load.name)).get();
   std::exchange(load.contents, {}).InstantiateChildren(scene->Root());
-  // The scene's file, and what only the scenes before needed, is read again if it is asked for again.
-  if (load.mode == LoadMode::Single) Template::ForgetUnheld();
+  // The scene's file, and what only the scenes before needed, is read again if it is asked for again. A
+  // scene loaded beside another, such as a race beside the menu, holds on to as little as one loaded alone.
+  Template::ForgetUnheld();
   load.status->progress = 1;
   OnLoaded.Raise(scene, load.mode);
   load.result.Complete(scene);
