@@ -33,8 +33,8 @@ void AudioSource::Pause() {
 void AudioSource::Stop() {
   state = State::Stopped;
   loopVoice.reset();
-  for (const auto& held : std::exchange(voices, {})) {
-    if (const auto voice = held.lock()) voice->stopped = true;
+  for (const Sounding& sounding : std::exchange(voices, {})) {
+    if (const auto voice = sounding.voice.lock()) voice->stopped = true;
   }
 }
 
@@ -56,15 +56,26 @@ void AudioSource::OnApplicationPause(bool paused) {
 std::weak_ptr<Mixer::Voice> AudioSource::StartVoice(const Sound& sound, bool loop, double from) {
   Mixer* mixer = Speakers::Output();
   if (!mixer) return {};
-  return voices.emplace_back(mixer->Play(sound.LoadSamples(), loop, AudibleVolume(), pitch, from));
+  if (!sound.Streams())
+    return voices.emplace_back(mixer->Play(sound.LoadSamples(), loop, AudibleVolume(), pitch, from)).voice;
+  auto stream = std::make_shared<SoundStream>(sound, loop);
+  stream->ReadAround(from);
+  return voices.emplace_back(mixer->Play(stream, loop, AudibleVolume(), pitch, from), stream).voice;
 }
 
 void AudioSource::SteerVoices() {
-  std::erase_if(voices, [](const auto& voice) { return voice.expired(); });
-  for (const auto& held : voices) {
-    if (const auto voice = held.lock()) {
-      voice->volume = AudibleVolume();
-      voice->pitch = pitch;
+  std::erase_if(voices, [](const Sounding& sounding) { return sounding.voice.expired(); });
+  for (Sounding& sounding : voices) {
+    // The mixer may let a voice go at any moment.
+    const auto voice = sounding.voice.lock();
+    if (!voice) continue;
+    voice->volume = AudibleVolume();
+    voice->pitch = pitch;
+    // A stopped voice fades out on what the mixer holds, and a paused loop lets its samples go.
+    if (voice->stopped) {
+      sounding.stream.reset();
+    } else if (sounding.stream) {
+      sounding.stream->ReadAround(voice->position);
     }
   }
 }

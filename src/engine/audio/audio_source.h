@@ -40,6 +40,11 @@ class AudioSource : public Component {
 
  private:
   enum class State { Stopped, Playing, Paused };
+  struct Sounding {
+    std::weak_ptr<Mixer::Voice> voice;
+    /// What a long recording has read around where it plays.
+    std::shared_ptr<SoundStream> stream;
+  };
 
   std::weak_ptr<Mixer::Voice> StartVoice(const Sound& sound, bool loop, double from = 0);
   void SteerVoices();
@@ -50,7 +55,7 @@ class AudioSource : public Component {
   /// Also kept once it has faded out after a pause, to tell where to go on from.
   std::shared_ptr<Mixer::Voice> loopVoice;
   /// The loop's too.
-  std::vector<std::weak_ptr<Mixer::Voice>> voices;
+  std::vector<Sounding> voices;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <span>
 
-#include "engine/audio/sound.h"
+#include "engine/audio/sound_stream.h"
 
 namespace engine {
 
@@ -28,6 +28,9 @@ class Mixer {
   /// out; then the mixer lets the samples go.
   std::weak_ptr<Voice> Play(std::shared_ptr<const Sound::Samples> samples, bool loop, float volume,
                             float pitch, double from = 0);
+  /// The same for a long recording, of which it plays what has been read and passes silently over the rest.
+  std::weak_ptr<Voice> Play(std::shared_ptr<const SoundStream> stream, bool loop, float volume, float pitch,
+                            double from = 0);
 
   /// Fills `output` with the next mono samples. However many sounds play, they stay within -1..1.
   void Render(std::span<float> output);
@@ -35,13 +38,19 @@ class Mixer {
  private:
   struct Playback {
     std::shared_ptr<Voice> voice;
+    /// The whole recording, or the block of a stream that was played last, which begins at sample `first`.
     std::shared_ptr<const Sound::Samples> samples;
+    std::shared_ptr<const SoundStream> stream;
+    size_t first = 0, length = 0;
     bool loop = false;
     float level = 0;
 
+    float At(size_t index);
     /// False once there is nothing more to hear.
     bool AddTo(std::span<float> output);
   };
+
+  std::weak_ptr<Voice> Start(Playback playback, float volume, float pitch, double from);
 
   std::mutex mutex;
   std::vector<Playback> playbacks;

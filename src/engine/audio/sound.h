@@ -10,12 +10,14 @@ namespace engine {
 struct Node;
 
 /// A recording. Copies share it, and its samples are read only when it is heard. A short one keeps them from
-/// then on; a long one keeps them only while something plays it.
+/// then on; a long one is read a block at a time while something plays it.
 class Sound {
  public:
   static constexpr int SAMPLE_RATE = 44100;
   /// Mono, at `SAMPLE_RATE`.
   using Samples = std::vector<int16_t>;
+  /// A long recording is read this many samples at a time.
+  static constexpr size_t BLOCK = 2 * SAMPLE_RATE;
 
   /// No sound.
   Sound() = default;
@@ -29,12 +31,20 @@ class Sound {
 
   std::string_view Name() const;
 
-  /// Reads them if need be. Throws when the file is damaged.
+  /// How many samples it has. Reads its header if need be; throws when the file is damaged.
+  size_t Length() const;
+  /// Whether it is long enough to be played a block at a time rather than read whole.
+  bool Streams() const;
+
+  /// Reads them all if need be. Throws when the file is damaged.
   std::shared_ptr<const Samples> LoadSamples() const;
+  /// The samples of block `index`, from `index * BLOCK` on; the last block may be shorter. Read if need be;
+  /// throws when the file is damaged.
+  std::shared_ptr<const Samples> LoadBlock(size_t index) const;
   /// Frees a short recording's samples too, once nothing plays them. They are read again when next needed.
   void UnloadSamples() const;
-  /// Whether the samples are in memory: kept, or held by what plays them.
-  bool HasSamples() const;
+  /// How many of its samples are in memory: kept, or held by what plays them.
+  size_t SamplesHeld() const;
 
  private:
   struct Data;

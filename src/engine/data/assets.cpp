@@ -13,6 +13,12 @@ std::vector<std::shared_ptr<const AssetSource>> sources;
 
 }  // namespace
 
+std::optional<std::string> AssetSource::ReadPart(const std::string& path, size_t offset, size_t size) const {
+  std::optional<std::string> bytes = Read(path);
+  if (bytes) *bytes = bytes->substr(std::min(offset, bytes->size()), size);
+  return bytes;
+}
+
 bool FolderSource::Contains(const std::string& path) const {
   const bool staysInside = !path.starts_with('/') && path.find("..") == std::string::npos;
   std::error_code ignored;
@@ -26,6 +32,19 @@ std::optional<std::string> FolderSource::Read(const std::string& path) const {
   if (!file) return std::nullopt;
   std::string bytes(static_cast<size_t>(file.tellg()), '\0');
   if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> FolderSource::ReadPart(const std::string& path, size_t offset, size_t size) const {
+  if (!Contains(path)) return std::nullopt;
+  std::ifstream file(folder / path, std::ios::binary | std::ios::ate);
+  if (!file) return std::nullopt;
+  const auto length = static_cast<size_t>(file.tellg());
+  std::string bytes(std::min(size, length - std::min(offset, length)), '\0');
+  if (!file.seekg(static_cast<std::streamoff>(std::min(offset, length)))
+           .read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    return std::nullopt;
+  }
   return bytes;
 }
 

@@ -15,6 +15,8 @@ class AssetSource {
 
   virtual bool Contains(const std::string& path) const = 0;
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  /// Up to `size` bytes from `offset` on; fewer at the end of the file.
+  virtual std::optional<std::string> ReadPart(const std::string& path, size_t offset, size_t size) const;
   virtual std::vector<std::string> Paths() const = 0;
 };
 
@@ -24,6 +26,7 @@ class FolderSource : public AssetSource {
 
   bool Contains(const std::string& path) const override;
   std::optional<std::string> Read(const std::string& path) const override;
+  std::optional<std::string> ReadPart(const std::string& path, size_t offset, size_t size) const override;
   std::vector<std::string> Paths() const override;
 
  private:

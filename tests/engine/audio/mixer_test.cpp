@@ -6,6 +6,7 @@
 #include "engine/audio/speakers.h"
 #include "engine/data/assets.h"
 #include "support/engine_test.h"
+#include "support/memory_assets.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,88 @@ TEST(Mixer, ALoopFadesInStopsAndGoesOnFromWhereItWasWithoutAClick) {
 
 using Audio = EngineTest;
 
+void AppendLittleEndian(std::string& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+/// A recording's file, with a chunk of other matter before the samples.
+std::string Wav(const Sound::Samples& samples, int channels = 1, int rate = Sound::SAMPLE_RATE,
+                int bits = 16) {
+  std::string bytes = "RIFF";
+  AppendLittleEndian(bytes, 0, 4);
+  bytes += "WAVEfmt ";
+  AppendLittleEndian(bytes, 16, 4);
+  for (const auto [value, size] : {std::pair{1, 2},
+                                   {channels, 2},
+                                   {rate, 4},
+                                   {rate * channels * bits / 8, 4},
+                                   {channels * bits / 8, 2},
+                                   {bits, 2}}) {
+    AppendLittleEndian(bytes, static_cast<uint32_t>(value), size);
+  }
+  bytes += "LIST";
+  AppendLittleEndian(bytes, 3, 4);
+  bytes += "abc";
+  bytes += '\0';
+  bytes += "data";
+  AppendLittleEndian(bytes, static_cast<uint32_t>(samples.size() * 2), 4);
+  for (const int16_t sample : samples) AppendLittleEndian(bytes, static_cast<uint16_t>(sample), 2);
+  return bytes;
+}
+
+TEST_F(Audio, ALongRecordingPlaysAsReadAheadBlockByBlockAndIsSilentWhereItWasNot) {
+  Sound::Samples ramp(Sound::BLOCK * 5 / 2);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(i % 2000 * 8 - 8000);
+  MemoryAssets::Mount({{"sounds/ramp.wav", Wav(ramp)}});
+  const Sound sound = Sound::Load("ramp");
+  ASSERT_EQ(sound.Length(), ramp.size());
+
+  Mixer mixer;
+  const auto fed = std::make_shared<SoundStream>(sound, /*loop=*/true);
+  fed->ReadAround(0);
+  const auto voice = mixer.Play(fed, true, 1, 1).lock();
+  // Past the loop's end, a frame's worth at a time, the main thread reading ahead in between.
+  std::vector<float> heard;
+  while (heard.size() < ramp.size() + Sound::BLOCK) {
+    std::ranges::copy(Render(mixer, 735), std::back_inserter(heard));
+    fed->ReadAround(voice->position);
+    EXPECT_LE(sound.SamplesHeld(), 2 * Sound::BLOCK);
+  }
+  const size_t faded = Sound::SAMPLE_RATE / 10;
+  for (size_t i = faded; i < heard.size(); ++i) {
+    ASSERT_EQ(heard[i], ramp[i % ramp.size()] / 32768.f) << "sample " << i;
+  }
+
+  voice->stopped = true;
+  Render(mixer, 3000);
+  const auto unfed = std::make_shared<SoundStream>(sound, /*loop=*/false);
+  unfed->ReadAround(0);
+  mixer.Play(unfed, false, 1, 1, 2 * Sound::BLOCK - 100);
+  const std::vector<float> gap = Render(mixer, 300);
+  EXPECT_NE(gap[50], 0);
+  EXPECT_THAT(std::span(gap).last(150), testing::Each(0.f)) << "the third block was never read";
+}
+
+TEST_F(Audio, ADamagedRecordingIsToldAndAGoodOneIsReadWhole) {
+  const Sound::Samples samples{100, -200, 300};
+  const std::string good = Wav(samples);
+  MemoryAssets::Mount({{"sounds/good.wav", good},
+                       {"sounds/stereo.wav", Wav(samples, 2)},
+                       {"sounds/slow.wav", Wav(samples, 1, 22050)},
+                       {"sounds/coarse.wav", Wav(samples, 1, Sound::SAMPLE_RATE, 8)},
+                       {"sounds/cut.wav", good.substr(0, good.size() - 1)},
+                       {"sounds/nodata.wav", good.substr(0, good.find("data"))},
+                       {"sounds/text.wav", "not a recording"}});
+  EXPECT_EQ(*Sound::Load("good").LoadSamples(), samples);
+  EXPECT_EQ(*Sound::Load("good").LoadBlock(0), samples);
+  for (const char* name : {"stereo", "slow", "coarse", "cut", "nodata", "text"}) {
+    EXPECT_THAT([&] { Sound::Load(name).LoadSamples(); },
+                testing::ThrowsMessage<std::runtime_error>(fmt::format("The sound \"{}\" is damaged", name)))
+        << name;
+  }
+  EXPECT_THROW(Sound::Load("cut").LoadBlock(0), std::runtime_error);
+}
+
 TEST_F(Audio, NoPackedSoundClipsOrClicksWhereItsEndsMeet) {
   const auto paths = Assets::List("sounds/");
   ASSERT_FALSE(paths.empty());
@@ -84,7 +167,7 @@ TEST_F(Audio, NoPackedSoundClipsOrClicksWhereItsEndsMeet) {
   }
 }
 
-TEST_F(Audio, ALongRecordingKeepsItsSamplesOnlyWhileItIsHeard) {
+TEST_F(Audio, ALongRecordingHoldsAFewSecondsOfItsSamplesOnlyWhileItIsHeard) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const Speakers speakers;
   const Sound wind = Sound::Load("wind"), skiing = Sound::Load("skiing");
@@ -99,15 +182,18 @@ TEST_F(Audio, ALongRecordingKeepsItsSamplesOnlyWhileItIsHeard) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return done();
   };
-  EXPECT_TRUE(waitUntil([&] { return !wind.HasSamples(); })) << "a paused loop lets its samples go";
-  EXPECT_TRUE(skiing.HasSamples()) << "an effect stays read after it ends";
+  source->LateUpdate();
+  EXPECT_TRUE(waitUntil([&] { return wind.SamplesHeld() == 0; })) << "a paused loop lets its samples go";
+  EXPECT_EQ(skiing.SamplesHeld(), skiing.Length()) << "an effect stays read after it ends";
 
   source->Play();
-  EXPECT_TRUE(wind.HasSamples());
+  EXPECT_GT(wind.SamplesHeld(), 0u);
+  EXPECT_LE(wind.SamplesHeld(), 2 * Sound::BLOCK);
+  EXPECT_GT(wind.Length(), 3 * Sound::BLOCK);
   EXPECT_TRUE(source->IsPlaying());
   EXPECT_EQ(starts, 2) << "going on is no new start";
   source->Stop();
-  EXPECT_TRUE(waitUntil([&] { return !wind.HasSamples(); }));
+  EXPECT_TRUE(waitUntil([&] { return wind.SamplesHeld() == 0; }));
   AudioSource::OnAnyPlay.RemoveAll(this);
 }
 
@@ -120,7 +206,7 @@ TEST_F(Audio, SamplesAreReadOnlyWhenThereIsADevice) {
     source->Play(click);
     Frames();
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_EQ(click.HasSamples(), present);
+    EXPECT_EQ(click.SamplesHeld() > 0, present);
   }
 }
 

@@ -21,7 +21,11 @@ TEST(FolderSource, ReadsAFileWholeInNoMoreMemoryThanItTakes) {
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, bytes);
   EXPECT_LT(read->capacity(), bytes.size() + 64);
+  EXPECT_EQ(source.ReadPart("sounds/music.wav", 998, 10), bytes.substr(998, 10));
+  EXPECT_EQ(source.ReadPart("sounds/music.wav", bytes.size() - 3, 10), "xxx");
+  EXPECT_EQ(source.ReadPart("sounds/music.wav", bytes.size() + 5, 10), "");
   EXPECT_FALSE(source.Read("sounds/none.wav"));
+  EXPECT_FALSE(source.ReadPart("../sounds/music.wav", 0, 10));
   EXPECT_FALSE(source.Read("../sounds/music.wav"));
   std::filesystem::remove_all(folder);
 }

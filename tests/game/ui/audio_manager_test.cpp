@@ -86,10 +86,10 @@ TEST_F(AudioManagerTest, SwitchesAreStoredWhenChangedAndBothOffFreeTheSamples) {
   EXPECT_EQ(DataManipulator::Load<bool>(Storage::MUSIC), std::nullopt);
   audio->SetSfxEnabled(false);
   EXPECT_EQ(DataManipulator::Load<bool>(Storage::SOUNDEFFECTS), false);
-  EXPECT_TRUE(clips.fanfare.HasSamples());
+  EXPECT_GT(clips.fanfare.SamplesHeld(), 0u);
   audio->SetMusicEnabled(false);
   EXPECT_EQ(DataManipulator::Load<bool>(Storage::MUSIC), false);
-  EXPECT_FALSE(clips.fanfare.HasSamples());
+  EXPECT_EQ(clips.fanfare.SamplesHeld(), 0u);
 }
 
 TEST_F(AudioManagerTest, ASecondManagerGivesWaySoButtonsClickOnce) {
