@@ -1,6 +1,8 @@
 #include "engine/text/font.h"
 
 #include <array>
+#include <cstring>
+#include <map>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
@@ -21,8 +23,11 @@ constexpr const char* FALLBACK_FILE = "fonts/fallback.ttf";
 /// Below this many pixels, heights are fitted to the pixel grid.
 constexpr float LARGEST_HINTED_SIZE = 32;
 
+/// A font's file is read this much at a time, as its faces read a few bytes here and there.
+constexpr size_t READ_AHEAD = 16 * 1024;
+
 const Font& Fallback() {
-  static const Font FALLBACK(Assets::Read(FALLBACK_FILE));
+  static const Font FALLBACK(FALLBACK_FILE);
   return FALLBACK;
 }
 
@@ -57,7 +62,17 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
+/// The font's file is read in pieces as the faces ask for them: a face keeps the tables that it uses, and
+/// reads a glyph's outline when it draws it, so that little of a file stays in memory.
 struct Font::Face {
+  std::shared_ptr<const AssetSource> source;
+  std::string path;
+  /// Where each table lies in the file, by tag.
+  std::map<hb_tag_t, std::pair<size_t, size_t>> tables;
+  /// The piece of the file read last, from `windowStart` on.
+  mutable std::string window;
+  mutable size_t windowStart = 0;
+  FT_StreamRec stream{};
   FT_Library library = nullptr;
   FT_Face outlines = nullptr;
   hb_font_t* shaper = nullptr;
@@ -67,26 +82,79 @@ struct Font::Face {
     FT_Done_FreeType(library);
   }
   float ToEms(hb_position_t units) const { return static_cast<float>(units) / outlines->units_per_EM; }
+
+  std::string Read(size_t offset, size_t size) const {
+    if (size > READ_AHEAD) return source->ReadPart(path, offset, size).value_or("");
+    if (offset < windowStart || offset + size > windowStart + window.size()) {
+      window = source->ReadPart(path, offset, READ_AHEAD).value_or("");
+      windowStart = offset;
+    }
+    const size_t start = std::min(offset - windowStart, window.size());
+    return window.substr(start, size);
+  }
+
+  /// From the table directory at the file's start.
+  void FindTables() {
+    const auto number = [](std::string_view bytes) {
+      uint32_t value = 0;
+      for (const char byte : bytes) value = value << 8 | static_cast<uint8_t>(byte);
+      return value;
+    };
+    const std::string header = Read(0, 12);
+    const size_t count = header.size() == 12 ? number(std::string_view(header).substr(4, 2)) : 0;
+    const std::string directory = Read(12, 16 * count);
+    for (size_t at = 0; at + 16 <= directory.size(); at += 16) {
+      const std::string_view entry = std::string_view(directory).substr(at, 16);
+      tables[number(entry.substr(0, 4))] = {number(entry.substr(8, 4)), number(entry.substr(12, 4))};
+    }
+  }
+
+  static unsigned long ReadStream(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                                  unsigned long count) {
+    // With no count, FreeType only moves to the offset, and wants 0 for success.
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    const std::string bytes = static_cast<const Face*>(stream->descriptor.pointer)->Read(offset, count);
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    return bytes.size();
+  }
+
+  static hb_blob_t* ReadTable(hb_face_t*, hb_tag_t tag, void* face) {
+    const auto& tables = static_cast<const Face*>(face)->tables;
+    const auto table = tables.find(tag);
+    if (table == tables.end()) return hb_blob_get_empty();
+    auto* bytes =
+        new std::string(static_cast<const Face*>(face)->Read(table->second.first, table->second.second));
+    return hb_blob_create(bytes->data(), static_cast<unsigned>(bytes->size()), HB_MEMORY_MODE_READONLY, bytes,
+                          [](void* owned) { delete static_cast<std::string*>(owned); });
+  }
 };
 
 const Font& Font::Get(FontStyle style) {
   static std::array<std::unique_ptr<Font>, FONT_FILES.size()> fonts;
   const auto index = static_cast<size_t>(style);
-  if (!fonts.at(index)) fonts[index] = std::make_unique<Font>(Assets::Read(FONT_FILES[index]));
+  if (!fonts.at(index)) fonts[index] = std::make_unique<Font>(FONT_FILES[index]);
   return *fonts[index];
 }
 
-Font::Font(std::string bytes) : file(std::move(bytes)), face(std::make_unique<Face>()) {
-  if (FT_Init_FreeType(&face->library) != 0 ||
-      FT_New_Memory_Face(face->library, reinterpret_cast<const FT_Byte*>(file.data()),
-                         static_cast<FT_Long>(file.size()), 0, &face->outlines) != 0) {
-    throw std::runtime_error("A font file cannot be read");
+Font::Font(const std::string& path) : face(std::make_unique<Face>()) {
+  face->source = Assets::SourceOf(path);
+  face->path = path;
+  if (face->source) face->FindTables();
+  // The tables make up the file.
+  for (const auto& [tag, place] : face->tables) {
+    face->stream.size = std::max(face->stream.size, static_cast<unsigned long>(place.first + place.second));
   }
-  hb_blob_t* blob = hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-  hb_face_t* tables = hb_face_create(blob, 0);
+  face->stream.descriptor.pointer = face.get();
+  face->stream.read = &Face::ReadStream;
+  FT_Open_Args open{.flags = FT_OPEN_STREAM, .stream = &face->stream};
+  if (face->tables.empty() || FT_Init_FreeType(&face->library) != 0 ||
+      FT_Open_Face(face->library, &open, 0, &face->outlines) != 0) {
+    throw std::runtime_error(fmt::format("The font {} cannot be read", path));
+  }
+  hb_face_t* tables = hb_face_create_for_tables(&Face::ReadTable, face.get(), nullptr);
+  hb_face_set_upem(tables, face->outlines->units_per_EM);
   face->shaper = hb_font_create(tables);
   hb_face_destroy(tables);
-  hb_blob_destroy(blob);
 }
 
 Font::~Font() = default;

@@ -44,8 +44,8 @@ class Font {
   /// The packed font of that style, loaded on first use.
   static const Font& Get(FontStyle style);
 
-  /// Throws when `file` is not a font.
-  explicit Font(std::string file);
+  /// The asset at `path`. Throws when there is none or it is not a font.
+  explicit Font(const std::string& path);
   ~Font();
 
   /// From the fallback face when this one lacks the character.
@@ -62,7 +62,6 @@ class Font {
   Glyph FindOwn(char32_t character) const;
   float MeasureKerning(char32_t first, char32_t second) const;
 
-  std::string file;
   std::unique_ptr<Face> face;
   mutable std::unordered_map<char32_t, Glyph> glyphs;
   mutable std::unordered_map<uint64_t, float> kerning;

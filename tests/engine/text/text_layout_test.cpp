@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/data/assets.h"
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "support/engine_test.h"
+#include "support/memory_assets.h"
 
 namespace engine {
 namespace {
@@ -88,6 +91,37 @@ TEST_F(TextLayoutTest, FindsEveryCaretAgainFromItsPlace) {
     EXPECT_EQ(layout.CaretIndexAt(layout.Caret(index).Center()), index);
   }
   EXPECT_EQ(Lay("").CaretIndexAt({50, 0}), 0u);
+}
+
+TEST_F(TextLayoutTest, AFontReadsItsOutlinesAGlyphAtATimeAndTellsAFileThatIsNoFont) {
+  struct CountedReads : MemoryAssets {
+    using MemoryAssets::MemoryAssets;
+    std::optional<std::string> Read(const std::string& path) const override {
+      ADD_FAILURE() << path << " read whole";
+      return MemoryAssets::Read(path);
+    }
+    std::optional<std::string> ReadPart(const std::string& path, size_t offset, size_t size) const override {
+      const std::string whole = *MemoryAssets::Read(path);
+      const std::string bytes = whole.substr(std::min(offset, whole.size()), size);
+      largestRead = std::max(largestRead, bytes.size());
+      return bytes;
+    }
+    mutable size_t largestRead = 0;
+  };
+  const std::string file = Assets::Read("fonts/body.ttf");
+  const auto assets = std::make_shared<CountedReads>(
+      MemoryAssets::Files{{"fonts/copy.ttf", file}, {"fonts/text.ttf", "not a font"}});
+  Assets::Mount(assets);
+  const Font font("fonts/copy.ttf");
+  const Glyph glyph = font.Find('A');
+  EXPECT_GT(glyph.advance, 0.5f);
+  EXPECT_LT(font.Kerning('A', 'V'), 0);
+  EXPECT_GT(font.Rasterize(glyph.index, {.size = 40}).bitmap.Size().height, 25);
+  EXPECT_LT(assets->largestRead, file.size() / 4) << "the outlines are read a glyph at a time";
+
+  EXPECT_THAT([] { Font("fonts/text.ttf"); },
+              testing::ThrowsMessage<std::runtime_error>("The font fonts/text.ttf cannot be read"));
+  EXPECT_THROW(Font("fonts/none.ttf"), std::runtime_error);
 }
 
 }  // namespace
