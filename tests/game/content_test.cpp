@@ -259,7 +259,7 @@ TEST_F(ShippedContent, EveryTextKeyThatARegistryNamesIsInEveryLanguageAndEverySo
 
   for (const char* language : {"en", "de", "fr"}) {
     std::set<std::string> translated;
-    for (const auto& row : world.texts.at(language).rows)
+    for (const auto& row : world.texts.at(language).Rows())
       translated.insert(row.at("text_key").get<std::string>());
     for (const std::string& key : keys) EXPECT_TRUE(translated.contains(key)) << language << " lacks " << key;
     // And no language has a text that another lacks.

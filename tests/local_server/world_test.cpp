@@ -1,3 +1,12 @@
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define QUORVANE_HEAP_IS_SANITIZED
+#endif
+#endif
+
 #include "local_server/server_fixture.h"
 #include "local_server/world/race_time.h"
 
@@ -15,7 +24,7 @@ struct EditableContent : ScratchFolder {
 
 std::set<std::string> TextKeys(const World& world, const std::string& language) {
   std::set<std::string> keys;
-  for (const Json& row : world.texts.at(language).rows) keys.insert(row.at("text_key").get<std::string>());
+  for (const Json& row : world.texts.at(language).Rows()) keys.insert(row.at("text_key").get<std::string>());
   return keys;
 }
 
@@ -81,10 +90,29 @@ TEST(World, TwoFilesMayShareAKeyOnlyWithTheSameTexts) {
   const EditableContent content;
   content.Write("texts/a.yaml", R"(Go: {en: "Go"})");
   content.Write("texts/b.yaml", R"(Go: {en: "Go"})");
-  EXPECT_EQ(World(content.path).texts.at("en").rows.size(), 1);
+  EXPECT_EQ(World(content.path).texts.at("en").Rows().size(), 1);
   content.Write("texts/c.yaml", R"(Go: {en: "Run"})");
   EXPECT_THAT([&] { World{content.path}; },
               testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("a.yaml"), HasSubstr("c.yaml"))));
+}
+
+/// What the program holds on its heap.
+size_t HeapInUse() {
+#ifdef QUORVANE_HEAP_IS_SANITIZED
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+TEST(World, HoldsItsTextsInLittleMoreRoomThanTheJsonThatItSends) {
+  World world(DefaultContentDir());
+  size_t sent = 0;
+  for (const auto& [_, texts] : world.texts) sent += texts.Rows().dump().size();
+  const size_t held = HeapInUse();
+  world.texts.clear();
+  EXPECT_LT(held - HeapInUse(), sent * 3 / 2);
 }
 
 TEST(World, OpponentsAreRecordedRunsUnlessADeveloperReplacesThem) {

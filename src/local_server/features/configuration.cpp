@@ -43,7 +43,7 @@ Json ConfigDefinition(Call& call) {
   for (const auto& [name, section] : call.world.sections) sections[name] = section.rows;
   sections[OPPONENTS] = CurrentOpponents(call).rows;
   const auto texts = call.world.texts.find(call.OptionalText("language").value_or(""));
-  sections["definition_texts"] = texts == call.world.texts.end() ? Json::array() : texts->second.rows;
+  sections["definition_texts"] = texts == call.world.texts.end() ? Json::array() : texts->second.Rows();
   return ListOf(std::move(sections));
 }
 

@@ -13,10 +13,6 @@ void PublishAuthoredSections(World& world, const Json& file) {
   }
 }
 
-void Seal(std::map<std::string, World::Section>& sections) {
-  for (auto& [_, section] : sections) section.hash = Digest(section.rows.dump());
-}
-
 }  // namespace
 
 const Run& Track::RunClosestTo(double skill) const {
@@ -42,9 +38,13 @@ World::World(const std::filesystem::path& contentDir) : files(ReadTableFiles(con
   expand("events", ExpandEventRewards);
   expand("daily_deals", ExpandDailyDeals);
 
-  for (auto& [language, rows] : ReadTexts(contentDir / "texts")) texts[language].rows = std::move(rows);
-  Seal(sections);
-  Seal(texts);
+  for (auto& [_, section] : sections) section.hash = Digest(section.rows.dump());
+  for (const auto& [language, rows] : ReadTexts(contentDir / "texts")) {
+    Texts& table = texts[language];
+    table.json = rows.dump();
+    table.json.shrink_to_fit();
+    table.hash = Digest(table.json);
+  }
 }
 
 const Json& World::File(const std::string& name) const {

@@ -111,8 +111,17 @@ class World {
 
   /// Every top-level key of the files that starts with "definition_", and the computed ones.
   std::map<std::string, Section> sections;
+  /// A language's rows of `definition_texts` as the JSON that the game gets. Nothing else reads them, and as
+  /// objects they would take several times the room.
+  struct Texts {
+    std::string json;
+    std::string hash;
+
+    Json Rows() const { return Json::parse(json); }
+  };
+
   /// By language.
-  std::map<std::string, Section> texts;
+  std::map<std::string, Texts> texts;
   std::map<std::pair<RewardType, int>, Item> items;
   std::map<int, Track> tracks;
   /// In the order in which they unlock.
