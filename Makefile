@@ -1,6 +1,6 @@
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test bench build-times ghosts career screenshots setup format check-format lint
+.PHONY: run build test bench build-times ghosts order career screenshots setup format check-format lint
 
 run: build
 	build/release/bin/quorvane
@@ -16,6 +16,10 @@ test: setup
 
 ghosts: build
 	build/release/bin/quorvane-ghosts assets/tables/runs
+
+# The order in which the release build lays out its code, in cmake/function_order.txt.
+order: setup
+	scripts/order-functions
 
 career: build
 	build/release/bin/quorvane-career

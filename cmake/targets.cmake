@@ -27,8 +27,17 @@ function(quorvane_keep_components program)
   endforeach()
 endfunction()
 
+# A release build lays out the code in the order in which a session first runs it (scripts/order-functions),
+# static initialisers apart: what runs lies together, and the rest of the program is not read into memory.
+set(QUORVANE_FUNCTION_ORDER ${CMAKE_SOURCE_DIR}/cmake/function_order.txt)
+
 # For a program that loads the game's scenes.
 function(quorvane_runs_the_game program)
   quorvane_keep_components(${program} engine sdk game)
   add_dependencies(${program} assets)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND EXISTS ${QUORVANE_FUNCTION_ORDER})
+    target_link_options(${program} PRIVATE LINKER:-z,keep-text-section-prefix
+                        LINKER:--symbol-ordering-file=${QUORVANE_FUNCTION_ORDER} LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${QUORVANE_FUNCTION_ORDER})
+  endif()
 endfunction()
