@@ -345,6 +345,25 @@ TEST_F(Racing, ABigJumpKeepsItsOwnSlowMotionWhenTheFingerIsAlreadyOff) {
   });
 }
 
+TEST_F(Racing, ATouchInTheAirEndsTheSlowMotionForALiftedFinger) {
+  Play([](Session& game) {
+    game.StartAsPlayer();
+    Race race(game, PILLOW_WOODS);
+    race.SkiDownTo(race.First(FeatureKind::Checkpoint).y + 16);
+    game.WaitUntil([&] { return Time::TimeScale() < 0.5f && race.skier->canSlowTime; },
+                   "the slow motion for a lifted finger");
+    std::vector<bool> announced;
+    GameEvents::OnNoInput.Add(&announced, [&](bool slow) { announced.push_back(slow); });
+    // A long jump has no slow motion of its own.
+    race.skier->OnJumpingStarted(JumpEffector::ConfigurationOf(JumpEffector::JumpType::LONGJUMP));
+    game.TapAt({0, 0});
+    EXPECT_TRUE(race.skier->IsJumping());
+    EXPECT_EQ(announced, std::vector{false});
+    game.WaitUntil([] { return Time::TimeScale() == 1; }, "normal time");
+    GameEvents::OnNoInput.RemoveAll(&announced);
+  });
+}
+
 TEST_F(Racing, OnlyACardOfTheRecommendedKindSavesStaminaAlsoInAnEvent) {
   Play([](Session& game) {
     constexpr int TECHNICIAN = 52, SPRINTER = 202;

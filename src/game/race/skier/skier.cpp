@@ -91,7 +91,8 @@ void Skier::HandleInput(float step) {
   if (!touch) return HandleNoInput(step);
 
   noInputCounter = 0;
-  SetNoInputSlowMotion(false);
+  // A touch ends the slow motion for a lifted finger at once, also in the air.
+  if (canSlowTime) timer.StartSlowMotion(false);
   if (touch->phase == TouchPhase::Began) {
     lastTouchPos = touch->position;
     HandleTouchDown();
