@@ -1,4 +1,6 @@
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/screen.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
@@ -128,6 +130,28 @@ TEST_F(Journey, TracksFollowTheFingerGlideAndSnap) {
     EXPECT_FALSE(game.Sees("RightArrow"));
     game.Tap("LeftArrow");
     ExpectRestingOnTrack(game, 2, "3. SAWMILL SWEEP");
+  });
+}
+
+TEST_F(Journey, ADragPastTheFirstTrackEndsThereAndSnapsBack) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("GoSkiButton");
+    ExpectRestingOnTrack(game, 0, "1. MEADOW RUN");
+
+    const auto finger = [&](engine::InputEvent event) {
+      engine::Input::Send(std::move(event));
+      while (!engine::Input::IsDrained()) game.Step();
+      game.Step();
+    };
+    const auto at = [](float x) { return engine::Screen::CanvasToPixel({x, 100}); };
+    finger(engine::FingerDown{at(0)});
+    for (float x = 50; x <= 400; x += 50) finger(engine::FingerMoved{at(x)});
+    // Back far enough to reach the second track, had the drag gone on.
+    for (float x = 350; x >= -700; x -= 50) finger(engine::FingerMoved{at(x)});
+    EXPECT_EQ(game.TextOf("SelectedTrackName"), "1. MEADOW RUN");
+    finger(engine::FingerUp{at(-700)});
+    ExpectRestingOnTrack(game, 0, "1. MEADOW RUN");
   });
 }
 

@@ -103,6 +103,8 @@ void UITracksSlider::Update() {
   motionTime += Time::DeltaTime();
   if (motion == Motion::Held) {
     Hold();
+  } else if (motion == Motion::Stopped) {
+    if (!IsFingerDown()) EaseToSelection(Motion::Snapping);
   } else if (motion == Motion::Gliding) {
     Glide();
   } else {
@@ -118,7 +120,10 @@ void UITracksSlider::Hold() {
   if (std::abs(fingerTravel) > DragTreshold && motionTime > 0) {
     sideTablesAnimator->SetBool("Show", false);
     velocity = fingerTravel / motionTime;
-    Push(motionStart + fingerTravel - std::copysign(DragTreshold, fingerTravel));
+    if (!Push(motionStart + fingerTravel - std::copysign(DragTreshold, fingerTravel))) {
+      motion = Motion::Stopped;
+      return;
+    }
   }
   if (!IsFingerDown()) motion = Motion::Gliding;
 }
@@ -132,7 +137,7 @@ void UITracksSlider::Glide() {
   velocity *= std::pow(GLIDE_DECAY, Time::DeltaTime() * DECAYS_PER_SECOND);
 }
 
-void UITracksSlider::Push(float rowX) {
+bool UITracksSlider::Push(float rowX) {
   const float allowedX = std::clamp(rowX, RestPosition(*items.back()) - HalfWidth(*items.back()),
                                     RestPosition(*items.front()) + HalfWidth(*items.front()));
   if (allowedX != rowX) velocity = 0;
@@ -141,6 +146,7 @@ void UITracksSlider::Push(float rowX) {
     Select(closest);
     DimOtherItems();
   }
+  return allowedX == rowX;
 }
 
 void UITracksSlider::EaseToSelection(Motion kind) {

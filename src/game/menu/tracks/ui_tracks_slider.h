@@ -37,7 +37,8 @@ class UITracksSlider : public Component, public PressHandler, public DragHandler
   Event<Ref<UITracksSliderItem>> OnSelectedItemChanged;
 
  private:
-  enum class Motion { Resting, Held, Gliding, Snapping, Sliding };
+  /// `Stopped`: the finger is still down, but took the row to its end, which ended the drag.
+  enum class Motion { Resting, Held, Stopped, Gliding, Snapping, Sliding };
 
   void SlideToNextItem();
   void SlideToPreviousItem();
@@ -45,8 +46,9 @@ class UITracksSlider : public Component, public PressHandler, public DragHandler
 
   void Hold();
   void Glide();
-  /// Moves the row no further than its ends allow, and selects the item nearest to the centre.
-  void Push(float rowX);
+  /// Moves the row no further than its ends allow, and selects the item nearest to the centre. False when
+  /// it stopped at an end.
+  bool Push(float rowX);
   void EaseToSelection(Motion kind);
   void Ease();
   void Rest();
