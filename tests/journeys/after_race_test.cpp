@@ -1,7 +1,9 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/race/player.h"
+#include "game/race_screens/after_race/after_play_ui.h"
 #include "game/shop/offers/after_play_offer.h"
 #include "journeys/support/journey.h"
 
@@ -60,6 +62,28 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
     EXPECT_EQ(std::tuple(Profile::Level, Profile::Medals, Profile::Money),
               std::tuple(2, 6, KeptNumber("coins")));
     EXPECT_TRUE(DataHolder::unlockedResorts.contains(2));
+  });
+}
+
+// The screen comes up after the frame's animations have run, so its first picture is the one it was authored
+// with: that must hold nothing that is yet to be written.
+TEST_F(AfterRace, TheScreenShowsNothingUnfilledBeforeItsEntrance) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    Race(game, 101, 1);
+    game.WaitUntil(
+        [] {
+          const auto screens = Scenes::FindAll<AfterPlayUI>();
+          return !screens.empty() && screens.front()->Owner().IsActiveInHierarchy();
+        },
+        "the after-race screen");
+    for (const char* unfilled : {"WinnerRow", "LoserRow", "Gap", "ActivityBar", "RankBox", "TopPanel/Coins"})
+      EXPECT_FALSE(game.Sees(unfilled)) << unfilled;
+
+    game.Expect("You win!");
+    EXPECT_EQ(game.TextOf("WinnerRow/Racer"), "Tester");
+    EXPECT_THAT(game.TextOf("WinnerRow/Time"), testing::StartsWith("1. 00:"));
+    EXPECT_EQ(game.TextOf("TopPanel/Coins"), "200");
   });
 }
 
