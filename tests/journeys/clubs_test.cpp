@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
 
@@ -26,6 +27,12 @@ class Clubs : public Journey {
         },
         countdown);
     return (hours * 60 + minutes) * 60 + seconds;
+  }
+
+  /// Whether both arrows of the kind of club would take a tap.
+  static std::pair<bool, bool> KindArrows(Session& game) {
+    return {game.Expect("TypeSelector/Less")->Get<engine::Button>()->interactable,
+            game.Expect("TypeSelector/More")->Get<engine::Button>()->interactable};
   }
 
   /// A picture of the screen once it has come to rest.
@@ -153,6 +160,7 @@ TEST_F(Clubs, APlayerFoundsAClubEditsItAndManagesItsMembers) {
     game.StartAsPlayer({.level = 3, .coins = 600});
     game.Tap("ClubsTab");
     game.Tap("CreateTab");
+    EXPECT_EQ(KindArrows(game), std::pair(false, false)) << "only open clubs can be founded";
     Enter(game, "ClubNameInput", "night owls");
     game.Tap("Confirm");
     game.Expect("This name is taken.");
@@ -171,6 +179,10 @@ TEST_F(Clubs, APlayerFoundsAClubEditsItAndManagesItsMembers) {
     game.Tap("InfoTab");
     game.Expect("Closed");
     game.Tap("EditButton");
+    EXPECT_EQ(KindArrows(game), std::pair(true, true)) << "a closed club can still be opened";
+    game.Tap("TypeSelector/More");
+    game.Expect("EditForm/Anybody");
+    EXPECT_EQ(KindArrows(game), std::pair(false, false));
     Enter(game, "DescriptionInput", "Never kept");
     game.Tap("EditForm/Back");
     game.Expect("EditButton");

@@ -1,6 +1,7 @@
 #include "game/clubs/form/club_type.h"
 
 #include "engine/scene/describe.h"
+#include "engine/ui/button.h"
 #include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
@@ -13,7 +14,7 @@ const ClubType* ClubType::Find(int type) {
 }
 
 DESCRIBE(ClubTypeSelector) {
-  FIELDS(selectedItemText);
+  FIELDS(selectedItemText, less, more);
   HANDLERS(OnLeftArrowClicked, OnRightArrowClicked);
 }
 
@@ -21,6 +22,10 @@ void ClubTypeSelector::SetSelectedType(int type) {
   selectedType = type;
   if (const ClubType* known = ClubType::Find(type))
     selectedItemText->TranslateTextField(known->createTranslateId, true);
+  const auto& types = ClubType::availableTypes;
+  const bool canStep = types.size() > 1 || std::ranges::find(types, type) == types.end();
+  less->interactable = canStep;
+  more->interactable = canStep;
 }
 
 void ClubTypeSelector::Step(int direction) {

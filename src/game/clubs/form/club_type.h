@@ -18,7 +18,8 @@ struct ClubType {
   std::string viewTranslateId;
 };
 
-/// Steps through the kinds of club that a player can choose.
+/// Steps through the kinds of club that a player can choose. Its arrows are dimmed while they would lead
+/// nowhere else.
 class ClubTypeSelector : public Component {
   COMPONENT(ClubTypeSelector, Component)
 
@@ -34,6 +35,8 @@ class ClubTypeSelector : public Component {
   void Step(int direction);
 
   Ref<LocalizedTextMesh> selectedItemText;
+  Ref<Button> less;
+  Ref<Button> more;
   int selectedType = -1;
 };
 
