@@ -77,6 +77,20 @@ TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
   });
 }
 
+TEST_F(Menu, ATabsTagLeavesItsNameInSightAndStaysInTheBar) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    const engine::Rect tag = game.Expect("EventsUnlockTooltip/Tag")->WorldRect();
+    const engine::Rect name = game.Expect("EventsTab/Label")->WorldRect();
+    const engine::Rect bar = game.Expect("BottomPanel")->WorldRect();
+    EXPECT_EQ(game.TextOf("EventsTab/Label"), "EVENTS");
+    EXPECT_TRUE(tag.Intersection(name).IsEmpty()) << "the tag covers the tab's name";
+    EXPECT_EQ(bar.Intersection(tag), tag) << "the tag stands out of the bar";
+    EXPECT_THAT(game.UnderBubbles(), testing::IsEmpty());
+    game.Shot("tab_tag");
+  });
+}
+
 TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
   Play([&](Session& game) {
     const int user = game.StartAsPlayer();
