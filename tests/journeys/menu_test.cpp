@@ -106,6 +106,8 @@ TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
     game.Expect("BottomPanel/Start");
     game.Shot("settings_language");
     game.Tap("Fertig");
+    EXPECT_THAT(game.TextOf("Account/UserID"), testing::StartsWith("SPIELER-ID: "));
+    EXPECT_THAT(game.TextOf("Account/AppVersion"), testing::StartsWith("App-Version "));
     // A second look at the table must not hide the change from the server.
     game.Tap("LanguageButton");
     game.Tap("Fertig");

@@ -14,6 +14,7 @@
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
@@ -130,8 +131,8 @@ void UISettingScreen::OpenDiscordPolicy() {
 }
 
 void UISettingScreen::ShowAccount() {
-  appVersion->text = Translate("SettingsAppVersion", {{"%s", Config().version}});
-  UserID->text = Translate("SettingsPlayerId", {{"%s", std::to_string(Profile::Id)}});
+  appVersion->TranslateTextField("SettingsAppVersion", false, {{"%s", Config().version}});
+  UserID->TranslateTextField("SettingsPlayerId", false, {{"%s", std::to_string(Profile::Id)}});
   languageButtonText->text = Languages::GetByCode(Profile::Language).languageName;
 }
 
