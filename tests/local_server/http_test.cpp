@@ -183,6 +183,27 @@ TEST(Http, ComesBackOnItsPortAndSharesItWithNobody) {
   EXPECT_TRUE(Post(server, LOOK_UP));
 }
 
+/// The longest queue of connections waiting to be accepted, as `ss` reports it for a listening socket.
+int ListenQueue(const LocalServer& server) {
+  const std::string url = server.Url();
+  const std::string command = fmt::format("ss -ltnH 'sport = :{}'", url.substr(url.rfind(':') + 1));
+  std::unique_ptr<FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
+  std::array<char, 256> line{};
+  if (!output || !fgets(line.data(), line.size(), output.get())) return 0;
+  std::string state;
+  int waiting = 0, queue = 0;
+  std::istringstream(line.data()) >> state >> waiting >> queue;
+  return queue;
+}
+
+TEST(Http, LetsManyConnectionsWaitToBeAccepted) {
+  LocalServer server;
+  EXPECT_GE(ListenQueue(server), 128);
+  server.Stop();
+  server.Start();
+  EXPECT_GE(ListenQueue(server), 128);
+}
+
 TEST(Http, ServesBundlesInRangesAndNothingOutsideTheContent) {
   const ScratchFolder content;
   for (const char* file :

@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t WORKER_THREADS = 8;
 /// Up to here an oversized request gets a GraphQL error; beyond, it is not even kept, and gets 413.
 constexpr std::size_t MAX_BODY_BYTES = 8 * graphql::MAX_REQUEST_BYTES;
+/// Connections that may wait to be accepted. The library's 5 reset or stalled some at a few dozen clients.
+constexpr int LISTEN_BACKLOG = 128;
 
 /// The library's default would let a second server share the port unnoticed.
 void ReuseAddressOnly(socket_t socket) {
@@ -35,7 +37,13 @@ void Send(httplib::Response& response, Reply reply, std::size_t bytesToSend) {
 HttpServer::HttpServer(const Options& options, Backend& backend, Traffic& traffic)
     : traffic(traffic), port(options.port), server(std::make_unique<httplib::Server>()) {
   server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
-  server->set_socket_options(ReuseAddressOnly).set_tcp_nodelay(true).set_payload_max_length(MAX_BODY_BYTES);
+  server
+      ->set_socket_options([this](socket_t socket) {
+        ReuseAddressOnly(socket);
+        listening = socket;
+      })
+      .set_tcp_nodelay(true)
+      .set_payload_max_length(MAX_BODY_BYTES);
   // An idle connection would keep a worker, and with it the server's end, waiting.
   server->set_keep_alive_max_count(1);
   AddRoutes(backend, options.contentDir);
@@ -71,6 +79,9 @@ void HttpServer::Listen(const std::string& host) {
   if (wanted == 0 ? port < 0 : !server->bind_to_port(host, port)) {
     throw std::runtime_error(fmt::format("Cannot listen on {}:{}", host, wanted));
   }
+  // Listening again only lengthens the queue.
+  if (::listen(listening, LISTEN_BACKLOG) != 0)
+    throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, std::strerror(errno)));
   listener = std::thread([this] { server->listen_after_bind(); });
   // Until it runs, the server would ignore being stopped.
   while (!server->is_running()) std::this_thread::yield();

@@ -31,6 +31,8 @@ class HttpServer {
 
   Traffic& traffic;
   int port;
+  /// The socket that the library listens on, as it hands it to the socket options.
+  int listening = -1;
   std::unique_ptr<httplib::Server> server;
   std::thread listener;
 };
