@@ -97,13 +97,27 @@ int FastestCard(int discipline) {
 
 using Racing = Journey;
 
-TEST_F(Racing, EveryTrackCanBeSkiedCleanlyWithItsUsualCardAndTheFastest) {
+/// The answer that counts the player's races on the server.
+std::string RacesTaken(Session& game, int user) {
+  return game.Server().Ask(user, "{ log_match { num } }");
+}
+
+TEST_F(Racing, EveryTrackCanBeSkiedCleanlyWithItsUsualCardAndTheFastestAndTheServerTakesEachRun) {
   Play([](Session& game) {
-    game.StartAsPlayer();
+    const int user = game.StartAsPlayer();
+    // After the tutorial, a race down one of its tracks asks for the ranking of a resort that is none.
+    game.AllowError("There is no such resort");
+    game.AllowError("The server gave no ranking of resort 0");
     for (const TrackData& track : TrackHolder::instance().tracksArray) {
       for (const auto card : {std::optional<int>(), std::optional(FastestCard(track.discipline))}) {
         SCOPED_TRACE(fmt::format("{}, card {}", track.trackName, card.value_or(0)));
         const Race race(game, track.trackId, card);
+        // The tutorial's tracks lie in no resort.
+        const int resort = track.trackId > 100 ? GameManager::Instance()->CurrentResortID : 0;
+        local_server::ChangePlayer(game.Server(), user,
+                                   {.cards = {{DataHolder::currentUserPlayer->id_card, 1}},
+                                    .resorts = resort ? std::set{resort} : std::set<int>()});
+        const std::string taken = RacesTaken(game, user);
         int lines = 0, falls = 0;
         GameEvents::OnSplitTimeEnter.Add(race.skier.Get(), [&] { ++lines; });
         GameEvents::OnCheckPoint.Add(race.skier.Get(), [&] { ++lines; });
@@ -113,6 +127,7 @@ TEST_F(Racing, EveryTrackCanBeSkiedCleanlyWithItsUsualCardAndTheFastest) {
         EXPECT_EQ(race.skier->track->Get<Track>()->passGates, race.Count(FeatureKind::Gate));
         EXPECT_EQ(lines, race.Count(FeatureKind::Split) + race.Count(FeatureKind::Checkpoint));
         EXPECT_EQ(falls, 0);
+        game.WaitUntil([&] { return RacesTaken(game, user) != taken; }, "the server to take the run");
       }
     }
   });

@@ -6,7 +6,8 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-const std::string FAST = "00:00:10.00";
+/// Faster than any opponent of the first resort, and no faster than its tracks allow.
+const std::string FAST = "00:00:21.00";
 const std::string SLOW = "00:02:00.00";
 
 class RaceTest : public ServerTest {
@@ -66,11 +67,15 @@ TEST_F(RaceTest, RefusesARaceThatThePlayerCannotHaveRun) {
                                 R"(id_track: 101, id_card: 152, finalTime: "00:00:30.00")",
                                 R"(id_track: 101, id_card: 52, finalTime: "00:00:30.00", id_skill_1: 1011)",
                                 R"(id_track: 101, id_card: 52, finalTime: "00:00:00.00")",
+                                R"(id_track: 101, id_card: 52, finalTime: "00:00:00.01")",
+                                R"(id_track: 101, id_card: 52, finalTime: "00:00:17.59")",
                                 R"(id_track: 101, id_card: 52, finalTime: "30.0")"}) {
     EXPECT_TRUE(Response("updateTrackRace({}, race_loose: false) {{ hash }}", arguments).contains("errors"))
         << arguments;
   }
   EXPECT_EQ(State().experience, 0);
+  EXPECT_TRUE(State().bestTimes.empty());
+  EXPECT_FALSE(Race(101, "00:00:17.60", true).is_null()) << "the floor of the track itself";
 }
 
 TEST_F(RaceTest, PointsAreZeroWhenAChestArrivesAndRestWhileSlotsAreFull) {

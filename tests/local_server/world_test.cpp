@@ -47,7 +47,7 @@ TEST(World, HasEverySectionAndEachTextInEveryLanguage) {
   }
 }
 
-TEST(World, OpponentsGetFasterAndEveryResortCanBeEarned) {
+TEST(World, OpponentsGetFasterWithinWhatTheirTrackAllowsAndEveryResortCanBeEarned) {
   const World world(DefaultContentDir());
   std::map<int, int> medalsByMode;
   for (const Resort& resort : world.resorts) {
@@ -60,6 +60,7 @@ TEST(World, OpponentsGetFasterAndEveryResortCanBeEarned) {
         ASSERT_TRUE(opponent) << track;
         const int time = ParseRaceTime(opponent->at("finalTime").get<std::string>()).value();
         EXPECT_LE(time, previous.value_or(time)) << track;
+        EXPECT_TRUE(world.FindTrack(track)->Allows(time)) << track;
         previous = time;
         ++medalsByMode[resort.mode];
       }

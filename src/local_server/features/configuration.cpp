@@ -52,9 +52,10 @@ Json ReplaceOpponent(Call& call) {
   if (!call.settings.developerTools || call.Text("model") != "track_opponent") return Result(false);
   const int track = call.Int("id_track");
   const int task = call.Int("num_task");
+  const std::optional<int> time = ParseRaceTime(call.Text("time"));
   const bool fits = call.world.FindRow(OPPONENTS, {{"id_track", track}, {"num_task", task}}) &&
-                    call.world.FindItem(RewardType::Cards, call.Int("id_card")) &&
-                    ParseRaceTime(call.Text("time"));
+                    call.world.FindItem(RewardType::Cards, call.Int("id_card")) && time &&
+                    call.world.FindTrack(track)->Allows(*time);
   if (!fits) return Result(false);
   call.db.Run("REPLACE INTO replaced_opponents VALUES (?, ?, ?, ?, ?, ?)", track, task, call.Int("id_card"),
               call.Text("time"), call.OptionalText("splitTime").value_or(""),

@@ -31,6 +31,7 @@ FinishedRace ReadRace(Call& call) {
   if (!track) throw RequestError("There is no such track");
   const int time = ParseRaceTime(call.Text("finalTime")).value_or(0);
   if (time == 0) throw RequestError("The time cannot be read");
+  if (!track->Allows(time)) throw RequestError("The time is shorter than the track allows");
 
   FinishedRace race{
       .track = *track,

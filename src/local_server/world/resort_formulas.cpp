@@ -94,6 +94,7 @@ Track& AddTrack(World& world, const std::map<std::string, Json>& runs, const Jso
              .resort = resort,
              .discipline = card->discipline,
              .opponentCard = card->id,
+             .floor = static_cast<int>(std::lround(100 * row.at("floor").get<double>())),
              .runs = isRecorded ? RecordedRuns(recordings->second, id) : ParRuns(row.at("par"))};
 }
 

@@ -66,12 +66,16 @@ struct Track {
   int discipline;
   /// The recommended skier, at the level that opponents race with.
   int opponentCard;
+  /// Hundredths of a second: no honest race down it is faster.
+  int floor;
   /// Fastest first, and never empty.
   std::vector<Run> runs;
   /// What each task pays, the first task first.
   std::vector<std::vector<Reward>> taskRewards;
 
   const Run& RunClosestTo(double skill) const;
+  /// Whether a race down it could have taken that long.
+  bool Allows(int time) const { return time >= floor; }
 };
 
 struct Resort {
