@@ -49,7 +49,7 @@ void LocalServer::ChangeSettings(const std::function<void(Settings&)>& change) {
 }
 
 std::string LocalServer::Ask(int user, const std::string& document) {
-  return backend->Answer(graphql::ReadRequest(Json{{"query", document}}.dump()), user);
+  return backend->Answer(graphql::ReadRequest(Json{{"query", document}}.dump()), user).json;
 }
 
 void LocalServer::Transact(const std::function<void(Context&)>& work) {

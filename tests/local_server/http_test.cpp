@@ -115,19 +115,40 @@ TEST(Http, ARequestThatFailsHalfWayChangesNothing) {
   EXPECT_EQ(Send(server, LOOK_UP)["data"]["user"], nullptr);
 }
 
+httplib::Result PostWithKey(const LocalServer& server, const std::string& key, const std::string& document) {
+  return httplib::Client(server.Url())
+      .Post("/graphql", {{"Idempotency-Key", key}}, Json{{"query", document}}.dump(), "application/json");
+}
+
+std::string BuyQuery(const Json& account) {
+  return fmt::format(
+      R"(mutation {{ premium_action(id_user: {}, sec_token: {}, action: "buy_game",
+                    payment_mobile_packes: "qv_coin_chest_01") {{ result }} }})",
+      account["id_user"].dump(), account["sec_token"].dump());
+}
+
+std::string SettingQuery(const Json& account, const std::string& name, const std::string& value) {
+  return fmt::format(
+      R"(mutation {{ user_settings_mutation(id_user: {}, sec_token: {}, column_name: "{}", column_value: "{}") {{
+                    result column_value }} }})",
+      account["id_user"].dump(), account["sec_token"].dump(), name, value);
+}
+
+int KeptAnswers(LocalServer& server) {
+  int kept = 0;
+  server.Transact(
+      [&](Context& context) { kept = context.db.Value("SELECT COUNT(*) FROM kept_answers").value(); });
+  return kept;
+}
+
 TEST(Http, ARequestSentAgainWithItsKeyGetsItsFirstAnswerAndIsNotDoneAgain) {
   auto now = std::chrono::system_clock::now();
   LocalServer server({.wallClock = [&] { return now; }});
   const Json account = Send(server, REGISTER)["data"]["createUser"];
   ChangePlayer(server, account["id_user"], {.gems = 150});
-  const std::string buy = fmt::format(
-      R"(mutation {{ premium_action(id_user: {}, sec_token: {}, action: "buy_game",
-                    payment_mobile_packes: "qv_coin_chest_01") {{ result }} }})",
-      account["id_user"].dump(), account["sec_token"].dump());
+  const std::string buy = BuyQuery(account);
   const auto post = [&](const std::string& key, const std::string& document) {
-    const httplib::Headers headers{{"Idempotency-Key", key}};
-    const auto result = httplib::Client(server.Url())
-                            .Post("/graphql", headers, Json{{"query", document}}.dump(), "application/json");
+    const auto result = PostWithKey(server, key, document);
     return std::pair(Json::parse(result->body)["data"].front(), ReadPlayer(server, account["id_user"]).gems);
   };
   const Json bought = R"({"result": true})"_json;
@@ -140,8 +161,6 @@ TEST(Http, ARequestSentAgainWithItsKeyGetsItsFirstAnswerAndIsNotDoneAgain) {
   EXPECT_EQ(post("c", buy), std::pair(refused, 30));
   ChangePlayer(server, account["id_user"], {.gems = 60});
   EXPECT_EQ(post("c", buy), std::pair(bought, 0)) << "a refusal changed nothing, so it is asked afresh";
-  EXPECT_EQ(post("a", ProfileQuery(account)).first, R"([{"username": "Zoë", "money": 3200}])"_json)
-      << "another document with the key is another request";
 
   ChangePlayer(server, account["id_user"], {.gems = 60});
   now += std::chrono::days(1);
@@ -150,11 +169,75 @@ TEST(Http, ARequestSentAgainWithItsKeyGetsItsFirstAnswerAndIsNotDoneAgain) {
   EXPECT_EQ(post("", buy), std::pair(bought, 0));
   EXPECT_EQ(post("", buy), std::pair(refused, 0)) << "a request without a key is done each time";
 
-  // A sign-in's answer holds a token, which the server keeps only as a digest.
+  // Answers that hold a token, the player's own or their push token, are never kept.
   const std::string token = post("s", REGISTER).first.at("sec_token");
+  const Json signedIn = {{"id_user", account["id_user"]}, {"sec_token", token}};
+  EXPECT_EQ(post("p", SettingQuery(signedIn, "fcm_device_token", "push-7f3a")).first.at("column_value"),
+            "push-7f3a");
   server.Transact([&](Context& context) {
-    EXPECT_FALSE(context.db.Exists("SELECT 1 FROM answered_requests WHERE instr(answer, ?) > 0", token));
+    for (const char* secret : {token.c_str(), "push-7f3a"})
+      EXPECT_FALSE(context.db.Exists("SELECT 1 FROM kept_answers WHERE instr(answer, ?) > 0", secret))
+          << secret;
   });
+}
+
+TEST(Http, AKeptAnswerGoesOnlyToItsPlayerWithAGoodTokenAndTheSameDocument) {
+  LocalServer server;
+  const Json account = Send(server, REGISTER)["data"]["createUser"];
+  const int other = CreatePlayer(server, "phone-2", {.gems = 150});
+  ChangePlayer(server, account["id_user"], {.gems = 150});
+  const std::string buy = BuyQuery(account);
+  ASSERT_EQ(PostWithKey(server, "a", buy)->body, R"({"data":{"premium_action":{"result":true}}})");
+
+  const auto gems = [&] { return ReadPlayer(server, account["id_user"]).gems; };
+  const std::vector<std::tuple<std::string, std::string, int, std::string>> cases{
+      {"a", ProfileQuery(account), 422, "The Idempotency-Key was sent before with another request"},
+      {"a", BuyQuery({{"id_user", other}, {"sec_token", account["sec_token"]}}), 200, "Unauthorized"},
+      {"a", BuyQuery({{"id_user", account["id_user"]}, {"sec_token", nullptr}}), 200, "Unauthorized"},
+  };
+  for (const auto& [key, document, status, error] : cases) {
+    const auto result = PostWithKey(server, key, document);
+    EXPECT_EQ(result->status, status) << document;
+    EXPECT_EQ(Json::parse(result->body)["errors"][0]["message"], error) << document;
+  }
+  EXPECT_EQ(gems(), 90);
+  EXPECT_EQ(ReadPlayer(server, other).gems, 150);
+
+  ReplaceToken(server, account["id_user"]);
+  EXPECT_EQ(Json::parse(PostWithKey(server, "a", buy)->body)["errors"][0]["message"], "Unauthorized")
+      << "a revoked token";
+}
+
+TEST(Http, EightSendsOfOneKeyAtOnceChargeOnce) {
+  LocalServer server;
+  const Json account = Send(server, REGISTER)["data"]["createUser"];
+  ChangePlayer(server, account["id_user"], {.gems = 150});
+  std::vector<std::future<std::string>> sends;
+  for (int send = 0; send < 8; ++send) {
+    sends.push_back(
+        std::async(std::launch::async, [&] { return PostWithKey(server, "a", BuyQuery(account))->body; }));
+  }
+  for (auto& send : sends) EXPECT_EQ(send.get(), R"({"data":{"premium_action":{"result":true}}})");
+  EXPECT_EQ(ReadPlayer(server, account["id_user"]).gems, 90);
+}
+
+TEST(Http, APlayerKeepsTheirLatestThousandAnswers) {
+  LocalServer server;
+  const Json account = Send(server, REGISTER)["data"]["createUser"];
+  const int other = CreatePlayer(server, "phone-2");
+  const Json otherAccount = {{"id_user", other}, {"sec_token", ReplaceToken(server, other)}};
+  PostWithKey(server, "theirs", SettingQuery(otherAccount, "lang", "de"));
+  for (int change = 1; change <= 1200; ++change) {
+    const auto result =
+        PostWithKey(server, std::to_string(change), SettingQuery(account, "lang", std::to_string(change)));
+    ASSERT_EQ(result->status, 200);
+  }
+  EXPECT_EQ(KeptAnswers(server), 1001);
+  EXPECT_EQ(PostWithKey(server, "201", SettingQuery(account, "lang", "1201"))->status, 422);
+  EXPECT_EQ(PostWithKey(server, "200", SettingQuery(account, "lang", "1201"))->status, 200)
+      << "an answer that went is no longer known";
+  EXPECT_EQ(PostWithKey(server, "theirs", SettingQuery(otherAccount, "lang", "fr"))->status, 422)
+      << "another player's answers stay";
 }
 
 TEST(Http, MaintenanceFollowsTheSettingsFile) {

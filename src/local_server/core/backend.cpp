@@ -15,11 +15,23 @@ std::filesystem::path DataFile(const Options& options, const char* name) {
 
 /// Long enough for a player to press RETRY after a lost answer, short enough that the table stays small.
 constexpr Seconds KEPT_ANSWER_SECONDS = DAY;
+/// Beyond these a player's oldest answers go, so that no player can fill the disk within the day.
+constexpr int KEPT_ANSWERS_PER_PLAYER = 1000;
 
+/// Answers used to be kept by key alone; those of the last day are all that the change forgets.
 constexpr Sql ANSWERS_TABLE = R"(
-  CREATE TABLE IF NOT EXISTS answered_requests (
-    repeat_key TEXT PRIMARY KEY, answer TEXT NOT NULL, answered INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS answered_requests_by_time ON answered_requests (answered))";
+  DROP TABLE IF EXISTS answered_requests;
+  CREATE TABLE IF NOT EXISTS kept_answers (
+    id_user INTEGER NOT NULL, repeat_key TEXT NOT NULL, document TEXT NOT NULL, answer TEXT NOT NULL,
+    answered INTEGER NOT NULL, PRIMARY KEY (id_user, repeat_key));
+  CREATE INDEX IF NOT EXISTS kept_answers_by_time ON kept_answers (answered);
+  CREATE INDEX IF NOT EXISTS kept_answers_by_user ON kept_answers (id_user))";
+
+/// A known key with another document: a client fault, which doing the request again would hide.
+struct KeyReused : RequestError {
+  KeyReused() : RequestError("The Idempotency-Key was sent before with another request") {}
+};
+constexpr int UNPROCESSABLE = 422;
 
 Json Failure(std::string_view message) {
   return {{"errors", ListOf({{"message", message}})}};
@@ -29,33 +41,43 @@ std::string Text(const Json& response) {
   return response.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Json> EarlierAnswer(Context& context, const std::string& repeatKey) {
-  if (repeatKey.empty()) return std::nullopt;
-  const std::optional<std::string> answer = context.db.Value<std::string>(
-      "SELECT answer FROM answered_requests WHERE repeat_key = ? AND answered > ?", repeatKey,
-      context.now - KEPT_ANSWER_SECONDS);
-  if (!answer) return std::nullopt;
-  return Json::parse(*answer);
+/// The player whose answer may be kept for when the request comes again: all its operations are theirs, and
+/// none answers a secret.
+std::optional<int> Keeper(const Features& features, const graphql::Request& request,
+                          const std::vector<int>& users) {
+  for (std::size_t i = 0; i < users.size(); ++i) {
+    const graphql::Field& operation = request.operations[i];
+    if (users[i] == 0 || users[i] != users.front() ||
+        !features.Find(operation.name, operation.arguments).keepsAnswer)
+      return std::nullopt;
+  }
+  return users.empty() ? std::nullopt : std::optional(users.front());
 }
 
-void KeepAnswer(Context& context, const std::string& repeatKey, const Json& response) {
-  context.db.Run("DELETE FROM answered_requests WHERE answered <= ?", context.now - KEPT_ANSWER_SECONDS);
-  context.db.Run("INSERT OR REPLACE INTO answered_requests VALUES (?, ?, ?)", repeatKey, Text(response),
-                 context.now);
+std::optional<Json> EarlierAnswer(Context& context, int user, const RepeatKey& repeatKey) {
+  const Json earlier = context.db.Row(
+      "SELECT document, answer FROM kept_answers WHERE id_user = ? AND repeat_key = ? AND answered > ?", user,
+      repeatKey.key, context.now - KEPT_ANSWER_SECONDS);
+  if (earlier.is_null()) return std::nullopt;
+  if (earlier.at("document") != repeatKey.document) throw KeyReused();
+  return Json::parse(earlier.at("answer").get<std::string>());
 }
 
-/// Sign-in answers carry a token, which the server never keeps in the clear: those are answered afresh.
-bool MayKeepAnswer(const Features& features, const graphql::Request& request) {
-  return std::ranges::all_of(request.operations, [&](const graphql::Field& operation) {
-    return features.Find(operation.name, operation.arguments).needsToken;
-  });
+void KeepAnswer(Context& context, int user, const RepeatKey& repeatKey, const Json& response) {
+  context.db.Run("DELETE FROM kept_answers WHERE answered <= ?", context.now - KEPT_ANSWER_SECONDS);
+  context.db.Run("INSERT OR REPLACE INTO kept_answers VALUES (?, ?, ?, ?, ?)", user, repeatKey.key,
+                 repeatKey.document, Text(response), context.now);
+  context.db.Run(R"(DELETE FROM kept_answers WHERE id_user = ?1 AND rowid <= (
+                      SELECT rowid FROM kept_answers WHERE id_user = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2))",
+                 user, KEPT_ANSWERS_PER_PLAYER);
 }
 
 }  // namespace
 
-std::string RepeatKey(std::string_view idempotencyKey, std::string_view body) {
-  if (idempotencyKey.empty()) return {};
-  return Digest(fmt::format("{}\n{}", idempotencyKey, body));
+RepeatKey::RepeatKey(std::string_view idempotencyKey, std::string_view body) {
+  if (idempotencyKey.empty()) return;
+  key = Digest(idempotencyKey);
+  document = Digest(body);
 }
 
 Backend::Backend(const Options& options)
@@ -69,25 +91,34 @@ Backend::Backend(const Options& options)
   });
 }
 
-std::string Backend::Answer(const graphql::Request& request, std::optional<int> trustedUser,
-                            const std::string& repeatKey) {
+Answered Backend::Answer(const graphql::Request& request, std::optional<int> trustedUser,
+                         const RepeatKey& repeatKey) {
+  Answered answered;
   Json response{{"data", Json::object()}};
   try {
     if (request.error) throw RequestError(*request.error);
     Transact([&](Context& context) {
-      if (std::optional<Json> earlier = EarlierAnswer(context, repeatKey)) {
-        response = std::move(*earlier);
-        return;
+      // Before anything is looked up, so that a token that is no longer good gets no earlier answer.
+      const std::vector<int> users = Users(context, request, trustedUser);
+      const std::optional<int> keeper = repeatKey.empty() ? std::nullopt : Keeper(features, request, users);
+      if (keeper) {
+        if (std::optional<Json> earlier = EarlierAnswer(context, *keeper, repeatKey)) {
+          response = std::move(*earlier);
+          return;
+        }
       }
       const int changesBefore = context.db.TotalChanges();
-      for (const graphql::Field& operation : request.operations) {
-        response["data"][operation.alias] = Resolve(context, operation, trustedUser);
+      for (std::size_t i = 0; i < users.size(); ++i) {
+        const graphql::Field& operation = request.operations[i];
+        response["data"][operation.alias] = Resolve(context, operation, users[i]);
       }
       // A request that changed nothing may as well be answered afresh.
-      if (!repeatKey.empty() && context.db.TotalChanges() != changesBefore &&
-          MayKeepAnswer(features, request))
-        KeepAnswer(context, repeatKey, response);
+      if (keeper && context.db.TotalChanges() != changesBefore)
+        KeepAnswer(context, *keeper, repeatKey, response);
     });
+  } catch (const KeyReused& error) {
+    answered.status = UNPROCESSABLE;
+    response = Failure(error.what());
   } catch (const RequestError& error) {
     response = Failure(error.what());
   } catch (const std::exception& failure) {
@@ -96,15 +127,24 @@ std::string Backend::Answer(const graphql::Request& request, std::optional<int> 
   }
   if (const std::string notice = MaintenanceNotice(request); !notice.empty())
     response["maintenance"] = notice;
-  return Text(response);
+  answered.json = Text(response);
+  return answered;
 }
 
-Json Backend::Resolve(Context& context, const graphql::Field& operation,
-                      std::optional<int> trustedUser) const {
-  const Features::Handler& handler = features.Find(operation.name, operation.arguments);
-  Call call{{context, 0}, operation.arguments};
-  if (handler.needsToken) call.user = trustedUser ? *trustedUser : Authenticate(call);
-  return graphql::Select(handler.resolve(call), operation);
+std::vector<int> Backend::Users(Context& context, const graphql::Request& request,
+                                std::optional<int> trustedUser) const {
+  std::vector<int> users;
+  for (const graphql::Field& operation : request.operations) {
+    const Call call{{context, 0}, operation.arguments};
+    const bool needsToken = features.Find(operation.name, operation.arguments).needsToken;
+    users.push_back(!needsToken ? 0 : trustedUser ? *trustedUser : Authenticate(call));
+  }
+  return users;
+}
+
+Json Backend::Resolve(Context& context, const graphql::Field& operation, int user) const {
+  Call call{{context, user}, operation.arguments};
+  return graphql::Select(features.Find(operation.name, operation.arguments).resolve(call), operation);
 }
 
 std::string Backend::MaintenanceNotice(const graphql::Request& request) {

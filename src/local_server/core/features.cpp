@@ -10,8 +10,13 @@ void Features::Operation(const std::string& name, Form form, Resolver resolve) {
   handlers.emplace(name, Handler{.resolve = std::move(resolve), .form = std::move(form)});
 }
 
+void Features::SecretOperation(const std::string& name, Form form, Resolver resolve) {
+  handlers.emplace(name,
+                   Handler{.resolve = std::move(resolve), .form = std::move(form), .keepsAnswer = false});
+}
+
 void Features::PublicOperation(const std::string& name, Resolver resolve) {
-  handlers.emplace(name, Handler{.resolve = std::move(resolve), .needsToken = false});
+  handlers.emplace(name, Handler{.resolve = std::move(resolve), .needsToken = false, .keepsAnswer = false});
 }
 
 const Features::Handler& Features::Find(const std::string& name, const Json& arguments) const {

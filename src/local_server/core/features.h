@@ -59,6 +59,8 @@ class Features {
     Resolver resolve;
     std::optional<Form> form;
     bool needsToken = true;
+    /// Whether its answer may be kept for a request that comes again; not if it holds a secret.
+    bool keepsAnswer = true;
   };
 
   /// `CREATE TABLE IF NOT EXISTS` statements, run at every start.
@@ -68,7 +70,9 @@ class Features {
   void Operation(const std::string& name, Resolver resolve);
   /// One form of an operation that several features share. It goes before the form-less resolver.
   void Operation(const std::string& name, Form form, Resolver resolve);
-  /// One that anybody may call.
+  /// A form whose answer holds a secret, such as a push token, and so is never kept.
+  void SecretOperation(const std::string& name, Form form, Resolver resolve);
+  /// One that anybody may call. Its answer is never kept, since a sign-in's holds a token.
   void PublicOperation(const std::string& name, Resolver resolve);
 
   /// Throws `RequestError` if nothing answers this.

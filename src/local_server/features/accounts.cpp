@@ -140,6 +140,8 @@ void AddAccounts(Features& features) {
   features.PublicOperation("createUser", Register);
   features.Operation("user_profile", Profile);
   features.Operation("user_settings_mutation", ChangeSetting);
+  // Its answer echoes the push token.
+  features.SecretOperation("user_settings_mutation", {"column_name", "fcm_device_token"}, ChangeSetting);
   features.Operation("set_gdpr", SetConsent);
   features.Operation("track_notification", TrackNotification);
 }

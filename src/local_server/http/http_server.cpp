@@ -60,8 +60,11 @@ void HttpServer::AddRoutes(Backend& backend, const std::filesystem::path& conten
     const graphql::Request document = graphql::ReadRequest(request.body);
     std::vector<std::string> names;
     for (const graphql::Field& operation : document.operations) names.push_back(operation.name);
-    const std::string repeatKey = RepeatKey(request.get_header_value("Idempotency-Key"), request.body);
-    Serve(request, response, names, [&] { return Reply{.body = backend.Answer(document, {}, repeatKey)}; });
+    const RepeatKey repeatKey(request.get_header_value("Idempotency-Key"), request.body);
+    Serve(request, response, names, [&] {
+      Answered answered = backend.Answer(document, {}, repeatKey);
+      return Reply{.status = answered.status, .body = std::move(answered.json)};
+    });
   });
   // Not a route with a pattern: matching one recurses once per character of the path.
   server->set_pre_routing_handler(
