@@ -77,6 +77,15 @@ TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
   });
 }
 
+TEST_F(Menu, ThePlayersPlateSaysInTheirLanguageThatRanksAreToCome) {
+  settings.language = "fr";
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    game.Tap("Profile/Plate");
+    EXPECT_EQ(game.TextOf("Profile/Tooltip/Label"), "Bientôt disponible");
+  });
+}
+
 TEST_F(Menu, ATabsTagLeavesItsNameInSightAndStaysInTheBar) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});

@@ -66,6 +66,7 @@ TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
   settings.language = "de";
   Play([&](Session& game) {
     game.Expect("Willkommen auf der Piste*");
+    EXPECT_EQ(game.TextOf("Backdrop/Version"), "Version 1.0.0");
     game.Shot("startup_consent");
     game.Tap("FirstButton");
     game.WaitUntil([] { return Profile::DataInitialized; }, "the profile");

@@ -1,7 +1,7 @@
 #include "engine/scene/describe.h"
-#include "engine/ui/text.h"
 #include "game/core/game_config.h"
 #include "game/prelude.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 
@@ -9,10 +9,10 @@ namespace game {
 class ApplicationVersionManager : public Component {
   COMPONENT(ApplicationVersionManager, Component)
  public:
-  void Start() override { label->text = "Version: " + Config().version; }
+  void Start() override { label->TranslateTextField("AppVersion", false, {{"%s", Config().version}}); }
 
  private:
-  Ref<Text> label;
+  Ref<LocalizedTextMesh> label;
 };
 
 DESCRIBE(ApplicationVersionManager) {

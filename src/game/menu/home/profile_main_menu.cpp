@@ -61,7 +61,7 @@ void ProfileMainMenu::TranslateNoClub() {
 }
 
 void ProfileMainMenu::OnRankClick() {
-  modularToolTip->PopUpToolTip("Coming soon");
+  modularToolTip->PopUpToolTip(Translate("SoonTM"));
 }
 
 }  // namespace game
