@@ -65,6 +65,7 @@ TEST_P(Gallery, TheMenusAndTheirDialogs) {
 
     game.Tap("ShopTab");
     Look(game, "shop");
+    EXPECT_THAT(game.CountsOverSpecialities(), testing::IsEmpty());
     game.Tap("FreeCoins/WatchButton");
     game.Tap("SimulatedAd/Continue");
     game.Expect("FreeCoins/Countdown");
@@ -160,6 +161,7 @@ TEST_P(Gallery, ChestsAndAnEventRace) {
     }
     game.Wait(3);
     Look(game, "chest_summary");
+    EXPECT_THAT(game.CountsOverSpecialities(), testing::IsEmpty());
 
     for (int taps = 0; taps < 300 && !game.Sees("PlayButton"); ++taps) {
       game.Sees("SimulatedAd") ? game.Tap("SimulatedAd/Close") : game.Tap("Screens/Chest");

@@ -82,6 +82,17 @@ std::vector<std::string> Session::UnderBubbles() const {
   return covered;
 }
 
+std::vector<std::string> Session::CountsOverSpecialities() const {
+  std::vector<std::string> covered;
+  for (const driver::Sight& count : driver::Survey()) {
+    if (count.object->name != "AmountHolder" || count.shown.IsEmpty()) continue;
+    const engine::Ref<engine::Object> icon = count.object->Parent()->Find("SpecializationBackground");
+    if (icon && icon->IsActiveInHierarchy() && !count.shown.Intersection(icon->WorldRect()).IsEmpty())
+      covered.push_back(count.object->Path());
+  }
+  return covered;
+}
+
 void Session::CheckErrors() const {
   const auto errors = watch.Errors();
   for (const std::string& error : errors) {

@@ -26,6 +26,9 @@ class Session : public driver::Driver {
   /// control that a bubble belongs to. Empty when they cover nothing.
   std::vector<std::string> UnderBubbles() const;
 
+  /// The cards in sight whose count's badge lies over the icon of their speciality.
+  std::vector<std::string> CountsOverSpecialities() const;
+
   /// For the fixture, at the end of the launch.
   void CheckErrors() const;
 
