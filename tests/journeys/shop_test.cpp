@@ -25,6 +25,7 @@ namespace {
 using namespace game;
 
 using Shopping = Journey;
+using testing::Contains, testing::ContainsRegex, testing::Each, testing::HasSubstr, testing::Not;
 
 void OpenShop(Session& game) {
   game.Tap("ShopTab");
@@ -205,6 +206,20 @@ TEST_F(Shopping, EachKindOfDailyDealCanBeHadOnceADay) {
     game.Tap("DailyDeal#1");
     game.Tap("SimulatedAd/Continue");
     expectBought(game, 4);
+  });
+}
+
+TEST_F(Shopping, EveryPriceGroupsItsThousandsAsTheAmountsDo) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 4, .coins = 5000, .gems = 500});
+    OpenShop(game);
+    std::vector<std::string> prices;
+    for (const auto& slot : Scenes::FindAll<PremiumSlot>()) {
+      if (const engine::Ref<engine::Object> price = slot->Owner().Find("PriceText"))
+        prices.push_back(price->Get<engine::Text>()->text);
+    }
+    EXPECT_THAT(prices, Contains(HasSubstr("4 500")));
+    EXPECT_THAT(prices, Each(Not(ContainsRegex("[0-9]{4}"))));
   });
 }
 

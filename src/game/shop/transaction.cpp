@@ -4,6 +4,7 @@
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game::Transaction {
@@ -20,7 +21,7 @@ bool TrySpend(int& balance, int price) {
 ModalContent GemOffer(std::string body, std::string header, int gems) {
   return {.bodyText = std::move(body),
           .headerText = std::move(header),
-          .firstButtonText = TmpIcons::gem + std::to_string(gems)};
+          .firstButtonText = TmpIcons::gem + NumberFormatter::SeparateThousands(gems)};
 }
 
 ModalContent LowOnCoinsOffer(int gems) {

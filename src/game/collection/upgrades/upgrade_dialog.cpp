@@ -22,6 +22,7 @@
 #include "game/shop/ui_shop_screen.h"
 #include "game/ui/audio/audio_player.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -165,7 +166,8 @@ void UpgradeDialog::ShowOffer(const Offer& newOffer) {
 
 void UpgradeDialog::ShowNextLevel() {
   const char* priceColor = Profile::Money < offer.price ? NOT_ENOUGH_COINS_COLOR : "";
-  upgradeButtonPriceTxt->text = fmt::format("{}{}{}", TmpIcons::coin, priceColor, offer.price);
+  upgradeButtonPriceTxt->text =
+      fmt::format("{}{}{}", TmpIcons::coin, priceColor, NumberFormatter::SeparateThousands(offer.price));
   nextCardLevelTxt->text = LevelText(offer.level + 1);
   xpReward->text = fmt::format("{}{} {}<size=130%>{}", Translate("UpgradeReward"), Translate("Colon"),
                                offer.experience, TmpIcons::star);

@@ -16,6 +16,7 @@
 #include "game/shop/slots/daily_deal_window.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -128,8 +129,8 @@ bool DailyDealSlot::IsFree() const {
 
 std::string DailyDealSlot::PriceText() const {
   if (definition->priceType() == RewardType::gems)
-    return fmt::format("{} {}", TmpIcons::gem, definition->price_gems);
-  return fmt::format("{} {}", TmpIcons::coin, definition->price_coins);
+    return fmt::format("{} {}", TmpIcons::gem, NumberFormatter::SeparateThousands(definition->price_gems));
+  return fmt::format("{} {}", TmpIcons::coin, NumberFormatter::SeparateThousands(definition->price_coins));
 }
 
 void DailyDealSlot::OnClick() {

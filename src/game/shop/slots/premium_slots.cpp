@@ -78,7 +78,7 @@ DESCRIBE(PremiumChestSlot) {
 void PremiumChestSlot::InitContents(Ref<UIShopScreen> shopScreen, const PremiumOffersData& pack) {
   Show(shopScreen, pack, "PremiumChestSlot");
   ShowChestLabels(ParseIdRarity(), *nameText, *rankText);
-  priceText->text = fmt::format("{} {:.0f}", TmpIcons::gem, data.GemPrice());
+  priceText->text = fmt::format("{} {}", TmpIcons::gem, SeparateThousands(WholeGems(data.GemPrice())));
 }
 
 void PremiumChestSlot::OnPremiumSlotClick() {
@@ -118,7 +118,8 @@ void PremiumCoinSlot::InitContents(Ref<UIShopScreen> shopScreen, const PremiumOf
   amountText->text = SeparateThousands(data.Amount());
   if (!data.labels.empty())
     sash->Show(data.labels[0].text, data.labels[0].image, "PremiumCoinSlot on labels[0].image");
-  if (data.status == "buy_money") priceText->text = fmt::format("{} {}", TmpIcons::gem, data.GemPrice());
+  if (data.status == "buy_money")
+    priceText->text = fmt::format("{} {}", TmpIcons::gem, SeparateThousands(WholeGems(data.GemPrice())));
 }
 
 Task<> PremiumCoinSlot::OnPremiumSlotClick() {
@@ -129,8 +130,9 @@ Task<> PremiumCoinSlot::OnPremiumSlotClick() {
     if (co_await ModalWindow::ShowNoGemsDialog()) ShowShopAt(HeaderType::Gems);
     co_return;
   }
-  const ModalContent question{Translate("BuyCoinDescription"), nameText->text,
-                              fmt::format("{} {}", TmpIcons::gem, data.GemPrice())};
+  const ModalContent question{
+      Translate("BuyCoinDescription"), nameText->text,
+      fmt::format("{} {}", TmpIcons::gem, SeparateThousands(WholeGems(data.GemPrice())))};
   if (co_await ModalWindow::ShowYesNo(question)) co_await BuyCoins();
 }
 

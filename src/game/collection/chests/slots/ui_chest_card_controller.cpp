@@ -14,6 +14,7 @@
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 #include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -44,7 +45,7 @@ void UIChestCardController::OnDisable() {
 
 void UIChestCardController::Update() {
   if (chestData->status != PENDING_CHEST) return;
-  gemsText->text = TmpIcons::gem + fmt::to_string(chestData->gemsToOpen());
+  gemsText->text = TmpIcons::gem + NumberFormatter::SeparateThousands(chestData->gemsToOpen());
   adsAviable->SetActive(CheckAds() && TutorialReached(TutorialState::CLICKTOCLOSEUPGRADEDIALOG));
   if (chestData->currentChestTime() <= 0) chestData->SetOpenChest();
 }
