@@ -106,6 +106,20 @@ TEST_F(Journey, APaidChestWhoseContentsFailStaysReadyAndClosingItsDialogHarmsNot
   });
 }
 
+// The slot opens when its countdown ends, and the bar must not wait for the server to say so.
+TEST_F(Journey, TheTopBarSaysAChestIsReadyAsSoonAsTheSlotDoes) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.chests = {{.tier = 1, .secondsLeft = 5}}});
+    game.Expect("TopPanel/TimeToUnlockChest");
+    game.patience = std::chrono::milliseconds(100);
+    game.Server().traffic().Spoil("", {.hold = true}, local_server::Traffic::ALWAYS);
+    game.Expect("Slot1/OpenedContent");
+    EXPECT_FALSE(game.Sees("TopPanel/TimeToUnlockChest")) << game.TextOf("TopPanel/TimeToUnlockChest");
+    EXPECT_TRUE(game.Sees("TopPanel/NotificationImage"));
+    game.Server().traffic().Mend();
+  });
+}
+
 TEST_F(Journey, AChestOpenedForGemsIsShownWithItsTierThoughAReloadHasEmptiedItsSlot) {
   Play([](Session& game) {
     game.StartAsPlayer({.gems = 200, .chests = {{.tier = 1, .secondsLeft = 200}, {.tier = 2}}});

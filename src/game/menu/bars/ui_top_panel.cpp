@@ -64,6 +64,24 @@ DESCRIBE(UITopPanel) {
   HANDLERS(ShowXPToolTip, GoToShop, GoToShopHeaderGems, GoToShopHeaderCoins, GoToHome);
 }
 
+void UITopPanel::OnEnable() {
+  for (const auto& chest : Profile::EquippedChests)
+    chest->OnChestStatusChanged.Add(this, &UITopPanel::ShowChestState);
+}
+
+void UITopPanel::OnDisable() {
+  for (const auto& chest : Profile::EquippedChests) chest->OnChestStatusChanged.RemoveAll(this);
+}
+
+// A chest is ready once its countdown ends, before the server is asked again: the bar shows it so on every
+// screen, as the slot does at home.
+void UITopPanel::Update() {
+  for (const auto& chest : Profile::EquippedChests) {
+    if (chest->status == CooldownChestStatus::PENDING_CHEST && chest->currentChestTime() <= 0)
+      chest->SetOpenChest();
+  }
+}
+
 void UITopPanel::ShowTopPanel() {
   SetActive(true);
   SetPanelData();
@@ -75,8 +93,7 @@ Task<> UITopPanel::SetPanelData() {
   co_await NextFrame();
   if (!IsAlive()) co_return;
   SetChestData(/*withoutProfilRefresh=*/false);
-  ShowChestCountdown();
-  notificationImage->SetActive(FirstChestThatIs(CooldownChestStatus::OPENED_CHEST) != nullptr);
+  ShowChestState();
   coinText->text = NumberFormatter::SeparateThousands(Profile::Money);
   gemText->text = NumberFormatter::SeparateThousands(Profile::Gems);
 }
@@ -125,6 +142,11 @@ void UITopPanel::ShowRank() {
   const int needed = ExperienceOfLevel();
   const int64_t percent = needed > 0 ? int64_t{Profile::Experience} * 100 / needed : 100;
   expBar->value = std::clamp(static_cast<float>(percent), LEAST_SHOWN_PERCENT, expBar->maxValue);
+}
+
+void UITopPanel::ShowChestState() {
+  ShowChestCountdown();
+  notificationImage->SetActive(FirstChestThatIs(CooldownChestStatus::OPENED_CHEST) != nullptr);
 }
 
 void UITopPanel::ShowChestCountdown() {

@@ -14,6 +14,10 @@ class UITopPanel : public Component {
   COMPONENT(UITopPanel, Component)
 
  public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
   void ShowTopPanel();
   void HideTopPanel() { SetActive(false); }
   /// The rank's bubble belongs to the screen it was asked on.
@@ -36,6 +40,8 @@ class UITopPanel : public Component {
 
   void ShowRank();
   void ShowChestCountdown();
+  /// The countdown of the chest that unlocks, and the marker of one that is ready.
+  void ShowChestState();
 
   Ref<Slider> expBar;
   Ref<Image> LevelRank;
