@@ -50,6 +50,9 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
     game.Tap("RankPopUp/Close");
     game.Tap("BottomButtons/Continue");
     game.WaitUntil([] { return DataHolder::unlockedResorts.contains(2); }, "the new resort");
+    game.Shot("home_new_resort");
+    game.Tap("ShopTab");
+    game.Expect("Screens/Shop");
 
     const auto account = ReadPlayer(game.Server(), user);
     EXPECT_EQ(account.chests.size(), 1u) << "the activity bar was one race short";

@@ -53,8 +53,14 @@ void UIMainMenu::OnEnable() {
 
   const Ref<GameManager> manager = GameManager::Instance();
   if (!manager || !manager->RestoreMenuStateOnReturn) return;
+  StartRoutine(RestoreMenu(manager->MenuStateToRestore));
+}
+
+// The bars are enabled after the shell, and enabling the tab bar hides it; so they follow the screen only
+// once it is shown, also when that is the screen from which the race began.
+Routine UIMainMenu::RestoreMenu(MenuState state) {
+  co_await Show(std::move(state), /*togglePanels=*/false);
   TogglePanels();
-  StartRoutine(Show(manager->MenuStateToRestore));
 }
 
 Task<> UIMainMenu::InitializeMenu() {
@@ -110,7 +116,7 @@ void UIMainMenu::LoadScreen(ScreenName screen) {
   });
 }
 
-Routine UIMainMenu::Show(MenuState state) {
+Routine UIMainMenu::Show(MenuState state, bool togglePanels) {
   const bool isCurrent = currentScreen && currentScreen->menuScreenName == state.ScreenName;
   // Back from a race the shell is enabled before its screens are, and they must hear of it first.
   if (!isCurrent || !currentScreen->IsActiveAndEnabled()) {
@@ -128,6 +134,7 @@ Routine UIMainMenu::Show(MenuState state) {
     RefreshTopPanelData();
   } else {
     SwitchTo(screen, state);
+    if (togglePanels) TogglePanels();
   }
 }
 
@@ -142,7 +149,6 @@ void UIMainMenu::SwitchTo(Ref<UIMenuScreen> screen, const MenuState& state) {
   screen->SetActive(true);
   Guarded([&] { screen->OnBeforeShow(state.InitialScreenData); });
   currentScreen = screen;
-  TogglePanels();
   if (!state.IgnoreHistory) screenHistory = state;
 }
 

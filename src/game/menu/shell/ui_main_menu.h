@@ -43,7 +43,9 @@ class UIMainMenu : public Component {
  private:
   Task<> InitializeMenu();
   void LoadScreen(ScreenName screen);
-  Routine Show(MenuState state);
+  /// Without `togglePanels` the bars stay as they are, for the caller to set.
+  Routine Show(MenuState state, bool togglePanels = true);
+  Routine RestoreMenu(MenuState state);
   void SwitchTo(Ref<UIMenuScreen> screen, const MenuState& state);
   void TogglePanels();
   void OpenSettings();
