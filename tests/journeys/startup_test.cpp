@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/io/device.h"
 #include "engine/io/file.h"
+#include "engine/ui/image.h"
 #include "game/content/asset_bundle_manager.h"
 #include "game/core/data_holder.h"
 #include "game/core/data_manipulator.h"
@@ -131,6 +132,26 @@ TEST_F(Startup, ARefusedOrFailedRegistrationCanBeTriedAgain) {
     game.Wait(5);
     EXPECT_EQ(Profile::Username, "Ada");
     EXPECT_FALSE(ReadPlayer(game.Server(), Profile::Id).consent);
+  });
+}
+
+TEST_F(Startup, TheNameFieldKeepsItsLookAfterAnErrorAndAnEditTakesTheErrorAway) {
+  Play([&](Session& game) {
+    game.Tap("FirstButton");
+    game.Tap("RegisterButton");
+    game.Expect("Please enter a name first.");
+    game.ExpectNot("NameError/Label");
+    EXPECT_EQ(game.Expect("Form/Name")->Get<Image>()->color.a, 1) << "the field faded with the error";
+    game.Shot("register_after_error");
+
+    game.Tap("Form/Name");
+    game.Type("A");
+    game.Tap("RegisterButton");
+    EXPECT_THAT(game.TextOf("NameError/Label"), HasSubstr("at least"));
+    game.Tap("Form/Name");
+    game.Type("da");
+    EXPECT_FALSE(game.Sees("NameError/Label")) << "the error outlived the name that it was about";
+    game.Shot("register_corrected");
   });
 }
 

@@ -16,7 +16,7 @@ constexpr float SHORTEST_STAY = 1.5f, LONGEST_STAY = 5;
 DESCRIBE(ModularToolTip) {
   FIELDS(tooltip, toolTipImg, text, animationSpeed, minAlpha);
   OPTIONAL_FIELDS(upArrowImg, downArrowImg);
-  HANDLERS(PopUp);
+  HANDLERS(PopUp, Hide);
 }
 
 void ModularToolTip::PopUpToolTip(std::optional<std::string> message) {
@@ -35,10 +35,12 @@ Routine ModularToolTip::FadeOut() {
   tooltip->SetActive(false);
 }
 
+// Only the bubble's own parts: an arrow that the bubble lacks is wired to the picture of the object that
+// holds this, such as a field or a button, which must keep its look.
 void ModularToolTip::SetAlpha(float alpha) {
   for (const Ref<Graphic>& part :
        std::initializer_list<Ref<Graphic>>{toolTipImg, upArrowImg, downArrowImg, text}) {
-    if (part) part->color.a = alpha;
+    if (part && part->Owner().IsInside(*tooltip)) part->color.a = alpha;
   }
 }
 

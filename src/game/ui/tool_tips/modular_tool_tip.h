@@ -14,6 +14,7 @@ class ModularToolTip : public Component {
  public:
   /// Shows the bubble, with `message` or else with the text that it has; or hides it when it is showing.
   void PopUpToolTip(std::optional<std::string> message = {});
+  /// Also a handler, for a field whose edit makes the message stale.
   void Hide();
 
   void OnDisable() override { Hide(); }
