@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
@@ -32,6 +33,13 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
     game.Expect("RankUpPanel/Daily quests");
     game.Wait(1);
     game.Shot("rank_up");
+    game.Tap("RankUpPanel/Replay");
+    game.Wait(0.1f);
+    const Ref<Object> panel = game.Expect("RankUpPanel");
+    EXPECT_EQ(panel->Get<CanvasGroup>()->alpha, 1) << "the whole panel came in again";
+    EXPECT_TRUE(game.Sees("RankUpPanel/Continue"));
+    EXPECT_GT(panel->Find("Medallion")->scale.x, 1.5f) << "the medal did not come in again";
+    game.Shot("rank_up_replay");
     game.Tap("RankUpPanel/Continue");
     game.Expect("New resort open!");
     game.Wait(0.5f);

@@ -28,7 +28,7 @@ class RankUpPanel : public Component {
   void OnContinue();
   void PlayEffect();
   void PlayGlowEffect();
-  /// A tap on the medal plays the announcement again.
+  /// A tap on the medal plays the medal's entrance again; the panel, its texts and its button stay.
   void RestartAnimation();
 
   /// From rank 1 up.
@@ -37,6 +37,7 @@ class RankUpPanel : public Component {
   /// Lies on the face of the model.
   Ref<Image> emblem;
   std::vector<Ref<LocalizedTextMesh>> unlockContent;
+  /// The medal's, beside the panel's own.
   Ref<Animator> rankAnimator;
   Ref<ParticleSystem> rankLandingEffect, glowEffect;
   Ref<LocalizedTextMesh> rankNameTxt;
