@@ -125,6 +125,26 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
   });
 }
 
+TEST_F(Clubs, ANameTypedWhileTheFirstListLoadsIsSearchedOnceThatListIsIn) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    auto& traffic = game.Server().traffic();
+    game.patience = std::chrono::milliseconds(20);
+    traffic.Spoil("clubs", {.hold = true});
+    game.Tap("ClubsTab");
+    game.WaitUntil([&] { return traffic.Count("clubs") == 1; }, "the first list to be asked for");
+    Enter(game, "NameInput", "owl");
+    Enter(game, "NameInput", "");
+    game.patience = std::chrono::seconds(10);
+    traffic.Release();
+    game.WaitUntil([&] { return traffic.Count("clubs") == 2; }, "the name to be searched");
+    game.Expect("Night Owls");
+    EXPECT_FALSE(game.Sees("Edge Masters")) << "the list is not the one that the field asks for";
+    Look(game, "search_typed_early");
+    EXPECT_EQ(traffic.Count("clubs"), 2);
+  });
+}
+
 TEST_F(Clubs, TheChestCountsDownFromWhenItsStatusArrived) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});

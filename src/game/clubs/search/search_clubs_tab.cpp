@@ -25,6 +25,14 @@ constexpr size_t SHORTEST_SEARCH = 3;
 
 }  // namespace
 
+Task<ClubsInfoData> SearchClubsTab::Find(Query query) {
+  if (const std::optional<Filter>& filter = query.filter) {
+    return ServerApi::SearchClubByFilterAsync(filter->minMembers, filter->maxMembers, filter->minActivity,
+                                              filter->onlyAvailable, filter->country);
+  }
+  return query.name.empty() ? ServerApi::SearchClubDefault() : ServerApi::SearchClubByNameAsync(query.name);
+}
+
 DESCRIBE(SearchClubsTab) {
   FIELDS(advancedSearchDropdown, contentTransform, viewport, clubNameTooltip, clubItemTemplate,
          headerTemplate, noClubsFoundTemplate, clickWatcherAS, nameInput, countryImage, countryName,
@@ -40,13 +48,13 @@ void SearchClubsTab::OnEnable() {
   activityNum->SetAmount(defaultSearchValues.activityNum);
   onlyAvailableToggle->isOn = defaultSearchValues.availableClubs;
   HideAdvancedSearchDropdown();
-  LoadSearchResults(ServerApi::SearchClubDefault);
+  LoadSearchResults({});
 }
 
 void SearchClubsTab::OnSearchBarEdit() {
   const std::string name = nameInput->text;
   if (Utf8::Length(name) >= SHORTEST_SEARCH) {
-    LoadSearchResults([name] { return ServerApi::SearchClubByNameAsync(name); });
+    LoadSearchResults({.name = name});
   } else if (!name.empty()) {
     clubNameTooltip->ShowToolTip();
   }
@@ -54,11 +62,8 @@ void SearchClubsTab::OnSearchBarEdit() {
 
 void SearchClubsTab::OnAdvancedSearchClicked() {
   HideAdvancedSearchDropdown();
-  LoadSearchResults([this] {
-    return ServerApi::SearchClubByFilterAsync(minMembers->Amount(), maxMembers->Amount(),
-                                              activityNum->Amount(), onlyAvailableToggle->isOn,
-                                              selectedCountry);
-  });
+  LoadSearchResults({.filter = Filter{minMembers->Amount(), maxMembers->Amount(), activityNum->Amount(),
+                                      onlyAvailableToggle->isOn, selectedCountry}});
 }
 
 Task<> SearchClubsTab::OnCountryBrowseButtonClick() {
@@ -76,17 +81,27 @@ void SearchClubsTab::SelectCountry(const std::string& code) {
   countryName->text = Nationalities::CountryName(country);
 }
 
-Task<> SearchClubsTab::LoadSearchResults(std::function<Task<ClubsInfoData>()> search) try {
+// The list must answer what the field and the filter say, so a search asked for meanwhile runs once this one
+// is in, and its list alone is shown. The same search asked for again sends nothing more.
+Task<> SearchClubsTab::LoadSearchResults(Query query) try {
+  if (searching.IsRunning()) {
+    waiting = query == running ? std::nullopt : std::optional(std::move(query));
+    co_return;
+  }
   const auto turn = searching.TryBegin();
-  if (!turn) co_return;
-  contentTransform->DestroyChildren();
-  Task<ClubsInfoData> found = search();
-  Task<int> ownClubId = ClubData::GetClubId();
-  co_await ShowLoading(WhenAll(std::vector<Task<>>{found, ownClubId}), viewport, CLEAR);
-  const ClubsInfoData answer = co_await found;
-  // Only a failed search has no count; it must not read as one that found nothing.
-  if (IsAlive() && answer.count_clubs) FillClubsArea(co_await ownClubId, answer.list_clubs);
+  for (std::optional<Query> next = std::move(query); next; next = std::exchange(waiting, std::nullopt)) {
+    running = std::move(*next);
+    contentTransform->DestroyChildren();
+    Task<ClubsInfoData> found = Find(running);
+    Task<int> ownClubId = ClubData::GetClubId();
+    co_await ShowLoading(WhenAll(std::vector<Task<>>{found, ownClubId}), viewport, CLEAR);
+    const ClubsInfoData answer = co_await found;
+    if (!IsAlive()) co_return;
+    // Only a failed search has no count; it must not read as one that found nothing.
+    if (!waiting && answer.count_clubs) FillClubsArea(co_await ownClubId, answer.list_clubs);
+  }
 } catch (const RequestCanceledException&) {
+  waiting.reset();
   LogCanceled("SearchClubsTab.LoadSearchResults");
 }
 

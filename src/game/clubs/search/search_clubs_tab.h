@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "game/clubs/club_records.h"
 #include "game/prelude.h"
@@ -12,7 +12,8 @@ class AmountSelector;
 class ClickOutsideToClose;
 class ToolTipWindow;
 
-/// Finds clubs by name or by a filter. A search that is asked for while another runs is dropped.
+/// Finds clubs by name or by a filter. A search that is asked for while another runs waits for it, and only
+/// the last of those runs then.
 class SearchClubsTab : public Component {
   COMPONENT(SearchClubsTab, Component)
 
@@ -25,6 +26,18 @@ class SearchClubsTab : public Component {
     bool availableClubs = false;
     RECORD(minMembersCount, maxMembersCount, activityNum, availableClubs)
   };
+  struct Filter {
+    int minMembers = 0, maxMembers = 0, minActivity = 0;
+    bool onlyAvailable = false;
+    std::string country;
+    bool operator==(const Filter&) const = default;
+  };
+  /// A search as the player asked for it: by the filter, else by the name, else the server's own choice.
+  struct Query {
+    std::string name;
+    std::optional<Filter> filter;
+    bool operator==(const Query&) const = default;
+  };
 
   void OnSearchBarEdit();
   void OnAdvancedSearchClicked();
@@ -32,7 +45,8 @@ class SearchClubsTab : public Component {
   void ShowAdvancedSearchDropdown() { advancedSearchDropdown->SetActive(true); }
   void HideAdvancedSearchDropdown() { advancedSearchDropdown->SetActive(false); }
   void SelectCountry(const std::string& code);
-  Task<> LoadSearchResults(std::function<Task<ClubsInfoData>()> search);
+  static Task<ClubsInfoData> Find(Query query);
+  Task<> LoadSearchResults(Query query);
   void FillClubsArea(int playersClubId, const std::vector<ClubInfoData>& clubsData);
 
   Ref<Object> advancedSearchDropdown, contentTransform, viewport;
@@ -47,6 +61,8 @@ class SearchClubsTab : public Component {
   SearchInputs defaultSearchValues;
   std::string selectedCountry;
   SingleFlow searching;
+  Query running;
+  std::optional<Query> waiting;
 };
 
 }  // namespace game
