@@ -9,6 +9,9 @@
 #include "game/core/data_holder.h"
 #include "game/core/game_config.h"
 #include "game/core/profile/profile.h"
+#include "game/server/request_canceled_exception.h"
+#include "game/server/server_api.h"
+#include "game/shop/offers/offer_manager.h"
 #include "game/shop/slots/premium_slots.h"
 #include "game/shop/ui_shop_screen.h"
 #include "game/ui/text/tmp_icons.h"
@@ -575,6 +578,21 @@ TEST_F(Shopping, TheHomeScreenAndTheShopBuiltInAdvanceBothGetTheOffers) {
     OpenShop(game);
     game.Expect("Offer1/Buy");
     EXPECT_EQ(*builds, 1);
+  });
+}
+
+TEST_F(Shopping, TheSpecialOffersAreToldOfAndACancelledQueryReachesItsCaller) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.level = 3});
+    const Ref<OfferManager> offers = OfferManager::Instance();
+    EXPECT_FALSE(game.Await(offers->GetAllSpecialOffers()));
+    game.Server().Transact(user, [](local_server::Account& account) {
+      account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
+    });
+    EXPECT_TRUE(game.Await(offers->GetAllSpecialOffers()));
+    const Task<bool> cancelled = offers->GetAllSpecialOffers();
+    ServerApi::Reset();
+    EXPECT_THROW(game.Await(cancelled), RequestCanceledException);
   });
 }
 

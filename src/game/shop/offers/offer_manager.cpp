@@ -28,10 +28,9 @@ Task<bool> OfferManager::QueryBasicOffers() try {
   co_return false;
 }
 
-Task<> OfferManager::GetAllSpecialOffers() try {
+Task<bool> OfferManager::GetAllSpecialOffers() {
   offersDataSpecial = co_await ServerApi::GetOfferAsync("special", "");
-} catch (const RequestCanceledException&) {
-  LogCanceled("OfferManager.GetAllSpecialOffers");
+  co_return !offersDataSpecial.empty();
 }
 
 Task<> OfferManager::UpdateOfferActivity(std::string offer_id, OfferActivity activity) try {

@@ -16,7 +16,8 @@ class OfferManager : public Singleton<OfferManager> {
 
   /// True when there is at least one. Callers that overlap share one query.
   Task<bool> GetAllBasicOffers();
-  Task<> GetAllSpecialOffers();
+  /// True when there is at least one. A cancelled query reaches the caller.
+  Task<bool> GetAllSpecialOffers();
   static Task<> UpdateOfferActivity(std::string offer_id, OfferActivity activity);
 
   /// Opens the offer that ends first among those that the server wants shown.
