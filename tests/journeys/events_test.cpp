@@ -136,6 +136,19 @@ TEST_F(Journey, AnEventIsJoinedRacedWithTwoModifiersAndClaimedOnce) {
   });
 }
 
+TEST_F(Journey, AFreeEventSaysSoInThePlayersLanguageInItsRowAndItsDialog) {
+  settings.language = "de";
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 2});
+    for (DefinitionEvents& event : DataHolder::definitionEvents) event.currency = PaymentType::free;
+    game.Tap("EventsTab");
+    EXPECT_EQ(game.TextOf("Price"), "GRATIS");
+    game.Tap("EntryButton");
+    EXPECT_EQ(game.TextOf("JoinDialog/EntryFee"), "GRATIS");
+    game.Shot("event_join_free");
+  });
+}
+
 TEST_F(Journey, RestartsUseUpAttemptsWhileTrainingIsFreeAndPaysNothing) {
   Play([](Session& game) {
     game.StartAsPlayer({.level = 2, .coins = 100, .gems = 5});

@@ -10,6 +10,7 @@
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/loading/loading_task_extensions.h"
+#include "game/ui/text/localisator.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -18,7 +19,8 @@ namespace {
 std::string FeeText(const DefinitionEvents& event) {
   switch (event.currency) {
     case PaymentType::free:
-      return "<color=#F9E88C>FREE</color>";
+      // In the player's language, as the event's row says it.
+      return "<color=#F9E88C>" + Translate("EventFree") + "</color>";
     case PaymentType::money:
       return TmpIcons::coin + std::to_string(event.entry_fee);
     case PaymentType::gems:
