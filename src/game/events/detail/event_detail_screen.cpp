@@ -80,7 +80,8 @@ void EventDetailScreen::SetEvent(std::shared_ptr<EventData> data, const EventsDy
   summary->Show(*eventData);
   playButtons->SetActive(!finishedEvent);
   SetPlayButton();
-  EventRewardRow::ShowTable(rewardRowPrefab, *rewardRowHolder, eventData->type_event, state.position);
+  EventRewardRow::ShowTable(rewardRowPrefab, *rewardRowHolder, eventData->type_event, state.position,
+                            /*isCompledtedEvent=*/false);
   SetRankingTable(/*isBetter=*/state.position && state.position < state.previousposition);
   MainMenu()->BottomPanel->Hide(/*animate=*/false);
 }

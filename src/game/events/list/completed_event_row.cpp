@@ -27,7 +27,8 @@ void CompletedEventRow::SetDynamicData(const EventsDynamicData& data) {
   EventRow::SetDynamicData(data);
   position->text = EventUtility::Ordinal(data.position);
   notRanked->SetActive(!data.position);
-  rewardRow->SetReward(data.position.value_or(0), OwnRewards(), /*isCurrentReward=*/true);
+  rewardRow->SetReward(data.position.value_or(0), OwnRewards(), /*isCurrentReward=*/true,
+                       /*isCompledtedEvent=*/true);
 }
 
 void CompletedEventRow::Update() {

@@ -41,7 +41,8 @@ Task<bool> EventHighlight::ShowJoinWindow(EventData data) {
   eventData = std::move(data);
   summary->Show(eventData);
   entryFee->text = FeeText(eventData.definition);
-  EventRewardRow::ShowTable(rewardRowPrefab, *rewardRowHolder, eventData.type_event, std::nullopt);
+  EventRewardRow::ShowTable(rewardRowPrefab, *rewardRowHolder, eventData.type_event, std::nullopt,
+                            /*isCompledtedEvent=*/true);
 
   while (IsAlive() && !actionPerformed && eventData.SecondsLeft() > 0) co_await NextFrame();
   actionPerformed = true;

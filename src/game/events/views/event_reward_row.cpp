@@ -24,18 +24,21 @@ void EventReward::SetReward(RewardType rewardType, const DefinitionEventRewards&
 }
 
 void EventRewardRow::ShowTable(const Template& row, Object& holder, EventTypes eventType,
-                               std::optional<int> current) {
+                               std::optional<int> current, bool isCompledtedEvent) {
   holder.DestroyChildren();
   for (const auto& [position, rewards] : EventData::GetEventRewards(eventType)) {
-    Instantiate<EventRewardRow>(row, holder)->SetReward(position, rewards, position == current);
+    Instantiate<EventRewardRow>(row, holder)
+        ->SetReward(position, rewards, position == current, isCompledtedEvent);
   }
 }
 
 void EventRewardRow::SetReward(int position, std::span<const DefinitionEventRewards> rewards,
-                               bool isCurrentReward) {
+                               bool isCurrentReward, bool isCompledtedEvent) {
   if (rowNumber) ShowEventPlace(position, *imageNumber, *rowNumber);
-  if (rankBackground) rankBackground->sprite = isCurrentReward ? rankBgSelected : rankBg;
-  if (rewardBackground) rewardBackground->sprite = isCurrentReward ? rewardBgSelected : rewardBg;
+  if (!isCompledtedEvent && rankBackground)
+    rankBackground->sprite = isCurrentReward ? rankBgSelected : rankBg;
+  if (!isCompledtedEvent && rewardBackground)
+    rewardBackground->sprite = isCurrentReward ? rewardBgSelected : rewardBg;
 
   rewardsHolder->DestroyChildren();
   size_t shown = 0;

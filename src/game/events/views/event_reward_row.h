@@ -25,11 +25,13 @@ class EventRewardRow : public Component {
   COMPONENT(EventRewardRow, Component)
 
  public:
-  /// Replaces what `holder` holds with a row for each position, and marks that of `current`.
-  static void ShowTable(const Template& row, Object& holder, EventTypes eventType,
-                        std::optional<int> current);
+  /// Replaces what `holder` holds with a row for each position, and marks that of `current`. Rows of a
+  /// completed event, or of one not yet joined, keep the backgrounds that their template gives them.
+  static void ShowTable(const Template& row, Object& holder, EventTypes eventType, std::optional<int> current,
+                        bool isCompledtedEvent);
 
-  void SetReward(int position, std::span<const DefinitionEventRewards> rewards, bool isCurrentReward);
+  void SetReward(int position, std::span<const DefinitionEventRewards> rewards, bool isCurrentReward,
+                 bool isCompledtedEvent);
 
  private:
   /// A row that stands beside a position of its own leaves these out.
