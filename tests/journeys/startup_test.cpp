@@ -24,6 +24,7 @@ using local_server::Settings;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 constexpr float MAINTENANCE_POLL = 30;
 
@@ -114,6 +115,9 @@ TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
 TEST_F(Startup, ARefusedOrFailedRegistrationCanBeTriedAgain) {
   Play([&](Session& game) {
     game.Tap("FirstButton");
+    game.Expect("Downloading/Caption");
+    EXPECT_THAT(game.TextOf("Downloading/Caption"),
+                MatchesRegex(R"(Downloading\.\.\. [0-9]+\.[0-9]/[0-9]+\.[0-9]MB)"));
     game.Tap("Form/Name");
     game.Type("A");
     game.Tap("RegisterButton");

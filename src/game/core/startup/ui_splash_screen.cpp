@@ -193,7 +193,9 @@ Task<> UISplashScreen::DownloadWithProgress(std::vector<std::string> names) {
   Log::Info("Calculating download size");
   double total = 0;
   for (const std::string& name : names) total += SizeOf(name);
-  ShowDownloadProgress(0, total);
+  // Until the first frame's progress, only the size.
+  downloadingText->text =
+      Translate("DownloadingSize", {{"%s", fmt::format("{}", total / BYTES_PER_MEGABYTE)}});
   downloadingContainer->SetActive(true);
   loadingContainer->SetActive(false);
 
@@ -260,8 +262,8 @@ void UISplashScreen::SetLoadProgress(float progress) {
 
 void UISplashScreen::ShowDownloadProgress(double doneBytes, double totalBytes) {
   downloadingText->text =
-      fmt::format("{} {:.1f}/{:.1f} MB", Localisator::Translate("DownloadingContent", {}, {}, "Downloading…"),
-                  doneBytes / BYTES_PER_MEGABYTE, totalBytes / BYTES_PER_MEGABYTE);
+      Translate("DownloadingProgress", {{"%s", fmt::format("{:.1f}", doneBytes / BYTES_PER_MEGABYTE)},
+                                        {"%s", fmt::format("{:.1f}", totalBytes / BYTES_PER_MEGABYTE)}});
   downloadingSlider->value = totalBytes > 0 ? static_cast<float>(doneBytes / totalBytes) : 0;
   downloadingPercentage->text = Percent(downloadingSlider->value);
 }
