@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/race_screens/ranking/standings.h"
 #include "game/race_screens/ranking/ui_singleplayer_big_rank_table.h"
 #include "game/race_screens/season/ui_countdown_controller.h"
 #include "game/race_screens/season/ui_season_reward.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -43,6 +46,71 @@ TEST(Season, TimesLeft) {
   EXPECT_EQ(FormatSeasonTime(25 * 3600), "1D 01H");
   EXPECT_EQ(FormatSeasonTime(24 * 3600 - 1), "23H 59M");
   EXPECT_EQ(FormatSeasonTime(50 * 60), "00H 50M");
+  EXPECT_EQ(FormatClockTime(24 * 3600 + 1800), "24:30:00");
+  EXPECT_EQ(FormatClockTime(23 * 3600 + 1800), "23:30:00");
+}
+
+class SeasonCountdownTest : public EngineTest {
+ protected:
+  SeasonCountdownTest() { WallClock::UseVirtual(WallClock::TimePoint(std::chrono::hours(1'000'000))); }
+
+  Ref<Object> timer = Make(R"(
+UICountdownController: {}
+/Spinner: {Image: {fill: radial}}
+/TimeText: {Text: {}})");
+  Ref<UICountdownController> controller = timer->Get<UICountdownController>();
+  Ref<Image> spinner = timer->Find("Spinner")->Get<Image>();
+  Ref<Text> text = timer->Find("TimeText")->Get<Text>();
+};
+
+TEST_F(SeasonCountdownTest, AChestTimeIsShownUntilTheNextAndTurnsTheRing) {
+  controller->UpdateTime(24.5f * 3600);
+  EXPECT_EQ(text->text, "24:30:00");
+  controller->UpdateTime(0);
+  EXPECT_EQ(text->text, "24:30:00");
+  Seconds(1.05f);
+  EXPECT_NEAR(spinner->fillAmount, 0.11f, 0.001f) << "a step of a hundredth each tenth of a second";
+
+  // Hidden and shown, the ring starts over, once.
+  timer->SetActive(false);
+  timer->SetActive(true);
+  controller->UpdateTime(23.5f * 3600);
+  EXPECT_EQ(text->text, "23:30:00");
+  Seconds(1.05f);
+  EXPECT_NEAR(spinner->fillAmount, 0.11f, 0.001f);
+}
+
+TEST_F(SeasonCountdownTest, ACountdownToAMomentLeavesOutTheDaysAndGoesOnPastIt) {
+  using namespace std::chrono_literals;
+  controller->StartCountdown(WallClock::Now() + 24h + 1h + 2min + 3s);
+  EXPECT_TRUE(controller->IsRunning);
+  EXPECT_EQ(text->text, "01:02:03");
+  Seconds(1.95f);
+  EXPECT_EQ(text->text, "01:02:01");
+  EXPECT_GT(spinner->fillAmount, 0);
+
+  WallClock::Advance(26h);
+  Seconds(0.2f);
+  EXPECT_EQ(text->text, "00:00:00");
+  EXPECT_TRUE(controller->IsRunning);
+  Seconds(40);
+  EXPECT_EQ(spinner->fillAmount, 1) << "nothing is left, so the ring stops full at the end of its turn";
+
+  // Shown again, it takes up the count.
+  controller->StartCountdown(WallClock::Now() + 10s);
+  timer->SetActive(false);
+  timer->SetActive(true);
+  Seconds(0.95f);
+  EXPECT_EQ(text->text, "00:00:09");
+}
+
+TEST_F(SeasonCountdownTest, NothingThatItStartedOutlivesIt) {
+  controller->EndOfSeason(3 * 24 * 3600);
+  controller->StartCountdown(WallClock::Now() + std::chrono::hours(2));
+  Seconds(0.5f);
+  timer->Destroy();
+  // A step that went on would follow the dead ring, which the test takes as an error.
+  Seconds(2);
 }
 
 }  // namespace
