@@ -1,8 +1,11 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/menu/tracks/ui_tracks_slider.h"
 #include "journeys/support/journey.h"
 
 namespace journeys {
@@ -135,18 +138,60 @@ TEST_F(Journey, ThePreRaceScreenMakesWayForTheShopAndStaysShutWithoutASkier) {
   });
 }
 
-TEST_F(Journey, ARestartJustAfterTheRaceIsChosenLeadsBackToTheMenu) {
+/// The menu's track carousel, shown or not.
+engine::Ref<game::UITracksSlider> Carousel() {
+  for (const engine::Ref<engine::Component>& component : engine::Scenes::AllComponents()) {
+    if (const auto slider = component.As<game::UITracksSlider>()) return slider;
+  }
+  return nullptr;
+}
+
+TEST_F(Journey, NothingTakesATapWhileTheRaceLoadsAndEverythingDoesAgainAfterIt) {
   Play([&](Session& game) {
     game.StartAsPlayer();
     OpenPreRace(game);
+    const engine::Ref<engine::Canvas> menu =
+        game::GameManager::Instance()->MainMenuRoot->Get<engine::Canvas>();
     game.Tap("RaceButton");
-    // In the versus clip, before the race's load has begun.
-    game.Wait(0.85f);
-    game.Minimise(LONG_ABSENCE);
-    game.AwaitMenu();
-    game.Wait(5);
-    game.Expect("GoSkiButton");
+    // The versus clip has begun the race's load.
+    game.Wait(1);
+    EXPECT_FALSE(menu->takesInput);
+    EXPECT_FALSE(Carousel()->IsEnabled());
+
+    game.ExpectNot("VersusBadge");
+    EXPECT_TRUE(menu->takesInput);
+    EXPECT_TRUE(Carousel()->IsEnabled());
+    game.Wait(4);
+    game.Tap("PauseButton");
+    game.Tap("GiveUp");
+    game.Expect("PlayButton");
+    const int before = Carousel()->SelectedIndex();
+    game.Tap("RightArrow");
+    game.WaitUntil([&] { return Carousel()->SelectedIndex() == before + 1; }, "the next track");
   });
+}
+
+/// After so long in the versus clip, which begins the race's load at 0.9 s.
+void RestartInTheVersusClip(Session& game, float seconds) {
+  game.StartAsPlayer();
+  OpenPreRace(game);
+  game.Tap("RaceButton");
+  game.Wait(seconds);
+  game.Minimise(LONG_ABSENCE);
+  game.AwaitMenu();
+  game.Wait(5);
+  // A later launch asks the player to join the community first.
+  game.Tap("CommunityWindow/Close");
+  game.Tap("GoSkiButton");
+  game.Expect("PlayButton");
+}
+
+TEST_F(Journey, ARestartJustAfterTheRaceIsChosenLeadsBackToTheMenu) {
+  Play([&](Session& game) { RestartInTheVersusClip(game, 0.85f); });
+}
+
+TEST_F(Journey, ARestartWhileTheRaceLoadsLeavesAMenuThatTakesTaps) {
+  Play([&](Session& game) { RestartInTheVersusClip(game, 1); });
 }
 
 }  // namespace
