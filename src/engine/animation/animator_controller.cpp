@@ -1,5 +1,6 @@
 #include "engine/animation/animator_controller.h"
 
+#include "engine/animation/state_behaviour.h"
 #include "engine/data/assets.h"
 
 namespace engine {
@@ -8,8 +9,8 @@ namespace {
 using Controller = AnimatorController;
 
 constexpr std::array LAYER_SETTINGS{"any", "layers", "parameters", "restore", "unscaled"};
-constexpr std::array STATE_SETTINGS{"blend", "events", "fade",    "length", "loop",
-                                    "next",  "on",     "onEnter", "onExit", "speed"};
+constexpr std::array STATE_SETTINGS{"behaviours", "blend", "events",  "fade",   "length", "loop",
+                                    "next",       "on",    "onEnter", "onExit", "speed"};
 
 float LengthOf(const Controller::Clip& clip) {
   float length = 0;
@@ -67,6 +68,23 @@ class LayerReader {
     }
     state.onEnter = ReadCalls(node.Find("onEnter"));
     state.onExit = ReadCalls(node.Find("onExit"));
+    if (const Node* behaviours = node.Find("behaviours")) ReadBehaviours(*behaviours, state);
+  }
+
+  /// After the state's own calls.
+  void ReadBehaviours(const Node& node, Controller::State& state) const {
+    if (!scope.object) node.Fail("state behaviours need the animator's object");
+    for (const Node& name : node.IsList() ? node.children : std::vector{node}) {
+      const StateBehaviour& behaviour = StateBehaviour::Named(name);
+      const Ref<Object> object = *scope.object;
+      const auto callOn = [object](const std::function<void(Object&)>& action) -> BoundCall {
+        return [object, action](std::span<const Node>) {
+          if (object) action(*object);
+        };
+      };
+      if (behaviour.onEnter) state.onEnter.push_back(callOn(behaviour.onEnter));
+      if (behaviour.onExit) state.onExit.push_back(callOn(behaviour.onExit));
+    }
   }
 
   Controller::Clip ReadClip(const Node& node) {
