@@ -1,4 +1,5 @@
 #include "engine/io/device.h"
+#include "engine/render/world/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/profile/profile.h"
@@ -87,6 +88,27 @@ TEST_F(EffectsTest, FadesStartFromNothingAndEndOpaque) {
   EXPECT_LT(group->alpha, 0.05f);
   Seconds(1.1f);
   EXPECT_EQ(group->alpha, 1);
+}
+
+TEST_F(EffectsTest, ASpriteFadesInFromNothingInGameTimeEachTimeItIsShown) {
+  const Ref<Object> pointer =
+      Make("SpriteRenderer: {color: \"#ff800080\"}\nSpriteAlphaLerp: {lerpTime: 0.5}");
+  const Ref<SpriteRenderer> sprite = pointer->Get<SpriteRenderer>();
+  EXPECT_EQ(sprite->color.a, 0) << "whatever alpha it had";
+  EXPECT_NEAR(sprite->color.g, 0.5f, 0.01f) << "and in its own colour";
+  Seconds(0.25f);
+  EXPECT_NEAR(sprite->color.a, 0.5f, 0.04f);
+  Time::SetTimeScale(0);
+  Seconds(1);
+  EXPECT_NEAR(sprite->color.a, 0.5f, 0.04f);
+  Time::SetTimeScale(1);
+  Seconds(1);
+  EXPECT_GT(sprite->color.a, 0.95f);
+  EXPECT_LT(sprite->color.a, 1) << "the last step is the one before the end";
+
+  pointer->SetActive(false);
+  pointer->SetActive(true);
+  EXPECT_EQ(sprite->color.a, 0);
 }
 
 }  // namespace
