@@ -1,10 +1,13 @@
 #include "engine/input/input.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/ui/text/text_mesh_font_scaler.h"
 #include "game/ui/tool_tips/modular_tool_tip.h"
 #include "game/ui/tool_tips/tool_tip_window.h"
 #include "game/ui/widgets/amount_selector.h"
+#include "game/ui/widgets/layout_helpers.h"
 #include "game/ui/widgets/smooth_scroll_to_item.h"
 #include "support/engine_test.h"
 
@@ -118,6 +121,48 @@ TEST_F(WidgetsTest, ScrollsToAnItemAsFarAsTheContentGoesUnlessThePlayerTakesHold
   Frames();
   EXPECT_EQ(arrivals, 3);
   EXPECT_LT(view->Offset().y, 700);
+}
+
+TEST_F(WidgetsTest, AFixedGridSplitsItsRectangleOnceAsItStarts) {
+  Show(R"(
+/Plain: {size: [600, 300], GridLayout: {}, FixedColRowGridLayout: {col: 3, row: 2}}
+/Spaced: {size: [620, 300], GridLayout: {spacing: [30, 20], padding: 10}, FixedColRowGridLayout: {col: 3, row: 2}})");
+  const Ref<GridLayout> plain = canvas->Find("Plain")->Get<GridLayout>();
+  EXPECT_EQ(plain->cellSize, Vec2(200, 150));
+  EXPECT_EQ(canvas->Find("Spaced")->Get<GridLayout>()->cellSize, Vec2(180, 130));
+  canvas->Find("Plain")->rect.sizeDelta = {900, 900};
+  Frames();
+  EXPECT_EQ(plain->cellSize, Vec2(200, 150));
+}
+
+TEST_F(WidgetsTest, AnOffsetFollowsTheScreensShape) {
+  const auto offset = Show("/Title: {AspectRatioOffset: {}}")->GetInChildren<AspectRatioOffset>();
+  const std::pair<Vec2, float> cases[] = {
+      {{1080, 2400}, -40}, {{1536, 2048}, -260}, {{600, 1000}, -260}, {{540, 960}, -40}};
+  for (const auto& [screen, expected] : cases) EXPECT_EQ(offset->OffsetFor(screen), expected) << screen.x;
+
+  const Vec2 before = Screen::WindowSize();
+  Screen::SetWindowSize({1536, 2048});
+  Frames();
+  EXPECT_EQ(canvas->Find("Title")->position.y, -260) << "as the window changes";
+  Screen::SetWindowSize(before);
+}
+
+TEST_F(WidgetsTest, AScaledTextTakesItsShareOfItsBoxWhateverItsLength) {
+  Show(R"(
+/Tall: {height: 200, Text: {text: A long line that would shrink to fit}, TextMeshFontScaler: {heightRatio: 0.5}}
+/Flat: {height: 0, Text: {text: Gone}, TextMeshFontScaler: {}})");
+  Frames();
+  const Ref<Text> tall = canvas->Find("Tall")->Get<Text>();
+  const float size = tall->size;
+  EXPECT_EQ(size, std::floor(size));
+  EXPECT_NEAR(tall->PreferredSize().y, 100, 10) << "a line half as high as the box";
+  EXPECT_EQ(tall->ShownSize(), size) << "it no longer shrinks";
+  EXPECT_EQ(canvas->Find("Flat")->Get<Text>()->size, 0);
+
+  canvas->Find("Tall")->rect.sizeDelta.y = 400;
+  Frames();
+  EXPECT_NEAR(tall->size, 2 * size, 2);
 }
 
 }  // namespace
