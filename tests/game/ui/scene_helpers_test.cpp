@@ -97,6 +97,24 @@ TEST_F(SceneHelpersTest, WithoutTheStartSceneACameraIsOnAtOnce) {
   EXPECT_TRUE(rig->Children().empty());
 }
 
+TEST_F(SceneHelpersTest, AHiddenClipGoesOnFromWhereItWasAndThenRemovesItsObject) {
+  const Ref<Object> clip = Make("Animator: {controller: {Play: {length: 1}}}\nPlayableHelper: {}");
+  Seconds(0.7f);
+  clip->SetActive(false);
+  Seconds(1);
+  clip->SetActive(true);
+  Seconds(0.2f);
+  EXPECT_TRUE(clip);
+  EXPECT_NEAR(clip->Get<Animator>()->CurrentTime(), 0.9f, 0.05f) << "within a frame or two";
+  Seconds(0.2f);
+  EXPECT_FALSE(clip);
+
+  const Ref<Object> looping =
+      Make("Animator: {controller: {Play: {length: 1, loop: true}}}\nPlayableHelper: {}");
+  Seconds(2.5f);
+  EXPECT_TRUE(looping) << "a clip that loops never ends";
+}
+
 TEST_F(SceneHelpersTest, AStateWithDeactiveOnExitHidesItsObjectHoweverItIsLeft) {
   const Ref<Object> panel = Make(R"(
 Animator:
