@@ -102,6 +102,14 @@ TEST_F(Journey, HomeHidesWhatABeginnerHasNotReached) {
   });
 }
 
+TEST_F(Journey, BeforeClubsOpenTheHeaderShowsTheClubBadgeButNoClubName) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 2});
+    game.Expect("Profile/Plate/ClubIcon");
+    EXPECT_FALSE(game.Sees("Profile/Plate/Names/ClubName"));
+  });
+}
+
 TEST_F(Journey, HomeShowsATypedNameLiterally) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});

@@ -31,7 +31,6 @@ void ProfileMainMenu::OnEnable() {
                                nationality.nationalityNameShortcut);
   NationalityFlag->sprite = nationality.nationalityFlag;
   ClubName->SetActive(UIClubsScreen::areClubsUnlocked());
-  clubIcon->SetActive(UIClubsScreen::areClubsUnlocked());
   if (UIClubsScreen::areClubsUnlocked()) SetClubInfo();
   Localisator::OnLanguageChange.Add(this, &ProfileMainMenu::TranslateNoClub);
 }
