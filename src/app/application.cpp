@@ -51,16 +51,37 @@ void LoadFirstScene(const std::string& name) {
   engine::Scenes::Load(name);
 }
 
-/// Once the menu is up, tells the player what became of progress that could not be read.
-engine::Task<> TellOfRecovery(local_server::Recovery recovery) {
+/// The text key that tells the player what became of a data file that could not be read.
+std::string RecoveryText(local_server::Recovery recovery) {
+  switch (recovery) {
+    case local_server::Recovery::Restored:
+      return "ProgressRestored";
+    case local_server::Recovery::CopyDamaged:
+      return "ProgressCopyLost";
+    default:
+      return "ProgressLost";
+  }
+}
+
+/// Once the menu is up, tells the player what became of progress, and of the server's settings, that could
+/// not be read. Settings that were brought back changed nothing that a player would see.
+engine::Task<> TellOfRecovery(local_server::Recovery progress, local_server::Recovery settings) {
   co_await engine::WaitUntil(
       [] { return engine::Scenes::Find("NewMainMenu") && !engine::Scenes::Find("SplashScreen"); });
-  co_await game::ModalWindow::Show({
-      .bodyText =
-          game::Translate(recovery == local_server::Recovery::Restored ? "ProgressRestored" : "ProgressLost"),
-      .headerText = game::Translate("ProgressTroubleHead"),
-      .firstButtonText = game::Translate("OK"),
-  });
+  if (progress != local_server::Recovery::None) {
+    co_await game::ModalWindow::Show({
+        .bodyText = game::Translate(RecoveryText(progress)),
+        .headerText = game::Translate("ProgressTroubleHead"),
+        .firstButtonText = game::Translate("OK"),
+    });
+  }
+  if (settings != local_server::Recovery::None && settings != local_server::Recovery::Restored) {
+    co_await game::ModalWindow::Show({
+        .bodyText = game::Translate("ServerSettingsLost"),
+        .headerText = game::Translate("ServerSettingsTroubleHead"),
+        .firstButtonText = game::Translate("OK"),
+    });
+  }
 }
 
 /// Like a phone, the game gets no frames in the background, apart from those that bring it news.
@@ -96,8 +117,7 @@ void Application::StartLocalServer(const std::filesystem::path& dataFolder) {
       .seed = mode != Mode::Player ? std::optional(DRIVEN_SEED) : std::nullopt,
   });
   game::Config().serverUrl = server->Url();
-  if (const local_server::Recovery recovery = server->Recovered(); recovery != local_server::Recovery::None)
-    TellOfRecovery(recovery);
+  TellOfRecovery(server->Recovered(), server->SettingsRecovered());
 }
 
 local_server::LocalServer& Application::Server() const {

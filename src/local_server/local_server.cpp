@@ -40,6 +40,10 @@ Recovery LocalServer::Recovered() const {
   return backend->Recovered();
 }
 
+Recovery LocalServer::SettingsRecovered() const {
+  return backend->SettingsRecovered();
+}
+
 void LocalServer::LoadContent() {
   backend->LoadContent();
 }

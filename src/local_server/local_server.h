@@ -9,6 +9,7 @@
 #include <string>
 
 #include "local_server/http/traffic.h"
+#include "local_server/recovery.h"
 #include "local_server/settings.h"
 
 namespace local_server {
@@ -17,16 +18,6 @@ class Backend;
 class HttpServer;
 struct Account;
 struct Context;
-
-/// What became of a data file that could not be read at the start.
-enum class Recovery {
-  /// It could be read.
-  None,
-  /// It was moved aside, and the copy that the last clean start made took its place.
-  Restored,
-  /// It was moved aside, and there was no copy to take its place.
-  Lost,
-};
 
 /// The folder "content" beside the running program's "bin".
 std::filesystem::path DefaultContentDir();
@@ -65,6 +56,8 @@ class LocalServer {
 
   /// What became of the database, if it could not be read at the start.
   Recovery Recovered() const;
+  /// What became of `settings.yaml`, if it could not be read at the start.
+  Recovery SettingsRecovered() const;
 
   /// Counts requests and makes answers go wrong.
   Traffic& traffic() { return *requests; }

@@ -1,10 +1,11 @@
 #include "local_server/settings.h"
 
-#include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include "engine/io/file.h"
 #include "local_server/core/data_files.h"
 
 namespace local_server {
@@ -25,23 +26,51 @@ void ForEachSetting(auto& settings, auto visit) {
 
 SettingsFile::SettingsFile(std::filesystem::path path) : path(std::move(path)) {
   if (this->path.empty()) return;
-  if (std::filesystem::exists(this->path)) LoadOrRestore();
-  if (!std::filesystem::exists(this->path)) Save({});
-  std::filesystem::copy_file(this->path, CopyOf(this->path),
-                             std::filesystem::copy_options::overwrite_existing);
+  std::error_code missing;
+  if (std::filesystem::exists(std::filesystem::symlink_status(this->path, missing))) LoadOrRestore();
+  ReportRecovery(this->path, recovery);
+  if (!std::filesystem::exists(this->path)) Save(settings);
+  KeepCopy();
 }
 
-/// A file that cannot be read gives way to the copy of the last clean start, or else to the defaults.
-void SettingsFile::LoadOrRestore() {
-  for (bool restored = false;; restored = true) {
-    try {
-      return Load();
-    } catch (const std::exception& failure) {
-      fmt::print(stderr, "{}\n", failure.what());
-    }
-    if (restored || RestoreCopy(path) == Recovery::Lost) break;
+SettingsFile::~SettingsFile() {
+  if (path.empty()) return;
+  try {
+    Load();
+    KeepCopy();
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "No copy of the settings was made at the exit: {}\n", failure.what());
   }
-  std::filesystem::remove(path);
+}
+
+/// A file that cannot be read gives way to the copy of the last clean start or exit, or else to the defaults.
+void SettingsFile::LoadOrRestore() {
+  try {
+    return Load();
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+  }
+  MoveAside(path);
+  const std::filesystem::path copy = CopyOf(path);
+  std::error_code missing;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(copy, missing))) {
+    recovery = Recovery::Lost;
+    return;
+  }
+  try {
+    PutInPlace(copy, path);
+    Load();
+    recovery = Recovery::Restored;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    std::filesystem::remove(path, missing);
+    settings = {};
+    recovery = Recovery::CopyDamaged;
+  }
+}
+
+void SettingsFile::KeepCopy() const {
+  WritePrivately(CopyOf(path), engine::File::Read(path));
 }
 
 const Settings& SettingsFile::Current() {
@@ -60,7 +89,9 @@ void SettingsFile::Save(const Settings& changed) {
   if (path.empty()) return;
   YAML::Node file;
   ForEachSetting(settings, [&](const char* key, const auto& value) { file[key] = value; });
-  if (!(std::ofstream(path) << file << std::endl)) throw std::runtime_error("Cannot write " + path.string());
+  std::ostringstream text;
+  text << file << '\n';
+  WritePrivately(path, text.str());
   lastWrite = std::filesystem::last_write_time(path);
 }
 
@@ -68,6 +99,8 @@ void SettingsFile::Load() {
   lastWrite = std::filesystem::last_write_time(path);
   try {
     const YAML::Node file = YAML::LoadFile(path.string());
+    // An empty file is one that a start cut short, not a choice of all the defaults.
+    if (!file.IsMap()) throw std::runtime_error(path.string() + " holds no settings");
     Settings loaded;
     ForEachSetting(loaded, [&]<class Value>(const char* key, Value& value) {
       if (file[key] && !file[key].IsNull()) value = file[key].as<Value>();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "local_server/recovery.h"
+
 namespace local_server {
 
 /// What an operator may change in `settings.yaml` in the data folder, also while the server runs.
@@ -28,8 +30,12 @@ struct Settings {
 class SettingsFile {
  public:
   /// Writes the defaults if there is no file yet. One that cannot be read is moved aside, and the copy that
-  /// the last clean start made, or else the defaults, take its place.
+  /// the last clean start or exit made, or else the defaults, take its place.
   explicit SettingsFile(std::filesystem::path path);
+  ~SettingsFile();
+
+  /// What became of a file that could not be read.
+  Recovery recovery = Recovery::None;
 
   /// Follows edits of the file. One that cannot be read is reported and changes nothing.
   const Settings& Current();
@@ -38,6 +44,7 @@ class SettingsFile {
  private:
   void Load();
   void LoadOrRestore();
+  void KeepCopy() const;
 
   std::filesystem::path path;
   std::filesystem::file_time_type lastWrite;

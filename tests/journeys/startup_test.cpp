@@ -237,20 +237,46 @@ TEST_F(Startup, ADataResetWipesTheFilesAndKeepsTheAccount) {
   Play([&](Session& game) { EXPECT_THAT(SectionsFetchedAtStart(game), IsEmpty()); });
 }
 
-TEST_F(Startup, ADamagedSaveComesBackFromTheLastStartAndTheGameSaysSo) {
-  Play([&](Session& game) { game.StartAsPlayer({.coins = 777}); });
-  // This start keeps a copy with the player in it.
-  Play([&](Session& game) { game.AwaitMenu(); });
+TEST_F(Startup, ADamagedEmptiedOrReplacedSaveComesBackFromTheLastExitAndTheGameSaysSo) {
+  // The exit of this launch keeps a copy with the player in it.
+  Play([&](Session& game) { game.StartAsPlayer({.level = 3, .coins = 777}); });
   const std::filesystem::path database = std::filesystem::path(settings.dataDir) / "server" / "server.db";
-  std::fstream(database, std::ios::in | std::ios::out | std::ios::binary) << std::string(100, '!');
-  Play([&](Session& game) {
-    game.AwaitMenu();
-    game.Expect("The saved game could not be read*");
-    game.Shot("progress_restored");
-    game.Tap("OK");
-    EXPECT_EQ(Profile::Money, 777);
-  });
+  const std::vector<std::pair<const char*, std::function<void()>>> damages{
+      {"garbage over its head",
+       [&] {
+         std::fstream(database, std::ios::in | std::ios::out | std::ios::binary) << std::string(100, '!');
+       }},
+      {"emptied", [&] { std::ofstream(database, std::ios::trunc); }},
+      {"a folder in its place",
+       [&] {
+         std::filesystem::remove(database);
+         std::filesystem::create_directory(database);
+       }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    SCOPED_TRACE(damage);
+    apply();
+    Play([&](Session& game) {
+      game.AwaitMenu();
+      game.Expect("The saved game could not be read*");
+      if (damage == damages.front().first) game.Shot("progress_restored");
+      game.Tap("OK");
+      EXPECT_EQ(std::pair(Profile::Level, Profile::Money), std::pair(3, 777));
+    });
+  }
   EXPECT_TRUE(std::filesystem::exists(database.string() + ".damaged"));
+}
+
+TEST_F(Startup, TheGameSaysWhenTheServersSettingsAndTheirCopyCannotBeRead) {
+  PlayOnce();
+  const std::filesystem::path folder = std::filesystem::path(settings.dataDir) / "server";
+  for (const char* name : {"settings.yaml", "settings.yaml.copy"}) std::ofstream(folder / name) << "[";
+  Play([&](Session& game) {
+    ExpectSameAccount(game);
+    game.Expect("The server's settings could not be read*");
+    game.Shot("server_settings_lost");
+    game.Tap("OK");
+  });
 }
 
 TEST_F(Startup, AFailedLookupOffersToTryAgainAndNeverToRegister) {

@@ -50,47 +50,6 @@ TEST(Http, AnAccountOutlivesTheServerAndItsSecretsAreNotStored) {
   EXPECT_EQ(Send(server, REGISTER)["data"]["createUser"]["id_user"], registered["id_user"]);
 }
 
-TEST(Http, DamagedDataFilesGiveWayToTheCopiesOfTheLastCleanStart) {
-  const ScratchFolder data;
-  const auto damage = [&](const char* name) {
-    std::fstream(data.path / name, std::ios::in | std::ios::out | std::ios::binary)
-        << "[" << std::string(99, '!');
-  };
-  const auto country = [](LocalServer& server) {
-    std::string country;
-    server.Transact([&](Context& context) { country = context.settings.country; });
-    return country;
-  };
-  int player = 0;
-  {
-    LocalServer server({.dataDir = data.path});
-    player = CreatePlayer(server, "phone-1", {.coins = 777});
-    server.ChangeSettings([](Settings& settings) { settings.country = "SVK"; });
-  }
-  {
-    LocalServer server({.dataDir = data.path});
-    EXPECT_EQ(server.Recovered(), Recovery::None);
-  }
-  damage("server.db");
-  damage("settings.yaml");
-  {
-    LocalServer server({.dataDir = data.path});
-    EXPECT_EQ(server.Recovered(), Recovery::Restored);
-    EXPECT_EQ(ReadPlayer(server, player).coins, 777);
-    EXPECT_EQ(country(server), "SVK");
-  }
-  EXPECT_TRUE(std::filesystem::exists(data.path / "server.db.damaged"));
-
-  damage("server.db");
-  damage("settings.yaml");
-  std::filesystem::remove(data.path / "server.db.copy");
-  std::filesystem::remove(data.path / "settings.yaml.copy");
-  LocalServer server({.dataDir = data.path});
-  EXPECT_EQ(server.Recovered(), Recovery::Lost);
-  EXPECT_EQ(country(server), "GBR");
-  EXPECT_NE(CreatePlayer(server, "phone-2"), 0) << "a new database works";
-}
-
 TEST(Http, OnlyAWrongPairOfIdAndTokenIsUnauthorized) {
   LocalServer server;
   const int other = CreatePlayer(server, "phone-2");

@@ -1,5 +1,6 @@
 #include "local_server/core/backend.h"
 
+#include "local_server/core/data_files.h"
 #include "local_server/core/secrets.h"
 #include "local_server/features/accounts.h"
 
@@ -9,9 +10,12 @@ namespace {
 /// Empty if there is no data folder.
 std::filesystem::path DataFile(const Options& options, const char* name) {
   if (options.dataDir.empty()) return {};
-  std::filesystem::create_directories(options.dataDir);
+  MakePrivate(options.dataDir);
   return options.dataDir / name;
 }
+
+/// What tells an emptied database from its copy.
+constexpr Sql ACCOUNTS = "SELECT COUNT(*) FROM users";
 
 /// Long enough for a player to press RETRY after a lost answer, short enough that the table stays small.
 constexpr Seconds KEPT_ANSWER_SECONDS = DAY;
@@ -83,7 +87,7 @@ RepeatKey::RepeatKey(std::string_view idempotencyKey, std::string_view body) {
 Backend::Backend(const Options& options)
     : options(options),
       settings(DataFile(options, "settings.yaml")),
-      store(DataFile(options, "server.db")),
+      store(DataFile(options, "server.db"), ACCOUNTS),
       random({options.seed.value_or(std::random_device()())}) {
   store.Transact([&] {
     store.CreateTables(ANSWERS_TABLE);

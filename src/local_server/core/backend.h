@@ -42,6 +42,7 @@ class Backend {
   void LoadContent();
   void ChangeSettings(const std::function<void(Settings&)>& change);
   Recovery Recovered() const { return store.recovery; }
+  Recovery SettingsRecovered() const { return settings.recovery; }
 
  private:
   /// Whose request it is, once the token of each operation has been checked; 0 for a public one.

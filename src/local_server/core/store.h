@@ -26,9 +26,11 @@ struct Sql {
 /// are.
 class Store {
  public:
-  /// An empty path keeps the database in memory. A damaged file is moved aside, and the copy that the last
-  /// clean start made takes its place; each clean start makes a new copy.
-  explicit Store(const std::filesystem::path& file);
+  /// An empty path keeps the database in memory. A file that cannot be read, lacks the schema or holds no
+  /// account where its copy holds some is moved aside, and the soundest copy takes its place. Each start and
+  /// each clean exit make a new copy, keeping the one before; a copy never gives way to a database that
+  /// holds fewer `accounts`, which counts them.
+  Store(const std::filesystem::path& file, Sql accounts);
   ~Store();
 
   /// What became of a file that could not be read.
@@ -72,10 +74,15 @@ class Store {
   }
 
  private:
+  void OpenFile();
+  void Restore();
+  void KeepCopy();
   Json Execute(Sql sql, const std::vector<Json>& values);
   int ChangedRows() const;
   int InsertedId() const;
 
+  std::filesystem::path file;
+  Sql accounts;
   std::unique_ptr<SQLite::Database> database;
 };
 
