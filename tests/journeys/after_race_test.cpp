@@ -1,9 +1,12 @@
+#include "autopilot/autopilot.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/race/player.h"
+#include "game/race/skier/skier.h"
+#include "game/race/track/course.h"
 #include "game/race_screens/after_race/after_play_ui.h"
 #include "game/shop/offers/after_play_offer.h"
 #include "journeys/support/journey.h"
@@ -238,6 +241,35 @@ TEST_F(AfterRace, ARefusedResultIsSaidToBeLostAndPaysNothing) {
     game.Tap("BottomButtons/Home");
     game.Expect("GoSkiButton");
     EXPECT_FALSE(DataHolder::completedTasks.contains(101));
+  });
+}
+
+TEST_F(AfterRace, ARaceFasterThanItsTrackAllowsIsRefusedAndPaysNothing) {
+  constexpr int POWDER_HOLLOW = 5, PILLOW_WOODS = 501, ITS_SKIER = 1852;
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.cards = {{ITS_SKIER, 1}}, .resorts = {POWDER_HOLLOW}});
+    game.ExpectError("The time is shorter than the track allows");
+    const local_server::PlayerState before = ReadPlayer(game.Server(), user);
+    game.StartRace(PILLOW_WOODS);
+    const Ref<Skier> skier = autopilot::Autopilot::FindSkier();
+    const auto& features = skier->track->Get<Course>()->Layout().features;
+    const Vec2 finish = std::ranges::find(features, FeatureKind::Finish, &Feature::kind)->position;
+    const float start = skier->Owner().position.y;
+    game.Autopilot(1, [&] { return skier->Owner().position.y < start - 2; });
+    // A shortcut that no slope has.
+    skier->Owner().position.x = finish.x;
+    skier->Owner().position.y = finish.y + 6;
+    game.Autopilot();
+    game.Expect("Not saved");
+    game.Shot("after_race_too_fast");
+    game.Tap("ModalWindow/Continue");
+    game.Tap("BottomButtons/Home");
+    game.Expect("GoSkiButton");
+    const local_server::PlayerState after = ReadPlayer(game.Server(), user);
+    EXPECT_EQ(std::tuple(after.level, after.experience, after.coins),
+              std::tuple(before.level, before.experience, before.coins));
+    EXPECT_TRUE(after.beatenTasks.empty());
+    EXPECT_TRUE(after.bestTimes.empty());
   });
 }
 
