@@ -58,20 +58,28 @@ std::optional<int> OpenedAccounts(SQLite::Database& database, Sql accounts) {
   }
 }
 
+/// Read as a file that nothing changes meanwhile, which leaves no journal beside it, whatever its mode.
+std::unique_ptr<SQLite::Database> OpenCopy(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char character : file.string()) {
+    const bool isSpecial = character == '%' || character == '?' || character == '#';
+    uri += isSpecial ? fmt::format("%{:02X}", character) : std::string(1, character);
+  }
+  return std::make_unique<SQLite::Database>(uri + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+}
+
 /// A database in a file, and how many accounts it holds if it is sound and has the schema.
 struct Opened {
   std::unique_ptr<SQLite::Database> database;
   std::optional<int> accounts;
 };
 
-/// Nothing for a file that is missing, a folder, a link or damaged. A copy is only read, which leaves no
-/// journal beside it.
+/// Nothing for a file that is missing, a folder, a link or damaged. A copy is only read.
 Opened OpenIfSound(const fs::path& file, Sql accounts, bool isCopy = false) {
   if (!IsPlainFile(file)) return {};
   Opened opened;
   try {
-    opened.database = isCopy ? std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY)
-                             : Open(file.string());
+    opened.database = isCopy ? OpenCopy(file) : Open(file.string());
     if (opened.database->execAndGet("PRAGMA quick_check").getString() != "ok") return {};
   } catch (const SQLite::Exception& failure) {
     if (!IsDamage(failure)) throw;
