@@ -119,6 +119,18 @@ TEST(DataFiles, AnExitKeepsACopyTooAndEachDamagedFileIsKept) {
   EXPECT_TRUE(fs::exists(data / "server.db.damaged-2"));
 }
 
+TEST(DataFiles, TheCopyBeforeStandsInForADamagedCopy) {
+  const PlayedFolder data;
+  {
+    const LocalServer server({.dataDir = data.path});
+  }
+  data.Garble("server.db");
+  data.Garble("server.db.copy");
+  LocalServer server({.dataDir = data.path});
+  EXPECT_EQ(server.Recovered(), Recovery::Restored);
+  EXPECT_EQ(ReadPlayer(server, data.player).coins, 777);
+}
+
 TEST(DataFiles, ACopyThatCannotBeReadEitherIsSaidToBeSo) {
   const PlayedFolder data;
   for (const char* name : {"server.db", "server.db.copy", "server.db.copy.old", "settings.yaml"})

@@ -138,6 +138,10 @@ TEST(World, OpponentsAreRecordedRunsUnlessADeveloperReplacesThem) {
   EXPECT_EQ(state(), authored);
 
   server.ChangeSettings([](Settings& settings) { settings.developerTools = true; });
+  std::string tooFast = replace;
+  tooFast.replace(tooFast.find("00:00:40.00"), 11, "00:00:00.01");
+  EXPECT_EQ(ask(tooFast)["unityTool"], Result(false)) << "faster than the track allows";
+  EXPECT_EQ(state(), authored);
   EXPECT_EQ(ask(replace)["unityTool"], Result(true));
   EXPECT_NE(state().first, authored.first);
   EXPECT_EQ(state().second["ghost"], "TkVX");
