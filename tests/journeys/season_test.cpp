@@ -148,7 +148,9 @@ TEST_F(Journey, ASeasonEndsAndItsChestIsClaimedOnce) {
   Skip(SEASON);
   Play([&](Session& game) {
     game.AwaitMenu();
-    EXPECT_EQ(game.TextOf("StatueObj/DivisionText"), "Valley League");
+    // Named as the cup's sheet names it.
+    EXPECT_EQ(game.TextOf("StatueObj/CupName"), "LARCHMERE CUP");
+    EXPECT_EQ(game.TextOf("StatueObj/DivisionText"), "VALLEY LEAGUE");
     game.Shot("season_statue");
     game.Tap("GoSkiButton");
     game.Expect("FOREST LEAGUE");
