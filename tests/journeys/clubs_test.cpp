@@ -1,4 +1,6 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
 
@@ -159,6 +161,35 @@ TEST_F(Clubs, TheChestCountsDownFromWhenItsStatusArrived) {
     EXPECT_NEAR(SecondsLeft(game, "TimeEndsTxt/Countdown"), before - 41, 2);
   });
 }
+
+class CountryPicker : public Clubs, public testing::WithParamInterface<std::string> {
+ protected:
+  CountryPicker() { settings.language = GetParam(); }
+};
+
+TEST_P(CountryPicker, NamesEveryCountryWhole) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("ClubsTab");
+    game.Tap("CreateTab");
+    game.Tap("CountryButton");
+    const engine::Ref<engine::Object> list = game.Expect("CountryPickerDialog/List");
+    game.Wait(1);
+    std::vector<std::string> cut;
+    for (const auto& label : engine::Scenes::FindAll<engine::Text>()) {
+      const engine::Object& item = label->Owner();
+      if (!item.IsInside(*list) || item.name != "Label") continue;
+      const engine::Vec2 room = item.WorldRect().Size();
+      const engine::Vec2 needed = label->PreferredSize(room.x);
+      if (needed.x > room.x + 0.5f || needed.y > room.y + 0.5f) cut.push_back(label->VisibleText());
+    }
+    EXPECT_THAT(cut, testing::IsEmpty());
+    game.Shot(GetParam() + "_country_picker");
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, CountryPicker, testing::Values("en", "de", "fr"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(Clubs, AFounderWhoCannotPayIsTakenToTheShop) {
   Play([&](Session& game) {
