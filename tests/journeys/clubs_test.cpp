@@ -162,12 +162,12 @@ TEST_F(Clubs, TheChestCountsDownFromWhenItsStatusArrived) {
   });
 }
 
-class CountryPicker : public Clubs, public testing::WithParamInterface<std::string> {
+class ClubsInEachLanguage : public Clubs, public testing::WithParamInterface<std::string> {
  protected:
-  CountryPicker() { settings.language = GetParam(); }
+  ClubsInEachLanguage() { settings.language = GetParam(); }
 };
 
-TEST_P(CountryPicker, NamesEveryCountryWhole) {
+TEST_P(ClubsInEachLanguage, TheCountryPickerNamesEveryCountryWhole) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});
     game.Tap("ClubsTab");
@@ -188,7 +188,25 @@ TEST_P(CountryPicker, NamesEveryCountryWhole) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, CountryPicker, testing::Values("en", "de", "fr"),
+TEST_P(ClubsInEachLanguage, TheRankingsOrderFitsOnOneLineOfItsButton) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("ClubsTab");
+    game.Tap("TopTab");
+    for (const char* order : {"ByMembers", "ByCards", "ByActivity"}) {
+      game.Expect("RankedClub");
+      game.Tap("Order");
+      game.Tap(order);
+      game.Expect("RankedClub");
+      const engine::Ref<engine::Object> label = game.Expect("Order/Label");
+      const engine::Text& text = *label->Get<engine::Text>();
+      const float oneLine = text.PreferredSize().x * text.ShownSize() / text.size;
+      EXPECT_LE(oneLine, label->WorldRect().Size().x + 0.5f) << text.VisibleText();
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, ClubsInEachLanguage, testing::Values("en", "de", "fr"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(Clubs, AFounderWhoCannotPayIsTakenToTheShop) {
