@@ -1,6 +1,7 @@
 #include "engine/text/text_painting.h"
 
 #include <map>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/painter.h"
@@ -41,16 +42,31 @@ class TextPainter {
   }
 
   void PaintFace(const TextInk& ink) {
-    for (const PlacedCharacter& each : layout.characters) {
+    const std::vector<bool> bare = BareEnds();
+    for (size_t i = 0; i < layout.characters.size(); ++i) {
+      const PlacedCharacter& each = layout.characters[i];
       const Color color = each.style.color ? *each.style.color * WHITE.WithAlpha(ink.color.a) : ink.color;
       const Paint paint = each.style.color ? Paint{color} : Paint{color * ink.top, color * ink.bottom};
       if (each.glyph.font) PaintGlyph(each, {}, 0, paint);
       if (each.sprite) PaintPicture(each, ink.color.a);
-      if (each.style.underline) PaintUnderline(each, paint.bottom);
+      if (each.style.underline && !bare[i]) PaintUnderline(each, paint.bottom);
     }
   }
 
  private:
+  /// The spaces and the break that end each line, which an underline leaves out.
+  std::vector<bool> BareEnds() const {
+    std::vector<bool> bare(layout.characters.size(), false);
+    for (const TextLine& line : layout.lines) {
+      for (size_t i = std::min(line.end, bare.size()); i > line.begin; --i) {
+        const PlacedCharacter& each = layout.characters[i - 1];
+        if (each.glyph.font || each.sprite) break;
+        bare[i - 1] = true;
+      }
+    }
+    return bare;
+  }
+
   void PaintGlyph(const PlacedCharacter& character, Vec2 offset, float outline, const Paint& paint) {
     if (character.size <= 0) return;
     const float density = std::min(pixelsPerUnit, LARGEST_RASTER / character.size);

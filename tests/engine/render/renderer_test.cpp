@@ -3,6 +3,7 @@
 #include "engine/data/assets.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/window.h"
+#include "engine/text/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
@@ -128,6 +129,18 @@ TEST_F(RendererTest, DrawsAClippedListOfPicturesAndTextsInOneCall) {
   /Icon: {size: 160, Image: {sprite: icons/coin, grayscale: true}}
   /Label: {Text: {text: "<u>Row</u> ${n} <sprite=1>", outline: 3, shadow: [0, -3]}})");
   EXPECT_EQ(gl::DrawCalls(), callsForBackground + 1);
+}
+
+TEST_F(RendererTest, AnUnderlineLeavesOutTheSpaceThatEndsALine) {
+  const Ref<Object> canvas = Show(R"(
+/Label: {size: [300, 200], Text: {text: "<u>Abcd efghijkl</u>", size: 60, align: top-left, color: '#ffffff'}})");
+  const Text& text = *canvas->Find("Label")->Get<Text>();
+  const Rect beforeSpace = text.Caret(4), word = text.Caret(2);
+  ASSERT_LT(text.Caret(5).min.y, beforeSpace.min.y) << "the second word must begin the next line";
+  // Halfway down the underline, beneath the middle of a letter and of the space after the first word.
+  const float y = beforeSpace.min.y + (Font::DESCENT - 0.13f) * text.size;
+  EXPECT_NE(At(word.min.x, y), DARK);
+  EXPECT_EQ(At(beforeSpace.min.x + 0.12f * text.size, y), DARK);
 }
 
 TEST_F(RendererTest, LooksTheSameWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
