@@ -139,6 +139,23 @@ TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
   });
 }
 
+TEST_F(Menu, ALanguageAskedForAtLaunchTakesThePlaceOfTheOneChosenBefore) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    game.Expect("GO SKIING");
+  });
+  settings.language = "fr";
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    game.Expect("EN PISTE");
+  });
+  settings.language = "";
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    game.Expect("EN PISTE");
+  });
+}
+
 TEST_F(Menu, TheLastLanguageAskedForWinsAndAFailedOneFallsBackToEnglish) {
   Play([&](Session& game) {
     game.StartAsPlayer();

@@ -111,6 +111,10 @@ void SetGraphicsName(std::string name) {
   state.graphicsName = std::move(name);
 }
 
+bool LanguageIsOverridden() {
+  return !state.options.language.empty();
+}
+
 std::string SystemLanguage() {
   if (!state.options.language.empty()) return state.options.language;
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {

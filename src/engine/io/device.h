@@ -44,6 +44,8 @@ void SetGraphicsName(std::string name);
 
 /// The user's language as a lower-case ISO 639 code such as "de"; "en" when none is set.
 std::string SystemLanguage();
+/// Whether the language was asked for when the program started, rather than read from the system.
+bool LanguageIsOverridden();
 
 Reachability NetworkReachability();
 

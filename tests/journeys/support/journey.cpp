@@ -23,7 +23,6 @@ constexpr const char* QUITTING_TIME = "quitting-time";
 
 Journey::Journey() : now(FIRST_LAUNCH) {
   settings.dataDir = folder.Path() / "data";
-  settings.language = "en";
 }
 
 void Journey::Play(const std::function<void(Session& game)>& story) {
@@ -41,6 +40,8 @@ void Journey::Run(const std::function<void(Session& game)>& story, Ending ending
   ASSERT_GE(child, 0) << "Cannot fork";
   if (child == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The system speaks English on every machine, and `settings.language` is a choice made at launch.
+    setenv("LANGUAGE", "en", /*overwrite=*/1);
     Launch(story, ending);
     // Not `_exit`: static destructors and the leak check are part of the test.
     std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);

@@ -11,9 +11,12 @@
 
 namespace game {
 
+std::string SystemGameLanguage() {
+  return Nationalities::GetByCode(LanguageHelper::Get2LetterISO3CodeFromSystemLanguage()).language;
+}
+
 Task<> LoadSystemLanguage() {
-  Profile::Language =
-      Nationalities::GetByCode(LanguageHelper::Get2LetterISO3CodeFromSystemLanguage()).language;
+  Profile::Language = SystemGameLanguage();
   return Localisator::ChangeLanguageAsync(Profile::Language);
 }
 

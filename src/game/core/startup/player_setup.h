@@ -7,7 +7,9 @@
 // The steps that start-up and registration share.
 namespace game {
 
-/// Switches to the language of the nationality that goes with the system's language.
+/// The game's language for the nationality that goes with the system's language.
+std::string SystemGameLanguage();
+/// Switches to that language.
 engine::Task<> LoadSystemLanguage();
 
 engine::Task<> StartSocialAndAttribution();

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/random.h"
+#include "engine/io/device.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
@@ -130,8 +131,10 @@ Task<> UISplashScreen::Preload() {
   if (isFirstRun) co_await AskForConsent();
   if (LeaveForForcedUpdate(rows)) co_return;
   LoadOrWipeLocalFiles(rows);
-  // Or the game would turn to English between the consent and the registration.
+  // Or the game would turn to English between the consent and the registration. A language asked for at
+  // launch takes the place of the one chosen before.
   if (isFirstRun) DataHolder::SetSelectedLanguage(Profile::Language);
+  if (!isFirstRun && Device::LanguageIsOverridden()) DataHolder::SetSelectedLanguage(SystemGameLanguage());
 
   co_await TrackProgress(AppInfoManager::GetDefinitionData(rows), {0.1f, 0.2f, 8});
   ShowTip();
