@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
+#include "local_server/core/context.h"
 
 namespace journeys {
 namespace {
@@ -35,6 +36,20 @@ class Clubs : public Journey {
   static std::pair<bool, bool> KindArrows(Session& game) {
     return {game.Expect("TypeSelector/Less")->Get<engine::Button>()->interactable,
             game.Expect("TypeSelector/More")->Get<engine::Button>()->interactable};
+  }
+
+  /// The place in the list of the row that shows `name`.
+  static int RowOf(Session& game, const std::string& name) {
+    return game.Expect(name)->Parent()->SiblingIndex();
+  }
+
+  /// The player's own among them.
+  static int ClubCount(Session& game) {
+    int count = 0;
+    game.Server().Transact([&](local_server::Context& context) {
+      count = context.db.Value("SELECT COUNT(*) FROM clubs").value_or(0);
+    });
+    return count;
   }
 
   /// A picture of the screen once it has come to rest.
@@ -77,8 +92,12 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
     game.Tap("Filter");
     Look(game, "filter");
     game.Tap("Find");
+    // The player's country comes first, and then the rest of the world.
+    game.Expect("Frost Foxes");
+    EXPECT_LT(RowOf(game, "Frost Foxes"), RowOf(game, "Powder Hounds"));
+    EXPECT_FALSE(game.Sees("Night Owls")) << "a closed club is not available";
+    Look(game, "filtered");
     game.Tap("Frost Foxes");
-    EXPECT_FALSE(game.Sees("Powder Hounds"));
     Look(game, "sheet");
     game.Tap("ActionButton");
 
@@ -287,7 +306,8 @@ TEST_F(Clubs, APlayerFoundsAClubEditsItAndManagesItsMembers) {
         EXPECT_FALSE(game.Sees("ClubInfoActivity"));
       }
     }
-    game.Expect("7. night owls 2");
+    // Last, with no activity yet.
+    game.Expect(fmt::format("{}. night owls 2", ClubCount(game)));
     EXPECT_FALSE(game.Sees("ClubInfoCards"));
     Look(game, "ranking");
   });

@@ -12,6 +12,11 @@ class ClubTest : public ServerTest {
   }
 
   bool Does(const std::string& operation) { return Ask(operation, "result").at("result"); }
+  size_t SeededClubs() {
+    size_t count = 0;
+    server.Transact([&](Context& context) { count = context.world.File("clubs").at("clubs").size(); });
+    return count;
+  }
   int NewPlayer(const std::string& name) { return CreatePlayer(server, name, {.level = 3}, name); }
   Json Chat(const std::string& id) { return Ask("chat(id: -1, id_club: " + id + ")", "message"); }
 
@@ -75,9 +80,43 @@ TEST_F(ClubTest, TheLeaderboardHasThreeOrders) {
         Ask(fmt::format(R"(clubs(order_by: "{}"))", key), fmt::format("list_clubs {{ {} }}", field));
     std::vector<int> figures;
     for (const Json& row : clubs[0].at("list_clubs")) figures.push_back(row.at(field));
-    EXPECT_EQ(figures.size(), 7u);
+    EXPECT_EQ(figures.size(), SeededClubs() + 1);
     EXPECT_TRUE(std::ranges::is_sorted(figures, std::greater{})) << key;
   }
+}
+
+// The game always sends the player's country, so it orders the list rather than cutting it down.
+TEST_F(ClubTest, AFilterListsTheClubsOfItsCountryFirstAndThenThoseOfEverywhereElse) {
+  const std::string filter = R"(clubs(players_from: 1, players_to: 30, min_activity: 0, only_available: )";
+  for (const auto& [country, onlyAvailable] : {std::pair{"FRA", false}, {"GBR", true}, {"ISL", false}}) {
+    const Json clubs = Ask(fmt::format(R"({}{}, country: "{}"))", filter, onlyAvailable, country),
+                           "list_clubs { country input_type num_players max_players activity_last_7days }");
+    std::vector<std::pair<bool, int>> order;
+    std::set<std::string> countries;
+    for (const Json& club : clubs[0].at("list_clubs")) {
+      order.emplace_back(club.at("country") == country, club.at("activity_last_7days"));
+      countries.insert(club.at("country"));
+      if (onlyAvailable)
+        EXPECT_TRUE(club.at("input_type") == 1 && club.at("num_players") < club.at("max_players"));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(order, std::greater{})) << country;
+    EXPECT_GT(countries.size(), 8u) << country;
+    EXPECT_EQ(order.front().first, country != std::string("ISL"))
+        << "no club of " << country << " was seeded";
+  }
+}
+
+// Members are rivals, each in one club at most.
+TEST_F(ClubTest, EverySeededClubHasItsMembersAndRivalsAreLeftToJoinANewClub) {
+  Json seeded;
+  server.Transact([&](Context& context) { seeded = context.world.File("clubs").at("clubs"); });
+  std::map<std::string, int> members;
+  const Json found = Ask("clubs", "list_clubs { name num_players }");
+  for (const Json& row : found[0].at("list_clubs")) members[row.at("name")] = row.at("num_players");
+  for (const Json& row : seeded) EXPECT_EQ(members[row.at("name")], row.at("members")) << row.at("name");
+
+  now += HOUR;
+  EXPECT_EQ(Ask("club(id_club: " + club + ")", "num_players")[0].at("num_players"), 5) << "four recruits";
 }
 
 TEST_F(ClubTest, ASeededClubTalksWithinMinutesAndAnswersNowAndThen) {

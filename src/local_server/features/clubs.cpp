@@ -53,12 +53,10 @@ Json Describe(Call& call, Json club) {
 bool Matches(Call& call, const Json& club) {
   const int members = club.at("num_players");
   const bool isAvailable = club.at("input_type") == OPEN_CLUB && members < club.at("max_players").get<int>();
-  const std::optional<std::string> country = call.OptionalText("country");
   return members >= call.OptionalInt("players_from").value_or(0) &&
          members <= call.OptionalInt("players_to").value_or(members) &&
          club.at("activity_last_7days").get<int>() >= call.OptionalInt("min_activity").value_or(0) &&
-         (isAvailable || !call.OptionalBool("only_available").value_or(false)) &&
-         (!country || club.at("country") == *country);
+         (isAvailable || !call.OptionalBool("only_available").value_or(false));
 }
 
 const char* OrderField(const std::optional<std::string>& key) {
@@ -72,9 +70,13 @@ Json Search(Call& call) {
                                       call.OptionalText("name").value_or(""))) {
     if (Json club = Describe(call, row); Matches(call, club)) found.push_back(std::move(club));
   }
+  // The game always sends one country, the player's own at first: its clubs come first, then everybody
+  // else's, so that the filter also finds a club abroad.
+  const std::optional<std::string> country = call.OptionalText("country");
   const char* field = OrderField(call.OptionalText("order_by"));
-  std::ranges::stable_sort(found, std::greater{},
-                           [field](const Json& club) { return club.at(field).get<int>(); });
+  std::ranges::stable_sort(found, std::greater{}, [&](const Json& club) {
+    return std::pair(country && club.at("country") == *country, club.at(field).get<int>());
+  });
 
   const int own = MembershipOf(call, call.user).value_or(Membership{}).club;
   Json answer{{"count_clubs", found.size()}, {"my_club", Json::array()}};

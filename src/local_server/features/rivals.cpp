@@ -32,9 +32,10 @@ std::vector<Person> PickRivals(const World& world, Random& random, int count) {
 
 std::optional<Person> FindPerson(Context& context, int id) {
   if (IsRival(id)) {
-    const std::vector<Person> rivals = AllRivals(context.world);
-    return id - FIRST_RIVAL_ID < std::ssize(rivals) ? std::optional(rivals[id - FIRST_RIVAL_ID])
-                                                    : std::nullopt;
+    const Json& rivals = context.world.File("rivals").at("rivals");
+    const auto place = static_cast<size_t>(id - FIRST_RIVAL_ID);
+    if (place >= rivals.size()) return std::nullopt;
+    return Person{id, rivals[place].at("name"), rivals[place].at("country")};
   }
   const Json row = context.db.Row("SELECT username, country FROM users WHERE id = ?", id);
   return row.is_null() ? std::nullopt : std::optional(Person{id, row.at("username"), row.at("country")});
