@@ -136,6 +136,47 @@ TEST_P(Gallery, ARaceAndWhatComesBeforeAndAfter) {
   });
 }
 
+TEST_P(Gallery, ARankUpAndANewResort) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.experience = 149, .beatenTasks = {{102, 3}, {103, 2}}});
+    game.StartRace(101);
+    game.Autopilot();
+    game.Expect("RankUpPanel/Continue");
+    Look(game, "rank_up");
+    game.Tap("RankUpPanel/Replay");
+    game.Wait(0.4f);
+    Look(game, "rank_up_replay");
+    game.Tap("RankUpPanel/Continue");
+    game.Expect("MedalReward/ContinueButton");
+    Look(game, "new_resort");
+    game.Tap("MedalReward/ContinueButton");
+    game.Tap("RewardPanel/Collect");
+    game.Tap("BottomButtons/Continue");
+    game.Expect("HomeTab");
+    game.Wait(3);
+    Look(game, "home_new_resort");
+  });
+}
+
+TEST_P(Gallery, ANameToRegister) {
+  Play([&](Session& game) {
+    game.Tap("FirstButton");
+    game.Tap("RegisterButton");
+    game.Expect("NameError/Label");
+    Look(game, "register_empty_name");
+    game.ExpectNot("NameError/Label");
+    Look(game, "register_after_error");
+    game.Tap("Form/Name");
+    game.Type("A");
+    game.Tap("RegisterButton");
+    game.Expect("NameError/Label");
+    Look(game, "register_short_name");
+    game.Tap("Form/Name");
+    game.Type("da");
+    Look(game, "register_corrected");
+  });
+}
+
 TEST_P(Gallery, ChestsAndAnEventRace) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3, .coins = 20000, .gems = 500, .chests = {{1}, {2}, {1}, {3}}});
