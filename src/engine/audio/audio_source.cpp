@@ -75,8 +75,19 @@ void AudioSource::SteerVoices() {
     if (voice->stopped) {
       sounding.stream.reset();
     } else if (sounding.stream) {
-      sounding.stream->ReadAround(voice->position);
+      ReadAhead(sounding, *voice);
     }
+  }
+}
+
+void AudioSource::ReadAhead(Sounding& sounding, Mixer::Voice& voice) {
+  try {
+    sounding.stream->ReadAround(voice.position);
+  } catch (...) {
+    // A damaged file stays so: the voice fades out on what it has, and the failure is told once.
+    voice.stopped = true;
+    sounding.stream.reset();
+    Log::Exception(std::current_exception());
   }
 }
 

@@ -48,6 +48,8 @@ class AudioSource : public Component {
 
   std::weak_ptr<Mixer::Voice> StartVoice(const Sound& sound, bool loop, double from = 0);
   void SteerVoices();
+  /// Stops the voice when its file turns out to be damaged.
+  void ReadAhead(Sounding& sounding, Mixer::Voice& voice);
   float AudibleVolume() const { return mute || inBackground ? 0 : volume; }
 
   State state = State::Stopped;

@@ -68,7 +68,8 @@ WavLayout ParseWav(std::string_view start, std::string_view name) {
 
 std::shared_ptr<const Sound::Samples> ToSamples(std::string_view bytes) {
   Sound::Samples samples(bytes.size() / SAMPLE_BYTES);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * SAMPLE_BYTES);
+  // No samples have no storage, and copying to none is undefined even when it copies nothing.
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * SAMPLE_BYTES);
   return std::make_shared<const Sound::Samples>(std::move(samples));
 }
 

@@ -152,6 +152,36 @@ TEST_F(Audio, ADamagedRecordingIsToldAndAGoodOneIsReadWhole) {
   EXPECT_THROW(Sound::Load("cut").LoadBlock(0), std::runtime_error);
 }
 
+TEST_F(Audio, NoSamplesAndABlockPastTheEndReadAsEmpty) {
+  const std::string none = Wav({});
+  // A data chunk of one byte: half a sample, and its pad byte.
+  const std::string half = none.substr(0, none.size() - 4) + std::string("\1\0\0\0\7\0", 6);
+  MemoryAssets::Mount(
+      {{"sounds/short.wav", Wav({1, 2, 3})}, {"sounds/none.wav", none}, {"sounds/half.wav", half}});
+  for (const char* name : {"none", "half"}) {
+    EXPECT_THAT(*Sound::Load(name).LoadSamples(), testing::IsEmpty()) << name;
+    EXPECT_THAT(*Sound::Load(name).LoadBlock(0), testing::IsEmpty()) << name;
+  }
+  EXPECT_THAT(*Sound::Load("short").LoadBlock(1), testing::IsEmpty());
+}
+
+TEST_F(Audio, ALongRecordingThatTurnsOutDamagedStopsAndIsToldOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const Speakers speakers;
+  const std::string whole = Wav(Sound::Samples(4 * Sound::BLOCK, 1000));
+  // The third block is cut short, so that it fails only once the second is heard.
+  MemoryAssets::Mount({{"sounds/torn.wav", whole.substr(0, whole.size() - 3 * Sound::BLOCK)}});
+  const Sound torn = Sound::Load("torn");
+  const Ref<AudioSource> source = Make("AudioSource: {}")->Get<AudioSource>();
+  source->Play(torn);
+  std::vector<float> heard(Sound::BLOCK + TENTH);
+  Speakers::Output()->Render(heard);
+  Seconds(1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("The sound \"torn\" is damaged"));
+  for (int renders = 0; renders < 10 && torn.SamplesHeld() > 0; ++renders) Speakers::Output()->Render(heard);
+  EXPECT_EQ(torn.SamplesHeld(), 0u) << "the voice has faded out and let its samples go";
+}
+
 TEST_F(Audio, NoPackedSoundClipsOrClicksWhereItsEndsMeet) {
   const auto paths = Assets::List("sounds/");
   ASSERT_FALSE(paths.empty());
