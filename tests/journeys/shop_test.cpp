@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/core/data_holder.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/server/server_api.h"
@@ -163,6 +164,33 @@ TEST_F(Shopping, PacksArePaidForOnceAndCancellingChangesNothing) {
     OpenShop(game);
     game.Tap("Collect");
     ExpectGems(game, gems + 40);
+  });
+}
+
+TEST_F(Shopping, ARestartAsASpecialOfferClosesSendsNothingWithoutAPlayer) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.level = 3, .gems = 0});
+    game.Server().Transact(user, [](local_server::Account& account) {
+      account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
+    });
+  });
+  Play([](Session& game) {
+    game.Expect("OfferModal");
+    game.Wait(1);
+    game.Tap("OfferModal/Close");
+    game.Expect("SideBoxImage");
+    OpenShop(game);
+    game.Tap("Handful");
+    game.Expect("A better deal");
+    game.Tap("Special/Frame/Close");
+    // The offer's last frame of closing falls in the absence, and its answer comes after the restart.
+    game.Wait(8 * Session::FRAME);
+    const Ref<GameManager> before = GameManager::Instance();
+    game.Minimise(90'000);
+    if (game.Sees("SimulatedStore")) game.Tap("SimulatedStore/Cancel");
+    game.WaitUntil([&] { return !before && GameManager::Instance(); }, "the restart");
+    game.AwaitMenu();
+    ExpectGems(game, 0);
   });
 }
 
@@ -607,6 +635,8 @@ TEST_F(Shopping, OffersComeAfterEnoughRaces) {
     game.Expect("OfferModal");
     game.Wait(1);
     game.Shot("offer_modal");
+    game.Expect("OfferModal");
+    game.Wait(1);
     game.Tap("OfferModal/Close");
     game.Expect("SideBoxImage");
     OpenShop(game);

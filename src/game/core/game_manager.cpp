@@ -135,6 +135,9 @@ void GameManager::ForceRestart() {
 }
 
 void GameManager::TearDown() {
+  // First what would answer the game that ends: its requests, and those it makes until the next start-up.
+  AdMob::Reset();
+  ServerApi::Reset();
   // What is destroyed lives until the end of the frame, and must not play on without a manager or a profile.
   if (instance && instance->MainMenuRoot) instance->MainMenuRoot->SetActive(false);
   for (const Ref<Object>& object : Scenes::Active()->Root().Children()) object->SetActive(false);
@@ -144,8 +147,6 @@ void GameManager::TearDown() {
     if (manager->MainMenuRoot) manager->MainMenuRoot->Destroy();
     manager->DestroyObject();
   }
-  AdMob::Reset();
-  ServerApi::Reset();
   Profile::Reset();
   AssetBundleManager::Reset();
   Scenes::Active()->Root().DestroyChildren();

@@ -142,8 +142,12 @@ Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions op
 }
 
 void Reset() {
-  std::exchange(cancellation, {}).request_stop();
+  cancellation.request_stop();
   logoutShown = false;
+}
+
+void Open() {
+  if (cancellation.stop_requested()) cancellation = {};
 }
 
 int RunningRequests() {

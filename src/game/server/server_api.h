@@ -50,8 +50,11 @@ struct RequestOptions {
 engine::Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions options = {},
                                                std::string callerName = __builtin_FUNCTION());
 
-/// Cancels every request made so far.
+/// Cancels every request made so far, and those made from now on until `Open`: what the game that is ending
+/// still asks for during its restart is dropped, and never reaches the server without a player.
 void Reset();
+/// Lets requests go out again, for the start-up that follows a reset.
+void Open();
 
 /// How many requests that may show the retry window have not ended yet.
 int RunningRequests();

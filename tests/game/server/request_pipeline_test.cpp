@@ -173,7 +173,9 @@ TEST_F(RequestPipeline, ResetCancelsRequestsWhereverTheyWait) {
   EXPECT_THROW(Await(behindPanel), RequestCanceledException);
 
   EXPECT_EQ(ServerApi::RunningRequests(), 0);
+  EXPECT_THROW(Await(Ask()), RequestCanceledException) << "the game that ends asks for nothing more";
   EXPECT_EQ(Traffic().Count("appInfo"), 2);
+  ServerApi::Open();
   EXPECT_TRUE(Await(Ask()).IsUsable());
 }
 

@@ -29,6 +29,7 @@ void UIMaintenanceScreen::Start() {
   GameManager::CancelScheduling();
   GameManager::SetCanRestart(true);
   MaintenanceLoaded = true;
+  ServerApi::Open();
   CheckForMaintenance();
 }
 

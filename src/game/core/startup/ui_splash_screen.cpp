@@ -23,6 +23,7 @@
 #include "game/platform/player_identification.h"
 #include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
+#include "game/server/server_api.h"
 #include "game/shop/purchaser.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
@@ -105,6 +106,7 @@ void UISplashScreen::Start() {
 Task<> UISplashScreen::Run() {
   // A restart that is asked for meanwhile waits until start-up has ended, one way or another.
   GameManager::SetCanRestart(false);
+  ServerApi::Open();
   try {
     co_await Preload();
     co_return;
