@@ -3,6 +3,8 @@
 #include "game/clubs/club_data.h"
 #include "game/clubs/pickers/logo_picker_dialog.h"
 #include "game/collection/chests/cooldown_chest.h"
+#include "game/race_screens/ranking/resort_info.h"
+#include "game/race_screens/season/reward_statue.h"
 #include "game/server/server_api.h"
 #include "journeys/support/journey.h"
 
@@ -92,6 +94,15 @@ TEST_F(ProfileMirror, AChestLoadOvertakenByAnotherEndsQuietlyButARestartEndsItsF
     const Task<> cut = Profile::LoadChests();
     ServerApi::Reset();
     EXPECT_THROW(game.Await(cut), RequestCanceledException);
+  });
+}
+
+TEST_F(ProfileMirror, TheRanksAndSeasonRewardsThatScreensShareEndTheirReadersWhenARestartCancelsThem) {
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    const std::vector<Task<>> reads{ResortInfo::FetchResortInfo(1), RewardStatue::UpdateRewardData(true)};
+    ServerApi::Reset();
+    for (const Task<>& read : reads) EXPECT_THROW(game.Await(read), RequestCanceledException);
   });
 }
 

@@ -55,8 +55,7 @@ void MultiplayerSlideInTable::OnDisable() {
 
 Task<> MultiplayerSlideInTable::CheckMPRewards(bool forceUpdate) {
   co_await RewardStatue::UpdateRewardData(forceUpdate);
-  // A restart cancels the read and takes the game manager at once; this table goes at the end of the frame.
-  if (!IsAlive() || !GameManager::Instance()) co_return;
+  if (!IsAlive()) co_return;
   FillRewards();
   if (!CurrentRewards().empty()) StartRoutine(OpenRewardTable());
 }

@@ -22,6 +22,8 @@ namespace {
 /// Old standings are no reason to keep a chest from the player.
 Task<> TryToRefreshRanking(int resortId) try {
   co_await ResortInfo::FetchResortInfo(resortId);
+} catch (const RequestCanceledException&) {
+  throw;
 } catch (const std::exception& failure) {
   Log::Warning("{}", failure.what());
 }
