@@ -50,7 +50,6 @@ TEST_F(SceneFlow, ABundledTrackIsDownloadedRacedRestartedAndUnloaded) {
 
 TEST_F(SceneFlow, AFailedRaceLoadTellsThePlayerAndBlocksNothing) {
   Play([](Session& game) {
-    game.ExpectError("bundleinfo.php returned 503");
     game.ExpectError("manifest is not available");
     game.StartAsPlayer();
     AssetBundleManager::Reset();

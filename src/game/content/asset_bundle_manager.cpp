@@ -116,8 +116,11 @@ std::vector<std::string> WithDependencies(const std::vector<std::string>& names)
     add(name);
     if (const BundleInfo* bundle = Bundles().Find(name)) {
       std::ranges::for_each(bundle->dependencies, add);
-    } else {
+    } else if (catalogue->complete) {
       Log::Error("Bundle {} has not been previously loaded and we cannot gather its dependencies", name);
+    } else {
+      // The catalogue is asked for again, with the dependencies, when the bundle is needed.
+      Log::Warning("Bundle {} has not been previously loaded and we cannot gather its dependencies", name);
     }
   }
   return all;

@@ -162,7 +162,6 @@ TEST_F(Content, AMountedBundleIsReadAsItWasWhenItsFileIsReplacedOrRemoved) {
 TEST_F(Content, AFailedIndexOrManifestIsFetchedAgainWhenNeeded) {
   Traffic().Spoil("bundleinfo.php", {.status = 503});
   Await(Manager::Init());
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Getting bundleinfo.php returned 503: ")));
 
   for (const Fault& fault : {Fault{.status = 404}, Fault{.body = "no archive"}}) {
     Traffic().Spoil("Android", fault);

@@ -184,7 +184,13 @@ Task<> UISplashScreen::StartServices() {
 
 Task<> UISplashScreen::DownloadAssetBundles() try {
   Log::Info("Initializing asset bundles");
-  co_await AssetBundleManager::Init();
+  try {
+    co_await AssetBundleManager::Init();
+  } catch (const std::exception& failure) {
+    // As when the index cannot be had: the menu opens all the same, and the catalogue and the bundles are
+    // asked for again when they are needed.
+    Log::Warning("The bundles' catalogue could not be read: {}", failure.what());
+  }
   Log::Info("Getting list of required bundles");
   const std::vector<std::string> required = GetRequiredBundles(bundlesToLoad);
   Log::Info("Required asset bundles [{}]", fmt::join(required, ", "));
