@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "journeys/support/journey.h"
 #include "local_server/arrangements.h"
 
@@ -290,6 +291,17 @@ TEST_P(Gallery, TheTutorialsGuidedSteps) {
       game.Expect("TutorialMask/Finger");
       game.Wait(1);
       Look(game, "tutorial_" + name);
+      // The step's line stands off the rows that it explains: beside a dialog's frame, and on the deck off
+      // its collection's bar.
+      const engine::Rect line = game.Expect("TutorialMask/Text")->Parent()->WorldRect();
+      for (engine::Ref<engine::Object> above = game.Expect(target); above && above->Parent();
+           above = above->Parent()) {
+        if (above->name != "Frame" || !above->Parent()->Get<engine::Canvas>()) continue;
+        EXPECT_TRUE(line.Intersection(above->WorldRect()).IsEmpty()) << name;
+        break;
+      }
+      if (game.Sees("Screens/ProfileDeck/Bar"))
+        EXPECT_TRUE(line.Intersection(game.Expect("Screens/ProfileDeck/Bar")->WorldRect()).IsEmpty()) << name;
       game.Tap(target);
       game.Wait(0.1f);
     };

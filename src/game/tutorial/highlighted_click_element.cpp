@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "game/tutorial/smart_mask.h"
 
@@ -13,12 +14,22 @@ namespace {
 constexpr float LINE_GAP = 36;
 constexpr float HAND_LENGTH = 250;
 constexpr float SCREEN_EDGE = 200;
+constexpr float SCREEN_MARGIN = 20;
+constexpr float TOP_BAR_HEIGHT = 128;
+
+/// The frame of the dialog that `object` lies in: the `Frame` at the top of a canvas of its own.
+Ref<Object> DialogFrameAround(const Object& object) {
+  for (Ref<Object> above = object.Parent(); above && above->Parent(); above = above->Parent()) {
+    if (above->name == "Frame" && above->Parent()->Get<Canvas>()) return above;
+  }
+  return {};
+}
 
 }  // namespace
 
 DESCRIBE(HighlightedClickElement) {
   FIELDS(waitBeforeShow, nextStateDelay, updateOnPositionChange, callResetWhenDisabled, isResetable,
-         pointerTemplate, lineTemplate, rotation, yOffset, sMask);
+         pointerTemplate, lineTemplate, rotation, yOffset, lineOverTopBar, sMask);
 }
 
 void HighlightedClickElement::Start() {
@@ -103,12 +114,29 @@ Vec2 HighlightedClickElement::FingerPoint() const {
 }
 
 // Beyond the hole on the side away from the hand, or, where the screen has no room for it there, beyond the
-// hand.
+// hand. In a dialog it goes beyond the dialog's frame instead, and on a screen that asks for it over the top
+// bar, so that it covers none of the rows that the step is about.
 void HighlightedClickElement::PlaceLine() {
   const Rect hole = Owner().WorldRect();
   const Rect screen = sMask->ImageCanvas()->WorldRect();
-  const float reach = glm::length(hole.Size()) / 2 + LINE_GAP + line->WorldRect().Size().y / 2;
+  const float half = line->WorldRect().Size().y / 2;
   const bool handBelow = std::cos(glm::radians(rotation)) > 0;
+  if (lineOverTopBar) {
+    line->SetWorldPosition(Vec3(screen.Center().x, screen.max.y - TOP_BAR_HEIGHT / 2, 0));
+    return;
+  }
+  if (const Ref<Object> frame = DialogFrameAround(Owner())) {
+    const Rect dialog = frame->WorldRect();
+    const float above = dialog.max.y + LINE_GAP + half, below = dialog.min.y - LINE_GAP - half;
+    const bool roomAbove = above + half < screen.max.y - SCREEN_MARGIN;
+    const bool roomBelow = below - half > screen.min.y + SCREEN_MARGIN;
+    if (roomAbove || roomBelow) {
+      const bool goAbove = handBelow ? roomAbove : !roomBelow;
+      line->SetWorldPosition(Vec3(screen.Center().x, goAbove ? above : below, 0));
+      return;
+    }
+  }
+  const float reach = glm::length(hole.Size()) / 2 + LINE_GAP + half;
   const float nearSide = handBelow ? hole.Center().y + reach : hole.Center().y - reach;
   const float farSide =
       handBelow ? hole.Center().y - reach - HAND_LENGTH : hole.Center().y + reach + HAND_LENGTH;

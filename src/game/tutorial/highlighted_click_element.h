@@ -53,6 +53,8 @@ class HighlightedClickElement : public UITutorial {
   /// Of the hand, in degrees and canvas units. At 0 it points up.
   float rotation = 0;
   float yOffset = 0;
+  /// The line stands over the top bar, where the screen has no free room beside the button.
+  bool lineOverTopBar = false;
   Ref<SmartMask> sMask;
 
   Ref<Button> button;
