@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen.h"
@@ -51,6 +52,36 @@ TEST_F(Journey, HomeOpensOnTheFurthestResortAndSaysWhatTheLockedOnesNeed) {
     game.Tap("GoSkiButton");
     game.Expect("1. CINDER BENDS");
     game.Shot("tracks_emberhorn");
+  });
+}
+
+TEST_F(Journey, AResortJustWonIsCelebratedOnceThroughAVisitElsewhereAndThenGoes) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .beatenTasks = {{102, 3}, {103, 2}}});
+    game::ResortCompletedTask::UpdateCompletedTasks(101, 1);
+    MainMenu()->ShowScreen(ScreenName::Home, {{"unlock", 2}});
+    const engine::Ref<engine::Object> celebration =
+        game.Expect("Celebration/Banner/Label")->Parent()->Parent();
+    const engine::Ref<engine::Animator> clip = celebration->Get<engine::Animator>();
+    game.Shot("home_celebration");
+    game.Wait(0.5f);
+    const float hiddenAt = clip->CurrentTime();
+    game.Tap("ShopTab");
+    game.Expect("Screens/Shop");
+    // Longer than the celebration had left to play.
+    game.Wait(3);
+    ASSERT_TRUE(celebration) << "it ran on while the home screen was away";
+
+    game.Tap("HomeTab");
+    game.Expect("Celebration/New resort open!");
+    const float shownAt = clip->CurrentTime();
+    EXPECT_GE(shownAt, hiddenAt);
+    EXPECT_LT(shownAt, hiddenAt + 0.4f) << "it did not go on from where it was";
+    game.Shot("home_celebration_back");
+    game.Wait(clip->CurrentLength() - clip->CurrentTime() + 0.2f);
+    EXPECT_FALSE(celebration);
+    EXPECT_FALSE(game.Sees("New resort open!"));
+    EXPECT_EQ(game.TextOf("ResortName"), "GLINTPASS");
   });
 }
 

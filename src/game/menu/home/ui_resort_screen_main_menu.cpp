@@ -41,7 +41,7 @@ std::string MedalsRequiredText(int resortId) {
 
 DESCRIBE(UIResortScreenMainMenu) {
   FIELDS(resortSlider, goSkiButton, goSkiMapButton, resortFlag, resortName, tasksDone, medalsRequiredText,
-         onUnlocked, rewardStatue);
+         celebration, rewardStatue);
   HANDLERS(ShowSelectedResort);
 }
 
@@ -93,7 +93,7 @@ Task<> UIResortScreenMainMenu::UnlockResort(int resortId) {
   if (!IsAlive()) co_return;
   DataHolder::unlockedResorts.insert(resortId);
   resortSlider->UpdateResortButtons(resortSlider->SelectedItem());
-  onUnlocked.Raise();
+  Instantiate(celebration, Owner());
   CheckOfferAsync();
   AllowSkiing(true);
 }

@@ -37,8 +37,8 @@ class UIResortScreenMainMenu : public Component {
   Ref<Image> resortFlag;
   Ref<Text> resortName, tasksDone, medalsRequiredText;
 
-  /// Raised when a resort that has just been won opens.
-  Event<> onUnlocked;
+  /// Played once when a resort that has just been won opens.
+  Template celebration;
 };
 
 }  // namespace game
