@@ -187,9 +187,10 @@ TEST_F(Shopping, ARestartAsASpecialOfferClosesSendsNothingWithoutAPlayer) {
     game.Wait(8 * Session::FRAME);
     const Ref<GameManager> before = GameManager::Instance();
     game.Minimise(90'000);
-    if (game.Sees("SimulatedStore")) game.Tap("SimulatedStore/Cancel");
     game.WaitUntil([&] { return !before && GameManager::Instance(); }, "the restart");
     game.AwaitMenu();
+    // The pack tapped before the absence is not bought by the game that ended.
+    EXPECT_FALSE(game.Sees("SimulatedStore"));
     ExpectGems(game, 0);
   });
 }
