@@ -45,6 +45,11 @@ void ExpectGems(Session& game, int gems) {
   EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, gems);
 }
 
+/// Gives the player the races and losses after which the server offers a special deal.
+void MakeOffersDue(local_server::Account& account) {
+  account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
+}
+
 /// Puts the deal that holds `values` into today's `slot`, not yet bought. The shop shows it when next opened.
 void ArrangeDeal(Session& game, int slot, const local_server::Json& values) {
   game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
@@ -170,9 +175,7 @@ TEST_F(Shopping, PacksArePaidForOnceAndCancellingChangesNothing) {
 TEST_F(Shopping, ARestartAsASpecialOfferClosesSendsNothingWithoutAPlayer) {
   Play([](Session& game) {
     const int user = game.StartAsPlayer({.level = 3, .gems = 0});
-    game.Server().Transact(user, [](local_server::Account& account) {
-      account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
-    });
+    game.Server().Transact(user, MakeOffersDue);
   });
   Play([](Session& game) {
     game.Expect("OfferModal");
@@ -593,7 +596,7 @@ TEST_F(Shopping, ALogoutDuringAnOfferPurchaseLeavesItForTheNextStart) {
 TEST_F(Shopping, TheHomeScreenAndTheShopBuiltInAdvanceBothGetTheOffers) {
   Play([](Session& game) {
     game.Server().Transact(game.StartAsPlayer({.level = 3}), [](local_server::Account& account) {
-      account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
+      MakeOffersDue(account);
       account.db.Run("INSERT INTO offers VALUES (?, 1, ?, 0, 0)", account.user, account.now + 48 * 3600);
     });
   });
@@ -615,9 +618,7 @@ TEST_F(Shopping, TheSpecialOffersAreToldOfAndACancelledQueryReachesItsCaller) {
     const int user = game.StartAsPlayer({.level = 3});
     const Ref<OfferManager> offers = OfferManager::Instance();
     EXPECT_FALSE(game.Await(offers->GetAllSpecialOffers()));
-    game.Server().Transact(user, [](local_server::Account& account) {
-      account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
-    });
+    game.Server().Transact(user, MakeOffersDue);
     EXPECT_TRUE(game.Await(offers->GetAllSpecialOffers()));
     const Task<bool> cancelled = offers->GetAllSpecialOffers();
     ServerApi::Reset();
@@ -628,9 +629,7 @@ TEST_F(Shopping, TheSpecialOffersAreToldOfAndACancelledQueryReachesItsCaller) {
 TEST_F(Shopping, OffersComeAfterEnoughRaces) {
   Play([](Session& game) {
     const int user = game.StartAsPlayer({.level = 3, .gems = 0});
-    game.Server().Transact(user, [](local_server::Account& account) {
-      account.db.Run("INSERT INTO offer_progress (id_user, races, losses) VALUES (?, 12, 2)", account.user);
-    });
+    game.Server().Transact(user, MakeOffersDue);
   });
   Play([](Session& game) {
     game.Expect("OfferModal");
