@@ -27,7 +27,10 @@ void ForEachSetting(auto& settings, auto visit) {
 SettingsFile::SettingsFile(std::filesystem::path path) : path(std::move(path)) {
   if (this->path.empty()) return;
   std::error_code missing;
-  if (std::filesystem::exists(std::filesystem::symlink_status(this->path, missing))) LoadOrRestore();
+  const bool hadCopy = std::filesystem::exists(std::filesystem::symlink_status(CopyOf(this->path), missing));
+  const std::optional<Settings> copied = ReadCopy();
+  if (std::filesystem::exists(std::filesystem::symlink_status(this->path, missing)))
+    LoadOrRestore(hadCopy, copied);
   ReportRecovery(this->path, recovery);
   if (!std::filesystem::exists(this->path)) Save(settings);
   KeepCopy();
@@ -43,30 +46,36 @@ SettingsFile::~SettingsFile() {
   }
 }
 
+/// Nothing if there is no copy, or one that cannot be read, which is moved aside before a new one is made.
+std::optional<Settings> SettingsFile::ReadCopy() const {
+  const std::filesystem::path copy = CopyOf(path);
+  std::error_code missing;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(copy, missing);
+  if (!std::filesystem::exists(status)) return std::nullopt;
+  try {
+    if (std::filesystem::is_regular_file(status)) return Read(copy);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+  }
+  MoveAside(copy);
+  return std::nullopt;
+}
+
 /// A file that cannot be read gives way to the copy of the last clean start or exit, or else to the defaults.
-void SettingsFile::LoadOrRestore() {
+void SettingsFile::LoadOrRestore(bool hadCopy, const std::optional<Settings>& copied) {
   try {
     return Load();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
   }
   MoveAside(path);
-  const std::filesystem::path copy = CopyOf(path);
-  std::error_code missing;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(copy, missing))) {
-    recovery = Recovery::Lost;
+  if (!copied) {
+    recovery = hadCopy ? Recovery::CopyDamaged : Recovery::Lost;
     return;
   }
-  try {
-    PutInPlace(copy, path);
-    Load();
-    recovery = Recovery::Restored;
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "{}\n", failure.what());
-    std::filesystem::remove(path, missing);
-    settings = {};
-    recovery = Recovery::CopyDamaged;
-  }
+  PutInPlace(CopyOf(path), path);
+  Load();
+  recovery = Recovery::Restored;
 }
 
 void SettingsFile::KeepCopy() const {
@@ -97,17 +106,21 @@ void SettingsFile::Save(const Settings& changed) {
 
 void SettingsFile::Load() {
   lastWrite = std::filesystem::last_write_time(path);
+  settings = Read(path);
+}
+
+Settings SettingsFile::Read(const std::filesystem::path& file) {
   try {
-    const YAML::Node file = YAML::LoadFile(path.string());
+    const YAML::Node yaml = YAML::LoadFile(file.string());
     // An empty file is one that a start cut short, not a choice of all the defaults.
-    if (!file.IsMap()) throw std::runtime_error(path.string() + " holds no settings");
+    if (!yaml.IsMap()) throw std::runtime_error(file.string() + " holds no settings");
     Settings loaded;
     ForEachSetting(loaded, [&]<class Value>(const char* key, Value& value) {
-      if (file[key] && !file[key].IsNull()) value = file[key].as<Value>();
+      if (yaml[key] && !yaml[key].IsNull()) value = yaml[key].as<Value>();
     });
-    settings = loaded;
+    return loaded;
   } catch (const YAML::Exception& failure) {
-    throw std::runtime_error(fmt::format("{}: {}", path.string(), failure.what()));
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), failure.what()));
   }
 }
 

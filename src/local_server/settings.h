@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "local_server/recovery.h"
@@ -30,7 +31,8 @@ struct Settings {
 class SettingsFile {
  public:
   /// Writes the defaults if there is no file yet. One that cannot be read is moved aside, and the copy that
-  /// the last clean start or exit made, or else the defaults, take its place.
+  /// the last clean start or exit made, or else the defaults, take its place. A copy that cannot be read is
+  /// moved aside too, before a new one is made.
   explicit SettingsFile(std::filesystem::path path);
   ~SettingsFile();
 
@@ -42,8 +44,11 @@ class SettingsFile {
   void Save(const Settings& changed);
 
  private:
+  /// Throws if the file holds no settings.
+  static Settings Read(const std::filesystem::path& file);
   void Load();
-  void LoadOrRestore();
+  std::optional<Settings> ReadCopy() const;
+  void LoadOrRestore(bool hadCopy, const std::optional<Settings>& copied);
   void KeepCopy() const;
 
   std::filesystem::path path;

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <mutex>
 
+#include <SQLiteCpp/Database.h>
+
 #include "engine/input/input.h"
 #include "engine/io/device.h"
 #include "engine/io/file.h"
@@ -265,6 +267,36 @@ TEST_F(Startup, ADamagedEmptiedOrReplacedSaveComesBackFromTheLastExitAndTheGameS
     });
   }
   EXPECT_TRUE(std::filesystem::exists(database.string() + ".damaged"));
+}
+
+TEST_F(Startup, ASaveThatLostItsWalletsOrItsCardsComesBackWithTheLevelAndEveryCard) {
+  const auto ownedCards = [] {
+    std::string owned;
+    for (const CardData& card : Profile::Cards) {
+      if (card.owned) owned += fmt::format("{}x{} ", card.id_card, card.amount);
+    }
+    return owned;
+  };
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 10, .cards = {{52, 7}, {102, 3}}});
+    Keep("cards", ownedCards());
+  });
+  const std::filesystem::path folder = std::filesystem::path(settings.dataDir) / "server";
+  const auto expectLevelAndCards = [&](Session& game) {
+    game.AwaitMenu();
+    game.Expect("The saved game could not be read*");
+    game.Tap("OK");
+    EXPECT_EQ(Profile::Level, 10);
+    EXPECT_EQ(ownedCards(), Kept("cards"));
+  };
+  for (const char* damage : {"DELETE FROM wallets", "DROP TABLE wallets", "DROP TABLE items"}) {
+    SCOPED_TRACE(damage);
+    SQLite::Database(folder / "server.db", SQLite::OPEN_READWRITE).exec(damage);
+    Play(expectLevelAndCards);
+  }
+  // Only the copies can bring it back now.
+  std::filesystem::remove(folder / "server.db");
+  Play(expectLevelAndCards);
 }
 
 TEST_F(Startup, TheGameSaysWhenTheServersSettingsAndTheirCopyCannotBeRead) {

@@ -1,4 +1,7 @@
+#include <SQLiteCpp/Database.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "local_server/server_fixture.h"
 
@@ -11,7 +14,10 @@ namespace fs = std::filesystem;
 struct PlayedFolder : ScratchFolder {
   PlayedFolder() {
     LocalServer server({.dataDir = path});
-    player = CreatePlayer(server, "phone-1", {.level = 3, .coins = 777});
+    player =
+        CreatePlayer(server, "phone-1",
+                     {.level = 3, .coins = 777, .cards = {{102, 3}}, .bestTimes = {{101, "00:00:25.00"}}});
+    cards = ReadPlayer(server, player).cards;
     server.ChangeSettings([](Settings& settings) {
       settings.country = "SVK";
       settings.storeKey = "operator-key";
@@ -24,7 +30,13 @@ struct PlayedFolder : ScratchFolder {
     std::fstream(path / name, std::ios::in | std::ios::out | std::ios::binary) << "[" << std::string(99, '!');
   }
 
+  /// As an operator's tool would, with the server's checks of foreign keys off.
+  void Run(const char* name, const char* sql) const {
+    SQLite::Database(path / name, SQLite::OPEN_READWRITE).exec(sql);
+  }
+
   int player = 0;
+  std::map<int, int> cards;
 };
 
 Settings SettingsOf(LocalServer& server) {
@@ -37,6 +49,63 @@ std::string Contents(const fs::path& file) {
   std::stringstream bytes;
   bytes << std::ifstream(file).rdbuf();
   return bytes.str();
+}
+
+/// Two accounts with their wallets and a log line, in the shape of the server's tables.
+const Schema SCHEMA{.tables = {R"(
+      CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, name TEXT);
+      CREATE TABLE IF NOT EXISTS wallets (id_user INTEGER PRIMARY KEY, gems INTEGER);
+      CREATE TABLE IF NOT EXISTS best_times (id_user INTEGER, time INTEGER);
+      CREATE TABLE IF NOT EXISTS logs (line TEXT))"},
+                    .ofEachAccount = {"wallets"},
+                    .progress = {"users", "wallets", "best_times"}};
+
+std::unique_ptr<SQLite::Database> Arranged(const std::string& change) {
+  auto database = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+  database->exec(SCHEMA.tables.front().text);
+  database->exec(R"(INSERT INTO users VALUES (1, 'Ann'), (2, 'Bo'); INSERT INTO wallets VALUES (1, 5), (2, 0);
+                    INSERT INTO best_times VALUES (1, 2500); INSERT INTO logs VALUES ('started'))");
+  database->exec(change);
+  return database;
+}
+
+TEST(DataFiles, ADatabaseIsSoundWithEveryTableAndColumnAndEachAccountsOwnRows) {
+  const std::vector<std::tuple<const char*, std::string, bool>> cases{
+      {"as made", "", true},
+      {"with a table and a column more", "CREATE TABLE notes (text); ALTER TABLE users ADD COLUMN age", true},
+      {"with no accounts", "DELETE FROM wallets; DELETE FROM users", true},
+      {"with a wallet more than accounts", "INSERT INTO wallets VALUES (3, 0)", true},
+      {"an account without its wallet", "DELETE FROM wallets WHERE id_user = 2", false},
+      {"the wallets dropped", "DROP TABLE wallets", false},
+      {"a table that holds nothing of an account dropped", "DROP TABLE logs", false},
+      {"a column dropped", "ALTER TABLE wallets DROP COLUMN gems", false},
+      {"a table renamed", "ALTER TABLE best_times RENAME TO times", false},
+  };
+  for (const auto& [name, change, sound] : cases) {
+    EXPECT_EQ(IsSound(*Arranged(change), SCHEMA), sound) << name;
+  }
+}
+
+TEST(DataFiles, ADatabaseHoldsAtLeastAsMuchAsAnotherWithAsManyRowsOfEachTableThatHoldsProgress) {
+  const std::vector<std::tuple<const char*, std::string, bool, bool>> cases{
+      // name, the change to one of two alike, whether it holds as much as the other, whether the other does
+      {"alike", "", true, true},
+      {"other values", "UPDATE wallets SET gems = 0", true, true},
+      {"fewer rows of a table that holds no progress", "DELETE FROM logs", true, true},
+      {"an account more", "INSERT INTO users VALUES (3, 'Cy'); INSERT INTO wallets VALUES (3, 0)", true,
+       false},
+      {"a best time fewer", "DELETE FROM best_times", false, true},
+      {"a best time more and an account fewer",
+       "INSERT INTO best_times VALUES (2, 2600); DELETE FROM wallets WHERE id_user = 2; "
+       "DELETE FROM users WHERE id = 2",
+       false, false},
+  };
+  for (const auto& [name, change, holdsAsMuch, otherHoldsAsMuch] : cases) {
+    const auto changed = Arranged(change);
+    const auto other = Arranged("");
+    EXPECT_EQ(HoldsAtLeastAsMuch(*changed, *other, SCHEMA), holdsAsMuch) << name;
+    EXPECT_EQ(HoldsAtLeastAsMuch(*other, *changed, SCHEMA), otherHoldsAsMuch) << name;
+  }
 }
 
 TEST(DataFiles, AServerDbThatIsDamagedEmptiedMissingOrNoFileGivesWayToItsCopy) {
@@ -54,6 +123,17 @@ TEST(DataFiles, AServerDbThatIsDamagedEmptiedMissingOrNoFileGivesWayToItsCopy) {
          fs::rename(data / "server.db", data / "elsewhere.db");
          fs::create_symlink(data / "elsewhere.db", data / "server.db");
        }},
+
+      {"an account without its wallet",
+       [](const PlayedFolder& data) { data.Run("server.db", "DELETE FROM wallets"); }},
+      {"an account without its cards",
+       [](const PlayedFolder& data) { data.Run("server.db", "DELETE FROM items"); }},
+      {"the wallets dropped", [](const PlayedFolder& data) { data.Run("server.db", "DROP TABLE wallets"); }},
+      {"the cards dropped", [](const PlayedFolder& data) { data.Run("server.db", "DROP TABLE items"); }},
+      {"a column dropped",
+       [](const PlayedFolder& data) { data.Run("server.db", "ALTER TABLE best_times DROP COLUMN ghost"); }},
+      {"the best times lost",
+       [](const PlayedFolder& data) { data.Run("server.db", "DELETE FROM best_times"); }},
   };
   for (const auto& [damage, apply] : damages) {
     SCOPED_TRACE(damage);
@@ -64,12 +144,16 @@ TEST(DataFiles, AServerDbThatIsDamagedEmptiedMissingOrNoFileGivesWayToItsCopy) {
       EXPECT_EQ(server.Recovered(), Recovery::Restored);
       const PlayerState player = ReadPlayer(server, data.player);
       EXPECT_EQ(std::pair(player.level, player.coins), std::pair(3, 777));
+      EXPECT_EQ(player.cards, data.cards);
+      EXPECT_EQ(player.bestTimes.size(), 1);
     }
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "server.db")));
     // Only the copy can bring it back now.
     fs::remove(data / "server.db");
     LocalServer server({.dataDir = data.path});
-    EXPECT_EQ(ReadPlayer(server, data.player).coins, 777) << "the copy still holds the account";
+    const PlayerState player = ReadPlayer(server, data.player);
+    EXPECT_EQ(player.coins, 777) << "the copy still holds the account";
+    EXPECT_EQ(player.cards, data.cards);
   }
 }
 
@@ -119,29 +203,57 @@ TEST(DataFiles, AnExitKeepsACopyTooAndEachDamagedFileIsKept) {
   EXPECT_TRUE(fs::exists(data / "server.db.damaged-2"));
 }
 
-TEST(DataFiles, TheCopyBeforeStandsInForADamagedCopy) {
-  const PlayedFolder data;
-  {
-    const LocalServer server({.dataDir = data.path});
+TEST(DataFiles, TheCopyBeforeStandsInForADamagedCopyOrOneThatHoldsLess) {
+  const std::vector<std::pair<const char*, std::function<void(const PlayedFolder&)>>> damages{
+      {"garbage over its head", [](const PlayedFolder& data) { data.Garble("server.db.copy"); }},
+      {"an account without its wallet",
+       [](const PlayedFolder& data) { data.Run("server.db.copy", "DELETE FROM wallets"); }},
+      {"the best times lost",
+       [](const PlayedFolder& data) { data.Run("server.db.copy", "DELETE FROM best_times"); }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    SCOPED_TRACE(damage);
+    const PlayedFolder data;
+    {
+      const LocalServer server({.dataDir = data.path});
+    }
+    data.Garble("server.db");
+    apply(data);
+    LocalServer server({.dataDir = data.path});
+    EXPECT_EQ(server.Recovered(), Recovery::Restored);
+    const PlayerState player = ReadPlayer(server, data.player);
+    EXPECT_EQ(player.coins, 777);
+    EXPECT_EQ(player.bestTimes.size(), 1);
   }
-  data.Garble("server.db");
-  data.Garble("server.db.copy");
-  LocalServer server({.dataDir = data.path});
-  EXPECT_EQ(server.Recovered(), Recovery::Restored);
-  EXPECT_EQ(ReadPlayer(server, data.player).coins, 777);
 }
 
-TEST(DataFiles, ACopyThatCannotBeReadEitherIsSaidToBeSo) {
+TEST(DataFiles, ACopyThatCannotBeReadEitherIsSaidToBeSoAndEachDamagedFileIsKeptAsItWas) {
   const PlayedFolder data;
-  for (const char* name : {"server.db", "server.db.copy", "server.db.copy.old", "settings.yaml"})
+  {
+    const LocalServer server({.dataDir = data.path});  // the copy before
+  }
+  std::map<std::string, std::string> damaged;
+  for (const char* name :
+       {"server.db", "server.db.copy", "server.db.copy.old", "settings.yaml", "settings.yaml.copy"}) {
     data.Garble(name);
-  std::ofstream(data / "settings.yaml.copy", std::ios::trunc);
+    damaged[name] = Contents(data / name);
+  }
   {
     LocalServer server({.dataDir = data.path});
     EXPECT_EQ(server.Recovered(), Recovery::CopyDamaged);
-    EXPECT_EQ(server.SettingsRecovered(), Recovery::CopyDamaged) << "an empty copy holds no settings";
+    EXPECT_EQ(server.SettingsRecovered(), Recovery::CopyDamaged);
     EXPECT_EQ(SettingsOf(server).storeKey, Settings().storeKey);
     EXPECT_NE(CreatePlayer(server, "phone-2"), 0) << "a new database works";
+  }
+  for (const auto& [name, bytes] : damaged) {
+    EXPECT_TRUE(Contents(data.path / (name + ".damaged")) == bytes) << name << " is kept as it was";
+  }
+
+  std::ofstream(data / "settings.yaml.copy", std::ios::trunc);
+  data.Garble("settings.yaml");
+  {
+    const LocalServer server({.dataDir = data.path});
+    EXPECT_EQ(server.SettingsRecovered(), Recovery::CopyDamaged) << "an empty copy holds no settings";
   }
   data.Garble("server.db");
   data.Garble("settings.yaml");
@@ -162,34 +274,91 @@ TEST(DataFiles, DamagedSettingsGiveWayToTheirCopy) {
   EXPECT_EQ(SettingsOf(server).storeKey, "operator-key");
 }
 
-TEST(DataFiles, OnlyTheirOwnerCanReadTheFilesAndLinksAreReplacedNotWrittenThrough) {
+bool IsPrivate(const fs::path& path) {
+  return (fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all)) == fs::perms::none;
+}
+
+TEST(DataFiles, OnlyTheirOwnerCanReadTheServersFilesAndLinksAreReplacedNotWrittenThrough) {
   const mode_t umaskBefore = umask(022);
   const ScratchFolder outside;
   const PlayedFolder data;
   fs::permissions(data.path, fs::perms::all);
   fs::permissions(data / "server.db", fs::perms::all);
+  data.Garble("settings.yaml.copy");
+  fs::rename(data / "settings.yaml.copy", data / "settings.yaml.copy.damaged");
+  fs::permissions(data / "settings.yaml.copy.damaged", fs::perms::all);
   fs::remove(data / "settings.yaml");
   fs::create_symlink(outside.path / "settings.yaml", data / "settings.yaml");
   outside.Write("copy", "keep");
-  fs::remove(data / "settings.yaml.copy");
   fs::create_symlink(outside.path / "copy", data / "settings.yaml.copy");
+  const std::vector<std::pair<const char*, fs::perms>> others{
+      {"index.html", fs::perms(0644)}, {"tool.sh", fs::perms(0755)}, {"server.db.notes", fs::perms(0644)}};
+  for (const auto& [name, mode] : others) {
+    data.Write(name, "not the server's");
+    fs::permissions(data / name, mode);
+  }
   {
     LocalServer server({.dataDir = data.path});
     CreatePlayer(server, "phone-2");
-    const auto isPrivate = [](const fs::path& path) {
-      return (fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all)) ==
-             fs::perms::none;
-    };
-    EXPECT_EQ(fs::status(data.path).permissions(), fs::perms::owner_all);
-    EXPECT_TRUE(fs::exists(data / "server.db-wal"));
-    for (const fs::directory_entry& entry : fs::directory_iterator(data.path)) {
-      if (!entry.is_symlink()) EXPECT_TRUE(isPrivate(entry.path())) << entry.path();
-    }
+    EXPECT_EQ(fs::status(data.path).permissions(), fs::perms::all) << "a folder that exists keeps its mode";
+    for (const char* name :
+         {"server.db", "server.db-wal", "server.db-shm", "server.db.copy", "server.db.copy.old",
+          "settings.yaml", "settings.yaml.copy", "settings.yaml.copy.damaged"})
+      EXPECT_TRUE(IsPrivate(data / name)) << name;
+    for (const auto& [name, mode] : others) EXPECT_EQ(fs::status(data / name).permissions(), mode) << name;
   }
   umask(umaskBefore);
   EXPECT_FALSE(fs::exists(outside.path / "settings.yaml"));
   EXPECT_EQ(Contents(outside.path / "copy"), "keep");
   EXPECT_FALSE(fs::is_symlink(data / "settings.yaml.copy"));
+
+  const fs::path created = outside.path / "new" / "data";
+  const LocalServer server({.dataDir = created});
+  EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_all) << "a folder that the server makes";
+}
+
+/// Runs `work` in a child process as the user `nobody`, and returns its exit status and what it wrote to
+/// stderr.
+std::pair<int, std::string> AsNobody(const fs::path& folder, const std::function<void()>& work) {
+  constexpr uid_t NOBODY = 65534;
+  const fs::path written = folder.parent_path() / (folder.filename().string() + ".stderr");
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!std::freopen(written.c_str(), "w", stderr) || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(2);
+    int status = 0;
+    try {
+      work();
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "{}\n", failure.what());
+      status = 1;
+    }
+    std::fflush(stderr);
+    _exit(status);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::pair<int, std::string> outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(written)};
+  fs::remove(written);
+  return outcome;
+}
+
+TEST(DataFiles, TheServerStartsBesideFilesOfOtherUsersAndNamesThoseOfItsOwnThatItCannotMakePrivate) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs to hand the folder to another user";
+  const ScratchFolder data;
+  data.Write("README", "root's");
+  data.Write("server.db.damaged", "root's");
+  fs::permissions(data.path / "README", fs::perms(0644));
+  fs::permissions(data.path / "server.db.damaged", fs::perms(0644));
+  ASSERT_EQ(chown(data.path.c_str(), 65534, 65534), 0);
+  const auto [status, written] = AsNobody(data.path, [&] {
+    LocalServer server({.dataDir = data.path});
+    CreatePlayer(server, "phone-1");
+  });
+  EXPECT_EQ(status, 0) << written;
+  EXPECT_THAT(written, testing::HasSubstr((data.path / "server.db.damaged").string()));
+  EXPECT_THAT(written, testing::Not(testing::HasSubstr("README")));
+  EXPECT_EQ(fs::status(data.path / "README").permissions(), fs::perms(0644));
+  EXPECT_TRUE(fs::exists(data.path / "server.db.copy"));
 }
 
 }  // namespace

@@ -10,12 +10,10 @@ namespace {
 /// Empty if there is no data folder.
 std::filesystem::path DataFile(const Options& options, const char* name) {
   if (options.dataDir.empty()) return {};
-  MakePrivate(options.dataDir);
+  MakeFolder(options.dataDir);
+  MakePrivate(options.dataDir / name);
   return options.dataDir / name;
 }
-
-/// What tells an emptied database from its copy.
-constexpr Sql ACCOUNTS = "SELECT COUNT(*) FROM users";
 
 /// Long enough for a player to press RETRY after a lost answer, short enough that the table stays small.
 constexpr Seconds KEPT_ANSWER_SECONDS = DAY;
@@ -30,6 +28,12 @@ constexpr Sql ANSWERS_TABLE = R"(
     answered INTEGER NOT NULL, PRIMARY KEY (id_user, repeat_key));
   CREATE INDEX IF NOT EXISTS kept_answers_by_time ON kept_answers (answered);
   CREATE INDEX IF NOT EXISTS kept_answers_by_user ON kept_answers (id_user))";
+
+Schema SchemaOf(const Features& features) {
+  Schema schema = features.schema;
+  schema.tables.insert(schema.tables.begin(), ANSWERS_TABLE);
+  return schema;
+}
 
 /// A known key with another document: a client fault, which doing the request again would hide.
 struct KeyReused : RequestError {
@@ -87,13 +91,8 @@ RepeatKey::RepeatKey(std::string_view idempotencyKey, std::string_view body) {
 Backend::Backend(const Options& options)
     : options(options),
       settings(DataFile(options, "settings.yaml")),
-      store(DataFile(options, "server.db"), ACCOUNTS),
-      random({options.seed.value_or(std::random_device()())}) {
-  store.Transact([&] {
-    store.CreateTables(ANSWERS_TABLE);
-    for (const Sql statements : features.tables) store.CreateTables(statements);
-  });
-}
+      store(DataFile(options, "server.db"), SchemaOf(features)),
+      random({options.seed.value_or(std::random_device()())}) {}
 
 Answered Backend::Answer(const graphql::Request& request, std::optional<int> trustedUser,
                          const RepeatKey& repeatKey) {

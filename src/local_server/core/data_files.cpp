@@ -1,6 +1,7 @@
 #include "local_server/core/data_files.h"
 
 #include <array>
+#include <regex>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,11 @@ constexpr std::array JOURNAL_SUFFIXES{"-wal", "-shm", "-journal"};
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
   return fs::path(file.string() + std::string(suffix));
 }
+
+/// What the server keeps beside a data file of the same name: copies, damaged files and SQLite's journals.
+const std::regex KEPT_BESIDE(R"((\.copy(\.old|\.new)?)?(\.damaged(-[0-9]+)?)?(-wal|-shm|-journal)?)");
+
+constexpr fs::perms NOT_THE_OWNERS = fs::perms::group_all | fs::perms::others_all;
 
 /// ".damaged", then ".damaged-2" and so on.
 fs::path FreeDamagedName(const fs::path& file) {
@@ -37,13 +43,26 @@ fs::path OlderCopyOf(const fs::path& file) {
   return WithSuffix(file, ".copy.old");
 }
 
-void MakePrivate(const fs::path& folder) {
-  fs::create_directories(folder);
-  fs::permissions(folder, fs::perms::owner_all);
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+void MakeFolder(const fs::path& folder) {
+  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+}
+
+void MakePrivate(const fs::path& file) {
+  const std::string name = file.filename().string();
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+    const std::string entryName = entry.path().filename().string();
+    if (!entryName.starts_with(name) || !std::regex_match(entryName.substr(name.size()), KEPT_BESIDE))
+      continue;
+    std::error_code failure;
+    const fs::file_status status = entry.symlink_status(failure);
     // A link is the file it names, which may lie elsewhere; the server replaces those it writes.
-    if (!entry.is_symlink() && entry.is_regular_file())
-      fs::permissions(entry.path(), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove);
+    if (failure || !fs::is_regular_file(status) || (status.permissions() & NOT_THE_OWNERS) == fs::perms::none)
+      continue;
+    fs::permissions(entry.path(), NOT_THE_OWNERS, fs::perm_options::remove, failure);
+    if (failure) {
+      fmt::print(stderr, "{} could not be made readable by its owner alone: {}\n", entry.path().string(),
+                 failure.message());
+    }
   }
 }
 
@@ -58,7 +77,7 @@ void MoveAside(const fs::path& file) {
     std::error_code none;
     fs::rename(WithSuffix(file, suffix), WithSuffix(damaged, suffix), none);
   }
-  fmt::print(stderr, "{} could not be read, and was moved to {}\n", file.string(), damaged.string());
+  fmt::print(stderr, "{} is damaged, and was moved to {}\n", file.string(), damaged.string());
 }
 
 void PutInPlace(const fs::path& copy, const fs::path& file) {

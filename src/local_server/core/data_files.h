@@ -12,15 +12,20 @@ std::filesystem::path CopyOf(const std::filesystem::path& file);
 /// The copy before that, kept until a start has proved the newer one sound.
 std::filesystem::path OlderCopyOf(const std::filesystem::path& file);
 
-/// Makes the folder, and every file in it, readable by their owner alone: the settings hold the store key,
-/// and the database push tokens.
-void MakePrivate(const std::filesystem::path& folder);
+/// Makes the folder if there is none, for its owner alone to enter. One that exists keeps its mode.
+void MakeFolder(const std::filesystem::path& folder);
+
+/// Makes the file readable by its owner alone, with those that the server keeps beside it under its name:
+/// its journal, copies and damaged files. The settings hold the store key, and the database push tokens. The
+/// other files in the folder are left as they are. One that cannot be made private is named, and the start
+/// goes on: its owner alone can change that, whether the server runs or not.
+void MakePrivate(const std::filesystem::path& file);
 
 /// Replaces the file in one step, readable by its owner alone. A link in its place is replaced, not followed.
 void WritePrivately(const std::filesystem::path& file, std::string_view bytes);
 
-/// Moves a damaged file aside with the journal files of the same name, under a name that no earlier damage
-/// took.
+/// Moves a damaged file aside as it is, with the journal files of the same name, under a name that no
+/// earlier damage took.
 void MoveAside(const std::filesystem::path& file);
 
 /// Puts a copy in the file's place in one step, so that an interruption leaves either or nothing.

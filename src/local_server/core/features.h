@@ -64,7 +64,11 @@ class Features {
   };
 
   /// `CREATE TABLE IF NOT EXISTS` statements, run at every start.
-  void Tables(Sql statements) { tables.push_back(statements); }
+  void Tables(Sql statements) { schema.tables.push_back(statements); }
+  /// A table in which every account has a row from its creation on, so that one without has lost it.
+  void RowOfEachAccount(const char* table) { schema.ofEachAccount.push_back(table); }
+  /// A table from which no row is ever removed, so that a database with fewer than its copy has lost some.
+  void Progress(const char* table) { schema.progress.push_back(table); }
 
   /// A query or mutation for players who show their `id_user` and `sec_token`.
   void Operation(const std::string& name, Resolver resolve);
@@ -78,7 +82,7 @@ class Features {
   /// Throws `RequestError` if nothing answers this.
   const Handler& Find(const std::string& name, const Json& arguments) const;
 
-  std::vector<Sql> tables;
+  Schema schema;
   /// By the `destination` of `videoAds`; its chest and free-coins forms are "Chests" and "Premium".
   std::map<std::string, AdReward> adRewards;
 

@@ -1,5 +1,9 @@
 #include "local_server/core/store.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -48,14 +52,39 @@ bool IsPlainFile(const fs::path& file) {
   return fs::is_regular_file(fs::symlink_status(file, missing));
 }
 
-/// Nothing if the database lacks the schema.
-std::optional<int> OpenedAccounts(SQLite::Database& database, Sql accounts) {
-  try {
-    return database.execAndGet(accounts.text).getInt();
-  } catch (const SQLite::Exception& failure) {
-    if (!IsDamage(failure)) throw;
-    return std::nullopt;
+bool IsThere(const fs::path& file) {
+  std::error_code missing;
+  return fs::exists(fs::symlink_status(file, missing));
+}
+
+int Count(SQLite::Database& database, const std::string& sql) {
+  return database.execAndGet(sql).getInt();
+}
+
+std::set<std::string> ColumnsOf(SQLite::Database& database, const std::string& table) {
+  std::set<std::string> columns;
+  SQLite::Statement statement(database, "SELECT name FROM pragma_table_info(?)");
+  statement.bind(1, table);
+  while (statement.executeStep()) columns.insert(statement.getColumn(0).getString());
+  return columns;
+}
+
+/// The server's tables, each with its columns.
+std::map<std::string, std::set<std::string>> TablesOf(const Schema& schema) {
+  SQLite::Database made(":memory:", SQLite::OPEN_READWRITE);
+  for (const Sql statements : schema.tables) made.exec(statements.text);
+  std::map<std::string, std::set<std::string>> tables;
+  SQLite::Statement names(made,
+                          "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+  while (names.executeStep()) {
+    const std::string table = names.getColumn(0).getString();
+    tables[table] = ColumnsOf(made, table);
   }
+  return tables;
+}
+
+bool HasTables(SQLite::Database& database) {
+  return Count(database, "SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table'") > 0;
 }
 
 /// Read as a file that nothing changes meanwhile, which leaves no journal beside it, whatever its mode.
@@ -68,96 +97,131 @@ std::unique_ptr<SQLite::Database> OpenCopy(const fs::path& file) {
   return std::make_unique<SQLite::Database>(uri + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
 }
 
-/// A database in a file, and how many accounts it holds if it is sound and has the schema.
-struct Opened {
-  std::unique_ptr<SQLite::Database> database;
-  std::optional<int> accounts;
-};
-
-/// Nothing for a file that is missing, a folder, a link or damaged. A copy is only read.
-Opened OpenIfSound(const fs::path& file, Sql accounts, bool isCopy = false) {
-  if (!IsPlainFile(file)) return {};
-  Opened opened;
+/// Nothing for a file that is missing, a folder, a link or no database. It is only read: a copy as it
+/// stands, and the database with its journal.
+std::unique_ptr<SQLite::Database> OpenToRead(const fs::path& file, bool isCopy) {
+  if (!IsPlainFile(file)) return nullptr;
   try {
-    opened.database = isCopy ? OpenCopy(file) : Open(file.string());
-    if (opened.database->execAndGet("PRAGMA quick_check").getString() != "ok") return {};
+    auto database =
+        isCopy ? OpenCopy(file) : std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+    // Reading the header tells a file that is no database.
+    database->execAndGet("PRAGMA schema_version");
+    return database;
   } catch (const SQLite::Exception& failure) {
     if (!IsDamage(failure)) throw;
-    return {};
+    return nullptr;
   }
-  opened.accounts = OpenedAccounts(*opened.database, accounts);
-  return opened;
 }
 
-/// How many accounts the sound copy holds that holds most, the newer of two alike first.
-std::optional<std::pair<int, fs::path>> SoundestCopy(const fs::path& file, Sql accounts) {
-  std::optional<std::pair<int, fs::path>> soundest;
-  for (const fs::path& copy : {CopyOf(file), OlderCopyOf(file)}) {
-    const std::optional<int> held = OpenIfSound(copy, accounts, true).accounts;
-    if (held && (!soundest || *held > soundest->first)) soundest.emplace(*held, copy);
-  }
-  return soundest;
+std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file, const Schema& schema, bool isCopy) {
+  std::unique_ptr<SQLite::Database> database = OpenToRead(file, isCopy);
+  return database && IsSound(*database, schema) ? std::move(database) : nullptr;
 }
 
 bool HasCopy(const fs::path& file) {
-  std::error_code missing;
-  return fs::exists(fs::symlink_status(CopyOf(file), missing)) ||
-         fs::exists(fs::symlink_status(OlderCopyOf(file), missing));
+  return IsThere(CopyOf(file)) || IsThere(OlderCopyOf(file));
 }
 
 }  // namespace
 
-Store::Store(const fs::path& file, Sql accounts) : file(file), accounts(accounts) {
+bool IsSound(SQLite::Database& database, const Schema& schema) {
+  try {
+    if (database.execAndGet("PRAGMA quick_check").getString() != "ok") return false;
+    for (const auto& [table, columns] : TablesOf(schema)) {
+      if (!std::ranges::includes(ColumnsOf(database, table), columns)) return false;
+    }
+    for (const char* table : schema.ofEachAccount) {
+      const int without = Count(database, fmt::format("SELECT COUNT(*) FROM users WHERE NOT EXISTS "
+                                                      "(SELECT 1 FROM {} WHERE id_user = users.id)",
+                                                      table));
+      if (without > 0) return false;
+    }
+    return true;
+  } catch (const SQLite::Exception& failure) {
+    if (!IsDamage(failure)) throw;
+    return false;
+  }
+}
+
+bool HoldsAtLeastAsMuch(SQLite::Database& database, SQLite::Database& other, const Schema& schema) {
+  return std::ranges::all_of(schema.progress, [&](const char* table) {
+    const std::string rows = fmt::format("SELECT COUNT(*) FROM {}", table);
+    return Count(database, rows) >= Count(other, rows);
+  });
+}
+
+Store::Store(const fs::path& file, Schema schema) : file(file), schema(std::move(schema)) {
   if (file.empty()) {
     database = Open(":memory:");
-    return;
+  } else {
+    OpenFile();
   }
-  OpenFile();
+  Transact([&] {
+    for (const Sql statements : this->schema.tables) database->exec(statements.text);
+  });
+  if (file.empty()) return;
   ReportRecovery(file, recovery);
   KeepCopy();
 }
 
 void Store::OpenFile() {
-  std::error_code missing;
-  const bool present = fs::exists(fs::symlink_status(file, missing));
-  if (present) {
-    Opened opened = OpenIfSound(file, accounts);
-    const std::optional<std::pair<int, fs::path>> copy = SoundestCopy(file, accounts);
-    // A database that a start cut short before it had its tables, with no copy, was never anything more.
-    const bool isNew = opened.database && !opened.accounts && !HasCopy(file);
-    const bool lostItsAccounts = opened.accounts == 0 && copy && copy->first > 0;
-    if (isNew || (opened.accounts && !lostItsAccounts)) {
-      database = std::move(opened.database);
-      return;
-    }
-    opened.database.reset();
-    MoveAside(file);
+  const bool present = IsThere(file);
+  const bool hadCopy = HasCopy(file);
+  const std::optional<fs::path> copy = NewestSoundCopy();
+  if (present && Usable(hadCopy, copy)) {
+    database = Open(file.string());
+    return;
   }
-  if (present || HasCopy(file)) Restore();
-  if (database) return;
-  WritePrivately(file, "");
+  if (present) MoveAside(file);
+  if (present || hadCopy) recovery = hadCopy ? Recovery::CopyDamaged : Recovery::Lost;
+  if (copy) {
+    PutInPlace(*copy, file);
+    recovery = Recovery::Restored;
+  } else {
+    WritePrivately(file, "");
+  }
   database = Open(file.string());
 }
 
-/// Only a copy that reads well takes the file's place.
-void Store::Restore() {
-  const std::optional<std::pair<int, fs::path>> copy = SoundestCopy(file, accounts);
-  recovery = HasCopy(file) ? Recovery::CopyDamaged : Recovery::Lost;
-  if (!copy) return;
-  PutInPlace(copy->second, file);
-  database = OpenIfSound(file, accounts).database;
-  if (database) recovery = Recovery::Restored;
+/// Whether the file may stay: sound, and holding as much as its copy. A database that a start cut short
+/// before it had its tables, with no copy, was never anything more.
+bool Store::Usable(bool hadCopy, const std::optional<fs::path>& copy) {
+  const std::unique_ptr<SQLite::Database> read = OpenToRead(file, false);
+  if (!read) return false;
+  if (!hadCopy && !HasTables(*read)) return true;
+  return IsSound(*read, schema) && (!copy || HoldsAtLeastAsMuch(*read, *OpenCopy(*copy), schema));
+}
+
+/// The copy that holds the most, the newer of two that are alike or that each hold more of something.
+/// Copies that are not sound are moved aside first, so that nothing is written in their place.
+std::optional<fs::path> Store::NewestSoundCopy() {
+  std::vector<std::pair<fs::path, std::unique_ptr<SQLite::Database>>> sound;
+  for (const fs::path& copy : {CopyOf(file), OlderCopyOf(file)}) {
+    if (!IsThere(copy)) continue;
+    if (std::unique_ptr<SQLite::Database> read = OpenIfSound(copy, schema, true)) {
+      sound.emplace_back(copy, std::move(read));
+    } else {
+      MoveAside(copy);
+    }
+  }
+  if (sound.empty()) return std::nullopt;
+  const auto& [newer, newerRead] = sound.front();
+  const auto& [older, olderRead] = sound.back();
+  const bool olderHoldsMore = HoldsAtLeastAsMuch(*olderRead, *newerRead, schema) &&
+                              !HoldsAtLeastAsMuch(*newerRead, *olderRead, schema);
+  return olderHoldsMore ? older : newer;
 }
 
 /// With SQLite's backup, into a file of its own that becomes the copy in one step, while the last copy stays
 /// as the older one.
 void Store::KeepCopy() {
-  // A database that has no tables yet holds nothing.
-  const int held = OpenedAccounts(*database, accounts).value_or(0);
-  if (const std::optional<std::pair<int, fs::path>> copy = SoundestCopy(file, accounts);
-      copy && held < copy->first) {
-    fmt::print(stderr, "{} holds fewer accounts than {}, which is kept as it is\n", file.string(),
-               copy->second.string());
+  const std::optional<fs::path> kept = NewestSoundCopy();
+  if (!IsSound(*database, schema)) {
+    fmt::print(stderr, "{} is damaged, and its copies are kept as they are\n", file.string());
+    return;
+  }
+  if (kept && !HoldsAtLeastAsMuch(*database, *OpenCopy(*kept), schema)) {
+    fmt::print(stderr, "{} holds less than {}, which is kept as it is\n", file.string(), kept->string());
     return;
   }
   const fs::path copy = CopyOf(file);
@@ -182,10 +246,6 @@ Store::~Store() {
   } catch (const std::exception& failure) {
     fmt::print(stderr, "No copy of {} was made at the exit: {}\n", file.string(), failure.what());
   }
-}
-
-void Store::CreateTables(Sql statements) {
-  database->exec(statements.text);
 }
 
 void Store::Transact(const std::function<void()>& work) {

@@ -22,21 +22,41 @@ struct Sql {
   const char* text;
 };
 
+/// What a sound database holds.
+struct Schema {
+  /// `CREATE TABLE IF NOT EXISTS` statements, run at every start. A sound database has each of their tables,
+  /// with each column.
+  std::vector<Sql> tables;
+  /// Tables in which every account has its own rows, by `id_user`, from its creation on.
+  std::vector<const char*> ofEachAccount;
+  /// Tables that hold progress: the server adds rows to them and removes none, so that a database with fewer
+  /// than its copy has lost some.
+  std::vector<const char*> progress;
+};
+
+/// Whether the database reads well, has every table of the schema with its columns, and whether every
+/// account has its own rows. Throws for a failure that says nothing of the file, such as another server
+/// holding it.
+bool IsSound(SQLite::Database& database, const Schema& schema);
+
+/// Whether `database` holds at least as many rows as `other` in each table that holds progress. Both are
+/// sound.
+bool HoldsAtLeastAsMuch(SQLite::Database& database, SQLite::Database& other, const Schema& schema);
+
 /// The database. Rows come as JSON objects keyed by column name, so that a resolver can answer them as they
 /// are.
 class Store {
  public:
-  /// An empty path keeps the database in memory. A file that cannot be read, lacks the schema or holds no
-  /// account where its copy holds some is moved aside, and the soundest copy takes its place. Each start and
-  /// each clean exit make a new copy, keeping the one before; a copy never gives way to a database that
-  /// holds fewer `accounts`, which counts them.
-  Store(const std::filesystem::path& file, Sql accounts);
+  /// An empty path keeps the database in memory. A file that is not sound, or holds less than its copy, is
+  /// moved aside, and the newest sound copy takes its place; so is a copy that is not sound, before anything
+  /// takes its place. Each start and each clean exit make a new copy, keeping the one before; a copy never
+  /// gives way to a database that is not sound or holds less than it.
+  Store(const std::filesystem::path& file, Schema schema);
   ~Store();
 
   /// What became of a file that could not be read.
   Recovery recovery = Recovery::None;
 
-  void CreateTables(Sql statements);
   /// Keeps all that `work` changed or, if it throws, nothing.
   void Transact(const std::function<void()>& work);
 
@@ -75,14 +95,15 @@ class Store {
 
  private:
   void OpenFile();
-  void Restore();
+  bool Usable(bool hadCopy, const std::optional<std::filesystem::path>& copy);
+  std::optional<std::filesystem::path> NewestSoundCopy();
   void KeepCopy();
   Json Execute(Sql sql, const std::vector<Json>& values);
   int ChangedRows() const;
   int InsertedId() const;
 
   std::filesystem::path file;
-  Sql accounts;
+  Schema schema;
   std::unique_ptr<SQLite::Database> database;
 };
 

@@ -136,6 +136,7 @@ void AddAccounts(Features& features) {
       username TEXT NOT NULL, country TEXT NOT NULL, consent INTEGER, last_opened_push INTEGER);
     CREATE TABLE IF NOT EXISTS user_settings (
       id_user INTEGER REFERENCES users, name TEXT, value TEXT, PRIMARY KEY (id_user, name)))");
+  features.Progress("users");
   features.PublicOperation("user", User);
   features.PublicOperation("createUser", Register);
   features.Operation("user_profile", Profile);

@@ -77,6 +77,8 @@ void AddCareer(Features& features) {
       id_user INTEGER REFERENCES users, id_resort INTEGER, PRIMARY KEY (id_user, id_resort));
     CREATE TABLE IF NOT EXISTS beaten_tasks (
       id_user INTEGER REFERENCES users, id_track INTEGER, count INTEGER, PRIMARY KEY (id_user, id_track)))");
+  features.Progress("unlocked_resorts");
+  features.Progress("beaten_tasks");
   features.Operation("unlockResort", Resorts);
   features.Operation("trackChallenge", Medals);
   features.Operation("task", Tasks);

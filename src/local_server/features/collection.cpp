@@ -132,6 +132,8 @@ void AddCollection(Features& features) {
     CREATE TABLE IF NOT EXISTS loadouts (
       id_user INTEGER REFERENCES users, skier INTEGER, slot INTEGER, skill_family INTEGER,
       PRIMARY KEY (id_user, skier, slot)))");
+  features.RowOfEachAccount("items");  // the cards of a new account
+  features.Progress("items");
   features.Operation("item", Items);
   features.Operation("updateItem", UpgradeForCoins);
   features.Operation("updateUserProfile", EquipSkill);

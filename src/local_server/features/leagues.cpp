@@ -190,6 +190,8 @@ void AddLeagues(Features& features) {
     CREATE TABLE IF NOT EXISTS season_rewards (
       id INTEGER PRIMARY KEY, id_user INTEGER REFERENCES users, id_resort INTEGER, id_reward INTEGER, rarity INTEGER,
       collected_at INTEGER))");
+  features.Progress("best_times");
+  features.Progress("leagues");
   features.Operation("ranking", Ranking);
   features.Operation("resortTracksOpponentQuery", NextOpponents);
   features.Operation("user_track_time", BestTimes);

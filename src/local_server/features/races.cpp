@@ -124,6 +124,8 @@ void AddRaces(Features& features) {
     CREATE TABLE IF NOT EXISTS activity (
       id_user INTEGER PRIMARY KEY REFERENCES users, races INTEGER DEFAULT 0, points INTEGER DEFAULT 0,
       chests INTEGER DEFAULT 0, had_tutorial_chest INTEGER DEFAULT 0))");
+  features.RowOfEachAccount("activity");
+  features.Progress("activity");
   features.Operation("updateTrackRace", UploadRace);
   features.Operation("log_match", CountRaces);
   features.accountCreated +=

@@ -26,6 +26,7 @@ void SetTutorialStep(Account& account, int step) {
 void AddTutorial(Features& features) {
   features.Tables(
       "CREATE TABLE IF NOT EXISTS tutorials (id_user INTEGER PRIMARY KEY REFERENCES users, step INTEGER)");
+  features.Progress("tutorials");
   features.Operation("userTutorial", [](Call& call) { return ListOf({{"id_step", TutorialStep(call)}}); });
   features.Operation("updateTutorial", UpdateTutorial);
 }

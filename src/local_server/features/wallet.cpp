@@ -102,6 +102,8 @@ void AddWallet(Features& features) {
     CREATE TABLE IF NOT EXISTS wallets (
       id_user INTEGER PRIMARY KEY REFERENCES users, money INTEGER DEFAULT 0, gems INTEGER DEFAULT 0,
       level INTEGER DEFAULT 1, experience INTEGER DEFAULT 0))");
+  features.RowOfEachAccount("wallets");
+  features.Progress("wallets");
   features.accountCreated += OpenWallet;
   features.describeProfile += DescribeWallet;
 }
