@@ -1,5 +1,6 @@
 #include "local_server/settings.h"
 
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -115,9 +116,17 @@ Settings SettingsFile::Read(const std::filesystem::path& file) {
     // An empty file is one that a start cut short, not a choice of all the defaults.
     if (!yaml.IsMap()) throw std::runtime_error(file.string() + " holds no settings");
     Settings loaded;
+    std::set<std::string> known;
     ForEachSetting(loaded, [&]<class Value>(const char* key, Value& value) {
+      known.insert(key);
       if (yaml[key] && !yaml[key].IsNull()) value = yaml[key].as<Value>();
     });
+    // Bytes written over a line leave a name that is no setting, and the setting that stood there would
+    // silently fall back to its default.
+    for (const auto& entry : yaml) {
+      if (!entry.first.IsScalar() || !known.contains(entry.first.Scalar()))
+        throw std::runtime_error(file.string() + " holds a line that is no setting");
+    }
     return loaded;
   } catch (const YAML::Exception& failure) {
     throw std::runtime_error(fmt::format("{}: {}", file.string(), failure.what()));

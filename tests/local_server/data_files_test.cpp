@@ -265,13 +265,28 @@ TEST(DataFiles, ACopyThatCannotBeReadEitherIsSaidToBeSoAndEachDamagedFileIsKeptA
 }
 
 TEST(DataFiles, DamagedSettingsGiveWayToTheirCopy) {
-  const PlayedFolder data;
-  data.Garble("settings.yaml");
-  LocalServer server({.dataDir = data.path});
-  EXPECT_EQ(server.Recovered(), Recovery::None);
-  EXPECT_EQ(server.SettingsRecovered(), Recovery::Restored);
-  EXPECT_EQ(SettingsOf(server).country, "SVK");
-  EXPECT_EQ(SettingsOf(server).storeKey, "operator-key");
+  // Bytes over the first lines that still read as a mapping, with a name that is no setting.
+  const std::string overFirstLines = "\xfd\x50\x29\x18\x4f\xc0\x94\x29\xc4\x25\xc2\xf5\xc9\x3a\xaa\xcc";
+  for (const auto& [damage, spoil] :
+       std::vector<std::pair<const char*, std::function<void(const PlayedFolder&)>>>{
+           {"no YAML", [](const PlayedFolder& data) { data.Garble("settings.yaml"); }},
+           {"a mapping with a name that is no setting",
+            [&](const PlayedFolder& data) {
+              std::fstream(data / "settings.yaml", std::ios::in | std::ios::out | std::ios::binary)
+                  << overFirstLines;
+            }},
+       }) {
+    SCOPED_TRACE(damage);
+    const PlayedFolder data;
+    spoil(data);
+    const std::string spoiled = Contents(data / "settings.yaml");
+    LocalServer server({.dataDir = data.path});
+    EXPECT_EQ(server.Recovered(), Recovery::None);
+    EXPECT_EQ(server.SettingsRecovered(), Recovery::Restored);
+    EXPECT_EQ(SettingsOf(server).country, "SVK");
+    EXPECT_EQ(SettingsOf(server).storeKey, "operator-key");
+    EXPECT_EQ(Contents(data / "settings.yaml.damaged"), spoiled);
+  }
 }
 
 bool IsPrivate(const fs::path& path) {
