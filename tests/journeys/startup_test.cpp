@@ -1,8 +1,10 @@
 #include <fstream>
 #include <mutex>
+#include <set>
 
 #include <SQLiteCpp/Database.h>
 
+#include "driver/sight.h"
 #include "engine/input/input.h"
 #include "engine/io/device.h"
 #include "engine/io/file.h"
@@ -365,6 +367,50 @@ INSTANTIATE_TEST_SUITE_P(
                             {{"configDefinition", {}}, {"configDefinition", Fault::Error("Avalanche")}}},
         RefusedOnFirstStart{"ListOfTables", {{"appInfo", Fault::Error("Avalanche")}}}),
     [](const auto& refused) { return refused.param.what; });
+
+/// A start in each language, and the language that the next start is asked for.
+class StartupInEachLanguage : public Journey,
+                              public testing::WithParamInterface<std::pair<std::string, std::string>> {
+ protected:
+  /// Steps until `done`, and checks every frame on the way: no text in sight is a placeholder, and the
+  /// version line is empty or in `language`.
+  void ExpectEveryFrameIn(Session& game, const std::string& language, const std::function<bool()>& done) {
+    const std::string version = (language == "en" ? "Version: " : "Version ") + Config().version;
+    std::set<std::string> wrong;
+    game.WaitUntil(
+        [&] {
+          for (const driver::Sight& sight : driver::Survey()) {
+            if (!sight.text) continue;
+            const std::string label = driver::LabelOf(*sight.text);
+            const bool isVersion = sight.object->Path().ends_with("Backdrop/Version");
+            if (label.find("MISSING") != std::string::npos ||
+                (isVersion && !label.empty() && label != version))
+              wrong.insert(sight.object->Path() + ": " + label);
+          }
+          return done();
+        },
+        "the end of start-up");
+    EXPECT_THAT(wrong, IsEmpty()) << "in " << language;
+  }
+};
+
+TEST_P(StartupInEachLanguage, DrawsNoPlaceholderNorTheLanguageThatItLeavesFromTheFirstFrame) {
+  const auto& [first, next] = GetParam();
+  settings.language = first;
+  Play([&](Session& game) {
+    ExpectEveryFrameIn(game, first, [&] { return game.Sees("FirstButton"); });
+    game.Tap("FirstButton");
+    ExpectEveryFrameIn(game, first, [&] { return game.Sees("Form/Name"); });
+  });
+  settings.language = next;
+  Play([&](Session& game) { ExpectEveryFrameIn(game, next, [&] { return game.Sees("Form/Name"); }); });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, StartupInEachLanguage,
+                         testing::Values(std::pair("en", "de"), std::pair("de", "fr"), std::pair("fr", "en")),
+                         [](const auto& languages) {
+                           return languages.param.first + "_then_" + languages.param.second;
+                         });
 
 TEST_F(Startup, ARevokedTokenLogsOutAndNoTokenIsEverWrittenDown) {
   Play([&](Session& game) {

@@ -83,6 +83,12 @@ void LoadOrWipeLocalFiles(std::span<const AppInfo> rows) {
   DataHolder::SetLastRunVersion(versions.current);
 }
 
+/// The device's language at a first start or when one is asked for at launch, else the one chosen before.
+std::string LanguageOfThisStart() {
+  const bool isFirstRun = !DataHolder::lastRunVersion();
+  return isFirstRun || Device::LanguageIsOverridden() ? SystemGameLanguage() : DataHolder::selectedLanguage();
+}
+
 double SizeOf(const std::string& bundle) {
   return static_cast<double>(AssetBundleManager::Bundles().at(bundle).size);
 }
@@ -97,8 +103,9 @@ DESCRIBE(UISplashScreen) {
 
 void UISplashScreen::Start() {
   ErrorLogHandler::Initialize();
-  // For whatever has to be said before the server's texts have been checked.
-  Localisator::UseDictionary(Localisator::GetLangDictionary(DataHolder::selectedLanguage()));
+  // For whatever has to be said before the server's texts have been checked, in the language that this start
+  // will speak and in no other.
+  Localisator::UseStoredLanguage(LanguageOfThisStart());
   loadingContainer->SetActive(true);
   Run();
 }

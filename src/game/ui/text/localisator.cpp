@@ -9,6 +9,7 @@ namespace {
 
 std::optional<Dictionary> dictionary;
 std::optional<Dictionary> fallbackDictionary;
+bool languageLoaded = false;
 
 const std::string* FindText(const std::optional<Dictionary>& texts, const std::string& key) {
   if (!texts) return nullptr;
@@ -26,6 +27,10 @@ const std::string* GetMissingText(const std::string& key) {
 
 std::string Translate(const std::string& key, const TagPairs& tagPairs, const LinkPairs& linkPairs,
                       std::string_view defaultText) {
+  if (!languageLoaded) {
+    Log::Info("Language dictionary does not contain key: {}", key);
+    return defaultText == MISSING_TEXT || defaultText == MISSING_LABEL ? "" : std::string(defaultText);
+  }
   const std::string* stored = FindText(dictionary, key);
   if (!stored) stored = GetMissingText(key);
   if (!stored) return std::string(defaultText);
@@ -73,6 +78,13 @@ std::optional<Dictionary> GetLangDictionary(const std::string& languageCode) {
 
 void UseDictionary(std::optional<Dictionary> texts) {
   dictionary = std::move(texts);
+  languageLoaded = true;
+  if (dictionary) OnLanguageChange.Raise();
+}
+
+void UseStoredLanguage(const std::string& languageCode) {
+  dictionary = GetLangDictionary(languageCode);
+  languageLoaded = dictionary.has_value();
   if (dictionary) OnLanguageChange.Raise();
 }
 

@@ -20,6 +20,8 @@ using LinkPairs = TagPairs;
 namespace Localisator {
 
 inline constexpr std::string_view MISSING_TEXT = "!--MISSING--!";
+/// What a translated label shows for a key that no language has.
+inline constexpr std::string_view MISSING_LABEL = "MISSING";
 inline const std::string FALLBACK_LANG = "en";
 
 using Dictionary = std::unordered_map<std::string, std::string>;
@@ -27,7 +29,9 @@ using Dictionary = std::unordered_map<std::string, std::string>;
 /// Raised once another language's texts are in use.
 inline Event<> OnLanguageChange;
 
-/// The key's text in the active language, else in English, else `defaultText`.
+/// The key's text in the active language, else in English, else `defaultText`. Until a language is in use, it
+/// is `defaultText` when the caller gave one of its own, and otherwise nothing: neither a placeholder nor
+/// another language may reach the screen.
 std::string Translate(const std::string& key, const TagPairs& tagPairs = {}, const LinkPairs& linkPairs = {},
                       std::string_view defaultText = MISSING_TEXT);
 
@@ -37,8 +41,11 @@ std::string SubstituteLinks(std::string input, const LinkPairs& linkPairs);
 
 /// The stored texts of a language, if it has any.
 std::optional<Dictionary> GetLangDictionary(const std::string& languageCode);
-/// Makes `texts` the active language, and tells the listeners unless there are none.
+/// Makes `texts` the active language, and tells the listeners unless there are none. From then on a key
+/// that it lacks falls back to English.
 void UseDictionary(std::optional<Dictionary> texts);
+/// For what is drawn before the server's texts have been checked: the stored texts of the language, if any.
+void UseStoredLanguage(const std::string& languageCode);
 
 struct LanguageHash {
   bool changed = false;

@@ -31,7 +31,7 @@ class LocalizedTextMesh : public Component {
 
   std::string key;
   bool isUpperCase = false;
-  std::string defaultText = "MISSING";
+  std::string defaultText{Localisator::MISSING_LABEL};
   /// The authored tags, which count until code gives others.
   std::vector<KeyTagPair> keyTagPairs;
   TagPairs tagPairs;
