@@ -7,6 +7,7 @@
 #include "game/core/profile/profile.h"
 #include "game/core/profile/resort_completed_task.h"
 #include "game/core/registries/track_holder.h"
+#include "game/menu/home/ui_resort_slider_main_menu.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/dialogs/modal_window.h"
@@ -34,7 +35,20 @@ TEST_F(Journey, HomeOpensOnTheFurthestResortAndSaysWhatTheLockedOnesNeed) {
     EXPECT_EQ(game.TextOf("ResortName"), "GLINTPASS");
     EXPECT_THAT(game.TextOf("TasksDone"), HasSubstr("1/12"));
 
-    game.Drag("GoSkiMapButton", {-300, 0});
+    // The resorts turn only by their arrows: a stroke across the picture is a tap on it.
+    const auto selected = [] {
+      const engine::Ref<engine::Object> carousel =
+          MainMenu()->GetScreen(ScreenName::Home)->Owner().Find("Resorts");
+      return carousel->Get<game::UIResortSliderMainMenu>()->SelectedItem()->resort->resortName;
+    };
+    for (const float travel : {-300.f, 300.f}) {
+      game.Drag("GoSkiMapButton", {travel, 0});
+      game.Wait(1);
+      EXPECT_EQ(selected(), "Glintpass");
+      MainMenu()->ShowScreen(ScreenName::Home);
+      game.Expect("GoSkiMapButton");
+    }
+    game.Tap("NextArrow");
     game.Expect("EMBERHORN");
     EXPECT_THAT(game.TextOf("MedalsRequiredText"), HasSubstr("8"));
     game.Tap("GoSkiButton");
