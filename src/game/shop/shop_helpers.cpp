@@ -11,6 +11,7 @@
 #include "game/menu/bars/ui_bottom_panel.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -32,6 +33,10 @@ std::string PackName(const std::string& productId) {
     if (std::regex_match(productId, std::regex(pattern))) return Translate(key);
   }
   return "";
+}
+
+std::string ShownChestPrice(float gems) {
+  return NumberFormatter::SeparateThousands(static_cast<int>(std::lround(std::clamp(gems, 0.f, 1e9f))));
 }
 
 void ShowChestLabels(int tier, Text& name, Text& rank) {

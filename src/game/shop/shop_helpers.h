@@ -15,6 +15,10 @@ Task<> ShowServerPicture(Ref<Image> image, std::string name, std::string place);
 /// The name of a pack, from registries/premium_list.yaml; empty when it is not listed.
 std::string PackName(const std::string& productId);
 
+/// A chest pack's price in gems as its slot shows it: whole, and rounded, so 99.6 shows as "100" though 99
+/// are charged.
+std::string ShownChestPrice(float gems);
+
 /// Writes a chest's tier, in that tier's colours, and the rank that its contents are for.
 void ShowChestLabels(int tier, Text& name, Text& rank);
 

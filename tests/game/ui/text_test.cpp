@@ -30,5 +30,13 @@ TEST(Texts, ThousandsAreSetApart) {
     EXPECT_EQ(NumberFormatter::SeparateThousands(number), expected);
 }
 
+TEST(Texts, AFractionKeepsItsDigitsBesideTheGroupedThousands) {
+  const std::pair<float, const char*> cases[] = {{50, "50"},           {12.5f, "12.5"},
+                                                 {99.6f, "99.6"},      {-0.25f, "-0.25"},
+                                                 {1234.5f, "1 234.5"}, {123456.f, "123 456"}};
+  for (const auto& [number, expected] : cases)
+    EXPECT_EQ(NumberFormatter::SeparateThousands(number), expected);
+}
+
 }  // namespace
 }  // namespace game

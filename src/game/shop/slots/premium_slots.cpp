@@ -79,7 +79,7 @@ DESCRIBE(PremiumChestSlot) {
 void PremiumChestSlot::InitContents(Ref<UIShopScreen> shopScreen, const PremiumOffersData& pack) {
   Show(shopScreen, pack, "PremiumChestSlot");
   ShowChestLabels(ParseIdRarity(), *nameText, *rankText);
-  priceText->text = fmt::format("{} {}", TmpIcons::gem, SeparateThousands(WholeGems(data.GemPrice())));
+  priceText->text = fmt::format("{} {}", TmpIcons::gem, ShownChestPrice(data.GemPrice()));
 }
 
 void PremiumChestSlot::OnPremiumSlotClick() {
@@ -120,7 +120,7 @@ void PremiumCoinSlot::InitContents(Ref<UIShopScreen> shopScreen, const PremiumOf
   if (!data.labels.empty())
     sash->Show(data.labels[0].text, data.labels[0].image, "PremiumCoinSlot on labels[0].image");
   if (data.status == "buy_money")
-    priceText->text = fmt::format("{} {}", TmpIcons::gem, SeparateThousands(WholeGems(data.GemPrice())));
+    priceText->text = fmt::format("{} {}", TmpIcons::gem, SeparateThousands(data.GemPrice()));
 }
 
 Task<> PremiumCoinSlot::OnPremiumSlotClick() {
@@ -131,9 +131,8 @@ Task<> PremiumCoinSlot::OnPremiumSlotClick() {
     if (co_await ModalWindow::ShowNoGemsDialog()) ShowShopAt(HeaderType::Gems);
     co_return;
   }
-  const ModalContent question{
-      Translate("BuyCoinDescription"), nameText->text,
-      fmt::format("{} {}", TmpIcons::gem, SeparateThousands(WholeGems(data.GemPrice())))};
+  const ModalContent question{Translate("BuyCoinDescription"), nameText->text,
+                              fmt::format("{} {}", TmpIcons::gem, SeparateThousands(data.GemPrice()))};
   if (co_await ModalWindow::ShowYesNo(question)) co_await BuyCoins();
 }
 
