@@ -572,6 +572,20 @@ TEST_F(Shopping, AnOfferOfTheThreeOfferCardIsBoughtThroughAnOutage) {
   });
 }
 
+TEST_F(Shopping, AnOfferTappedWithNoConnectionIsNotBought) {
+  Play([](Session& game) { ArrangeThreeOfferCard(game, game.StartAsPlayer({.level = 3, .gems = 0})); });
+  Play([](Session& game) {
+    game.Expect("MultiModal/Offer3");
+    engine::Device::SimulateReachability(engine::Device::Reachability::None);
+    game.Tap("MultiModal/Offer3/Buy");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("SimulatedStore/Cancel"));
+    engine::Device::SimulateReachability(std::nullopt);
+    game.Tap("MultiModal/Offer3/Buy");
+    game.Tap("SimulatedStore/Cancel");
+  });
+}
+
 // Being logged out in the middle of a purchase leaves it with the store, for the next start.
 TEST_F(Shopping, ALogoutDuringAnOfferPurchaseLeavesItForTheNextStart) {
   Play([](Session& game) { ArrangeThreeOfferCard(game, game.StartAsPlayer({.level = 3, .gems = 0})); });

@@ -30,6 +30,7 @@ struct State {
   std::string graphicsName;
   std::vector<std::string> openedUrls;
   int vibratedMilliseconds = 0;
+  std::optional<Reachability> simulatedReachability;
 } state;
 
 /// The first line of a file; empty when it cannot be read.
@@ -127,7 +128,12 @@ std::string SystemLanguage() {
   return "en";
 }
 
+void SimulateReachability(std::optional<Reachability> reachability) {
+  state.simulatedReachability = reachability;
+}
+
 Reachability NetworkReachability() {
+  if (state.simulatedReachability) return *state.simulatedReachability;
   ifaddrs* links = nullptr;
   if (getifaddrs(&links) != 0) return Reachability::None;
   Reachability best = Reachability::None;

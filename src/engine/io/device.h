@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ std::string SystemLanguage();
 bool LanguageIsOverridden();
 
 Reachability NetworkReachability();
+/// For tests: what `NetworkReachability` answers in place of the machine's links, until given none.
+void SimulateReachability(std::optional<Reachability> reachability);
 
 /// Shows a web or mail address in the user's own program. Any other kind of address is refused and logged.
 void OpenUrl(const std::string& url);

@@ -47,22 +47,23 @@ Task<std::optional<bool>> IsValid(sdk::Purchase purchase, Order order) try {
 } catch (const RequestCanceledException&) {
   LogCanceled("Purchaser.IsValid");
   co_return std::nullopt;
-} catch (const JsonError& error) {
-  Log::Error("The store's receipt cannot be read: {}", error.what());
-  co_return std::nullopt;
 }
 
-Task<bool> Settle(sdk::Purchase purchase, Order order) {
+// A receipt that cannot be read leaves the purchase pending, and the server unasked.
+Task<bool> Settle(sdk::Purchase purchase, Order order) try {
   std::optional<bool> verdict = false;
   if (std::ranges::count(Products(), purchase.productId) == 0) {
     Log::Error("ProcessPurchase: FAIL. Unrecognized product: '{}'", purchase.productId);
   } else if (verdict = co_await IsValid(purchase, order); verdict == true) {
     Log::Info("ProcessPurchase: PASS. Product: '{}'", purchase.productId);
-  } else if (verdict == false) {
+  } else {
     Log::Error("Purchase is not valid, backend verification failed");
   }
   if (verdict) Guarded([&] { TheStore().ConfirmPendingPurchase(purchase); });
   co_return verdict == true;
+} catch (const JsonError& error) {
+  Log::Error("The store's receipt cannot be read: {}", error.what());
+  co_return false;
 }
 
 Task<> Process(sdk::Purchase purchase, std::optional<Order> order) {

@@ -112,7 +112,8 @@ TEST_F(PurchaserTest, OnlyAVerdictLetsTheStoreForgetAPurchase) {
   EXPECT_FALSE(Buy("qv_gems_1", "no verdict", Receipt("qv_gems_1", "no verdict", key)));
   EXPECT_FALSE(Buy("qv_gems_1", "unreadable", "{\"Payload\": \"not json\"}"));
   EXPECT_THAT(store.confirmed, IsEmpty());
-  EXPECT_THAT(TakeErrors(), ElementsAre("Something went wrong", HasSubstr("receipt cannot be read")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Something went wrong", HasSubstr("backend verification failed"),
+                                        HasSubstr("receipt cannot be read")));
 
   // The same purchase, reported again, is answered but not paid twice, and pays nobody else.
   EXPECT_TRUE(Buy("qv_gems_1", "paid", Receipt("qv_gems_1", "paid", key)));

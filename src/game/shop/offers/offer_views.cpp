@@ -1,5 +1,6 @@
 #include "game/shop/offers/offer_views.h"
 
+#include "engine/io/device.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -65,6 +66,7 @@ Task<> OfferUI::Prepare() {
 
 Task<> OfferUI::OnClickPremiumPurchase(size_t i) {
   const Offer offer = offerData.offer_detail.at(i);
+  if (Device::NetworkReachability() == Device::Reachability::None) co_return;
   const auto turn = OfferManager::Instance()->purchase.TryBegin();
   if (!turn || !offer.IsOnSale()) co_return;
   shouldRefreshDataOnClose = true;
