@@ -139,6 +139,33 @@ TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
   });
 }
 
+// As a restart would: what code writes follows the switch too, on the screens seen before it.
+TEST_F(Menu, ASwitchInTheSettingsReachesTheScreensSeenBeforeIt) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 2, .chests = {{.tier = 1}}});
+    game.Expect("Bronze Chest");
+    game.Tap("EventsTab");
+    game.Expect("VALLEY SPRINT");
+    game.Tap("HomeTab");
+    OpenSettings(game);
+    game.Tap("LanguageButton");
+    game.Tap("Deutsch");
+    game.Expect("Sprache");
+    game.Tap("Fertig");
+    EXPECT_THAT(game.TextOf("Account/UserID"), testing::StartsWith("SPIELER-ID: "));
+    EXPECT_THAT(game.TextOf("Account/AppVersion"), testing::StartsWith("App-Version "));
+    game.Tap("Settings/Close");
+    game.Expect("Bronzetruhe");
+    EXPECT_FALSE(game.Sees("Bronze Chest"));
+    game.Shot("home_after_switch");
+    game.Tap("EventsTab");
+    game.Expect("TALSPRINT");
+    EXPECT_FALSE(game.Sees("VALLEY SPRINT"));
+    EXPECT_FALSE(game.Sees("ALL SKIERS"));
+    game.Shot("events_after_switch");
+  });
+}
+
 TEST_F(Menu, ALanguageAskedForAtLaunchTakesThePlaceOfTheOneChosenBefore) {
   Play([&](Session& game) {
     game.StartAsPlayer();

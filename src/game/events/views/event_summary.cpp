@@ -12,6 +12,7 @@
 #include "game/core/registries/track_holder.h"
 #include "game/events/event_utility.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -55,13 +56,13 @@ DESCRIBE(EventSummary) {
 }
 
 void EventRule::SetDescription(const EventRules& rule) {
-  ruleDescription->text = RuleText(rule);
+  ShowTranslated(*ruleDescription, [rule] { return RuleText(rule); });
   if (rule.type == EventRulesType::tier) ColorByTier(*ruleDescription, rule.value);
 }
 
 void EventSummary::Show(const EventData& event) {
   const bool isSpecial = IsChampionshipEvent(event);
-  eventName->text = Translate(event.event_name);
+  ShowTranslated(*eventName, [key = event.event_name] { return Translate(key); });
   ID->text = std::to_string(event.id_event);
   participants->text = fmt::format("{} <size=120%>{}</size>", event.definition.num_players, TmpIcons::club);
   if (const TrackData* track = TrackHolder::GetTrack(event.id_track)) {

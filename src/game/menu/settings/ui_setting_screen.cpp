@@ -131,8 +131,9 @@ void UISettingScreen::OpenDiscordPolicy() {
 }
 
 void UISettingScreen::ShowAccount() {
-  appVersion->TranslateTextField("SettingsAppVersion", false, {{"%s", Config().version}});
-  UserID->TranslateTextField("SettingsPlayerId", false, {{"%s", std::to_string(Profile::Id)}});
+  ShowTranslated(*appVersion, [] { return Translate("SettingsAppVersion", {{"%s", Config().version}}); });
+  ShowTranslated(*UserID,
+                 [id = Profile::Id] { return Translate("SettingsPlayerId", {{"%s", std::to_string(id)}}); });
   languageButtonText->text = Languages::GetByCode(Profile::Language).languageName;
 }
 

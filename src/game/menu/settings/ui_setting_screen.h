@@ -6,7 +6,6 @@
 
 namespace game {
 
-class LocalizedTextMesh;
 struct SettingsData;
 
 /// The settings: over the home screen with everything, and in a paused race with only the aids and the sound.
@@ -46,9 +45,7 @@ class UISettingScreen : public UIMenuScreen {
   Ref<Object> optionsTab, notificationsTab, languageWindow;
   Ref<Toggle> ghostToggle, trackerToggle, musicToggle, vibrateToggle, sfxToggle, chestReadyT,
       gameInformationT;
-  Ref<Text> languageButtonText;
-  /// Translated again at each change of language, as they carry a value of their own.
-  Ref<LocalizedTextMesh> UserID, appVersion;
+  Ref<Text> languageButtonText, UserID, appVersion;
   /// The language as it was when the table was first opened in this visit.
   std::optional<std::string> oldLanguage;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ui/text/localisator.h"
 
 namespace game {
@@ -16,6 +18,9 @@ class LocalizedTextMesh : public Component {
   void TranslateTextField(std::string newKey, bool upperCase = false, TagPairs tags = {},
                           LinkPairs links = {});
   void TranslateTextField(TagPairs tags, LinkPairs links = {});
+  /// For a text that code puts together: writes what `compose` makes of it now, and again at each change of
+  /// language, until the text is written otherwise.
+  void TranslateTextField(std::function<std::string()> compose);
 
   /// Empty leaves the text alone.
   const std::string& Key() const { return key; }
@@ -36,6 +41,13 @@ class LocalizedTextMesh : public Component {
   std::vector<KeyTagPair> keyTagPairs;
   TagPairs tagPairs;
   LinkPairs linkPairs;
+  std::function<std::string()> compose;
+  /// What `compose` last wrote.
+  std::string composed;
 };
+
+/// Shows in `field` the text that `compose` puts together from translations, in whatever language is current,
+/// as a restart would show it.
+void ShowTranslated(Text& field, std::function<std::string()> compose);
 
 }  // namespace game

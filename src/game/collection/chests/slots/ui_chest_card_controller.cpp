@@ -14,6 +14,7 @@
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 #include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
@@ -124,7 +125,7 @@ void UIChestCardController::Draw() {
   chestTier->SetActive(status == LOCKED_CHEST || status == OPENED_CHEST);
   if (status == NO_CHEST) return;
 
-  chestTier->text = ChestName(chestData->tier);
+  ShowTranslated(*chestTier, [tier = chestData->tier] { return ChestName(tier); });
   ShowChestPicture(*chestImage, chestData->tier);
   if (status == PENDING_CHEST)
     countdownCtrl->CountdownForDuration(chestData->currentChestTime(), TimeFormat::DecimalFormat_Chest);
