@@ -387,6 +387,7 @@ TEST_F(Shopping, APurchaseThatWasNeverVerifiedArrivesOnceAfterTheNextStart) {
 TEST_F(Shopping, AVerificationThatEndsWithoutAVerdictLeavesThePurchaseWithTheStore) {
   Play([](Session& game) {
     game.ExpectError("Something went wrong");
+    game.ExpectError("Purchase is not valid, backend verification failed");
     game.StartAsPlayer({.gems = 0});
     OpenShop(game);
     game.Tap("A few gems");

@@ -9,7 +9,7 @@
 #include "game/clubs/screen/ui_clubs_screen.h"
 #include "game/core/profile/profile.h"
 #include "game/server/request_canceled_exception.h"
-#include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 #include "game/ui/tool_tips/modular_tool_tip.h"
 
@@ -32,18 +32,13 @@ void ProfileMainMenu::OnEnable() {
   NationalityFlag->sprite = nationality.nationalityFlag;
   ClubName->SetActive(UIClubsScreen::areClubsUnlocked());
   if (UIClubsScreen::areClubsUnlocked()) SetClubInfo();
-  Localisator::OnLanguageChange.Add(this, &ProfileMainMenu::TranslateNoClub);
-}
-
-void ProfileMainMenu::OnDisable() {
-  Localisator::OnLanguageChange.RemoveAll(this);
 }
 
 Task<> ProfileMainMenu::SetClubInfo() try {
   clubId = co_await ClubData::GetClubId();
   if (!IsAlive()) co_return;
   if (clubId <= 0) {
-    TranslateNoClub();
+    ShowTranslated(*ClubName, [] { return Translate("NoClub"); });
     clubIcon->sprite = ClubLogos::GetByIdx(NO_CLUB_LOGO);
     co_return;
   }
@@ -53,10 +48,6 @@ Task<> ProfileMainMenu::SetClubInfo() try {
   clubIcon->sprite = ClubLogos::GetByIdx(club.id_logo);
 } catch (const RequestCanceledException&) {
   LogCanceled("ProfileMainMenu.SetClubInfo");
-}
-
-void ProfileMainMenu::TranslateNoClub() {
-  if (clubId <= 0) ClubName->text = Translate("NoClub");
 }
 
 void ProfileMainMenu::OnRankClick() {

@@ -12,11 +12,9 @@ class ProfileMainMenu : public Component {
 
  public:
   void OnEnable() override;
-  void OnDisable() override;
   Task<> SetClubInfo();
 
  private:
-  void TranslateNoClub();
   void OnRankClick();
 
   Ref<Text> UserName, ClubName;

@@ -16,7 +16,7 @@
 #include "game/race_screens/season/reward_statue.h"
 #include "game/shop/offers/offer_manager.h"
 #include "game/tutorial/tutorial_state_handler.h"
-#include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -51,19 +51,15 @@ void UIResortScreenMainMenu::Awake() {
 
 void UIResortScreenMainMenu::OnEnable() {
   AllowSkiing(true);
-  Localisator::OnLanguageChange.Add(this, &UIResortScreenMainMenu::UpdateResortTasks);
   UpdateResortTasks();
-}
-
-void UIResortScreenMainMenu::OnDisable() {
-  Localisator::OnLanguageChange.RemoveAll(this);
 }
 
 void UIResortScreenMainMenu::UpdateResortTasks() {
   const Ref<UIResortSliderItem> item = resortSlider->SelectedItem();
   if (!item) return;
-  tasksDone->text = MedalsWonText(item->resort->resortId);
-  medalsRequiredText->text = MedalsRequiredText(item->resort->resortId);
+  const int resortId = item->resort->resortId;
+  ShowTranslated(*tasksDone, [resortId] { return MedalsWonText(resortId); });
+  ShowTranslated(*medalsRequiredText, [resortId] { return MedalsRequiredText(resortId); });
 }
 
 void UIResortScreenMainMenu::HandleSelectedItemChanged(Ref<UIResortSliderItem> item) {

@@ -15,7 +15,6 @@ class UIResortScreenMainMenu : public Component {
  public:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   /// Rewrites the medals won and those still needed.
   void UpdateResortTasks();
