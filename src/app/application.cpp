@@ -117,7 +117,9 @@ void Application::StartLocalServer(const std::filesystem::path& dataFolder) {
       .seed = mode != Mode::Player ? std::optional(DRIVEN_SEED) : std::nullopt,
   });
   game::Config().serverUrl = server->Url();
-  TellOfRecovery(server->Recovered(), server->SettingsRecovered());
+  // Told once in the life of the process, whenever the menu first comes up, restarts or not.
+  engine::Generation::Lasting(
+      [&] { return TellOfRecovery(server->Recovered(), server->SettingsRecovered()); });
 }
 
 local_server::LocalServer& Application::Server() const {

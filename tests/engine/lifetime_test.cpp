@@ -144,6 +144,42 @@ TEST_F(Lifetime, EveryAwaiterOfATaskGetsItsFailure) {
   EXPECT_EQ(first.Result(), 1u);
 }
 
+Routine Note(std::string line, std::shared_ptr<Trace> trace) {
+  co_await NextFrame();
+  trace->push_back(line);
+}
+
+// A restart ends the generation; the game's readers swallow the cancellation of their requests.
+TEST_F(Lifetime, AFlowOfAnEndedGenerationUnwindsAtItsNextResumptionWhateverItAwaited) {
+  const auto read = [](Task<> request, std::shared_ptr<Trace> trace) -> Task<> {
+    try {
+      co_await request;
+    } catch (const Cancellation&) {
+      trace->push_back("read canceled");
+      AsTask(Note("follow-up of the read", trace));
+    }
+  };
+  const auto claim = [](Task<> read, std::shared_ptr<Trace> trace) -> Task<> {
+    co_await read;
+    trace->push_back("claim");
+  };
+  TaskSource<> request;
+  const Task<> claimed = claim(read(request.GetTask(), trace), trace);
+  const Task<> waited = AsTask(Note("wait", trace));
+  const Task<> lasting = Generation::Lasting([&] { return AsTask(Note("lasting", trace)); });
+
+  Generation::End();
+  const Task<> next = AsTask(Note("next generation", trace));
+  request.Fail(std::make_exception_ptr(Cancellation("restart")));
+  Frames(3);
+
+  EXPECT_THAT(*trace, ElementsAre("read canceled", "lasting", "next generation"));
+  EXPECT_THROW(claimed.Result(), GenerationEnded);
+  EXPECT_THROW(waited.Result(), GenerationEnded);
+  EXPECT_NO_THROW(lasting.Result());
+  EXPECT_NO_THROW(next.Result());
+}
+
 TEST_F(Lifetime, AtTimeScaleZeroFramesGoOnAndStepsDoNot) {
   const auto probe = Object::Create("Clock")->Add<Probe>();
   Seconds(1);

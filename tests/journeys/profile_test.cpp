@@ -81,7 +81,13 @@ TEST_F(ProfileMirror, ASlotNeverDealsTheContentsOfAnEarlierChest) {
   });
 }
 
-TEST_F(ProfileMirror, AChestLoadOvertakenByAnotherEndsQuietlyButARestartEndsItsFlow) {
+/// Awaits `read`, and notes whether it went on afterwards.
+Task<> AwaitAndGoOn(Task<> read, bool* wentOn) {
+  co_await read;
+  *wentOn = true;
+}
+
+TEST_F(ProfileMirror, AChestLoadOvertakenByAnotherEndsQuietlyAndARestartEndsTheFlowThatWaits) {
   Play([&](Session& game) {
     const int user = game.StartAsPlayer({.chests = {{.tier = 2}}});
     ChangePlayer(game.Server(), user, {.chests = {{.tier = 1}, {.tier = 3}}});
@@ -91,18 +97,44 @@ TEST_F(ProfileMirror, AChestLoadOvertakenByAnotherEndsQuietlyButARestartEndsItsF
     game.Await(newer);
     EXPECT_NE(Profile::EquippedChests[1]->status, NO_CHEST);
 
+    game.patience = std::chrono::milliseconds(100);
+    auto& traffic = game.Server().traffic();
+    traffic.Spoil("chests", {.hold = true});
+    const int asked = traffic.Count("chests");
     const Task<> cut = Profile::LoadChests();
-    ServerApi::Reset();
-    EXPECT_THROW(game.Await(cut), RequestCanceledException);
+    bool wentOn = false;
+    const Task<> caller = AwaitAndGoOn(cut, &wentOn);
+    game.WaitUntil([&] { return traffic.Count("chests") > asked; }, "the load to reach the server");
+    game.RestartAfterAbsence();
+    game.Server().traffic().Release();
+    EXPECT_NO_THROW(cut.Result());
+    EXPECT_THROW(caller.Result(), GenerationEnded);
+    EXPECT_FALSE(wentOn);
   });
 }
 
-TEST_F(ProfileMirror, TheRanksAndSeasonRewardsThatScreensShareEndTheirReadersWhenARestartCancelsThem) {
+TEST_F(ProfileMirror, TheRanksAndSeasonRewardsThatScreensShareSayWhenARestartCancelsThemAndGoNoFurther) {
   Play([&](Session& game) {
     game.StartAsPlayer();
-    const std::vector<Task<>> reads{ResortInfo::FetchResortInfo(1), RewardStatue::UpdateRewardData(true)};
-    ServerApi::Reset();
-    for (const Task<>& read : reads) EXPECT_THROW(game.Await(read), RequestCanceledException);
+    std::vector<std::string> lines;
+    const Log::Subscription log([&](LogType, std::string_view line) { lines.emplace_back(line); });
+    game.patience = std::chrono::milliseconds(100);
+    // The ranks are held by the server, and the rewards wait for their turn behind them.
+    auto& traffic = game.Server().traffic();
+    traffic.Spoil("ranking", {.hold = true});
+    const int asked = traffic.Count("ranking");
+    bool wentOn = false;
+    const std::vector<Task<>> readers{AwaitAndGoOn(ResortInfo::FetchResortInfo(1), &wentOn),
+                                      AwaitAndGoOn(RewardStatue::UpdateRewardData(true), &wentOn)};
+    game.WaitUntil([&] { return traffic.Count("ranking") > asked; }, "the ranks to reach the server");
+    game.RestartAfterAbsence();
+    traffic.Release();
+    EXPECT_THAT(lines, testing::IsSupersetOf({
+                           "FetchResortInfo is canceled due to canceled server request.",
+                           "RewardStatue.UpdateRewardData is canceled due to canceled server request.",
+                       }));
+    for (const Task<>& reader : readers) EXPECT_THROW(reader.Result(), GenerationEnded);
+    EXPECT_FALSE(wentOn);
   });
 }
 

@@ -1,8 +1,10 @@
 #include "game/collection/chests/cooldown_chest.h"
 #include "game/collection/quests/daily_quest_notification.h"
 #include "game/core/profile/profile.h"
+#include "game/server/server_api.h"
 #include "journeys/support/journey.h"
 #include "local_server/arrangements.h"
+#include "local_server/core/context.h"
 
 namespace journeys {
 namespace {
@@ -53,21 +55,34 @@ TEST_F(Journey, TheNextQuestsCaptionNeverShowsWithoutItsTime) {
   });
 }
 
+/// Plays until the quest to open three chests is on the list and done, and opens the quests.
+void FinishAQuest(Session& game) {
+  constexpr int OPEN_THREE_CHESTS = 8;
+  const local_server::ArrangedChest ready{.secondsLeft = 0};
+  game.StartAsPlayer({.level = 2, .chests = {ready, ready, ready}});
+  for (int day = 0; day < 50; ++day) {
+    game.Await(DailyQuestNotification::RefreshDailyQuestDataAsync());
+    if (std::ranges::count(QuestIds(), OPEN_THREE_CHESTS) > 0) break;
+    WallClock::Advance(24h);
+  }
+  for (int slot = 0; slot < 3; ++slot) game.Await(Profile::EquippedChests[slot]->FetchReward());
+  game.Tap("DeckTab");
+  game.Tap("HomeTab");
+  game.Tap("DailyQuestButton");
+  game.Expect("3 / 3");
+}
+
+int ClosedQuests(Session& game) {
+  int closed = 0;
+  game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
+    closed = *account.db.Value("SELECT COUNT(*) FROM quests WHERE id_user = ? AND closed", Profile::Id);
+  });
+  return closed;
+}
+
 TEST_F(Journey, AFinishedQuestIsClaimedForAChest) {
   Play([](Session& game) {
-    constexpr int OPEN_THREE_CHESTS = 8;
-    const local_server::ArrangedChest ready{.secondsLeft = 0};
-    game.StartAsPlayer({.level = 2, .chests = {ready, ready, ready}});
-    for (int day = 0; day < 50; ++day) {
-      game.Await(DailyQuestNotification::RefreshDailyQuestDataAsync());
-      if (std::ranges::count(QuestIds(), OPEN_THREE_CHESTS) > 0) break;
-      WallClock::Advance(24h);
-    }
-    for (int slot = 0; slot < 3; ++slot) game.Await(Profile::EquippedChests[slot]->FetchReward());
-    game.Tap("DeckTab");
-    game.Tap("HomeTab");
-    game.Tap("DailyQuestButton");
-    game.Expect("3 / 3");
+    FinishAQuest(game);
     game.Wait(1);
     game.Shot("quest_done");
 
@@ -76,6 +91,28 @@ TEST_F(Journey, AFinishedQuestIsClaimedForAChest) {
     game.Expect("Tap to open!");
     EXPECT_GT(ReadPlayer(game.Server(), Profile::Id).coins, coins);
     game.WaitUntil([] { return QuestIds().size() == 2; }, "the quest to be gone");
+  });
+}
+
+// The claim is answered, and the chest's contents wait for their turn to be asked for when the absence ends
+// the game: nothing of the game that ended goes on to show the chest.
+TEST_F(Journey, AClaimThatARestartCutsShortKeepsItsChestAndShowsNothingOfTheGameThatEnded) {
+  Play([](Session& game) {
+    FinishAQuest(game);
+    const int coins = ReadPlayer(game.Server(), Profile::Id).coins;
+    const int closed = ClosedQuests(game);
+    game.Tap("Claim");
+    game.WaitUntil([&] { return ClosedQuests(game) > closed && ServerApi::RunningRequests() > 0; },
+                   "the claim's answer");
+    game.RestartAfterAbsence();
+
+    // The server gave the chest with the claim, and the player has its contents.
+    const auto player = ReadPlayer(game.Server(), Profile::Id);
+    EXPECT_GT(player.coins, coins);
+    EXPECT_EQ(Profile::Money, player.coins);
+    EXPECT_FALSE(game.Sees("Tap to open!"));
+    game.Tap("DailyQuestButton");
+    game.WaitUntil([] { return QuestIds().size() == 2; }, "the claimed quest to be gone");
   });
 }
 

@@ -4,7 +4,13 @@
 
 #include "engine/core/log.h"
 
-namespace engine::detail {
+namespace engine {
+
+void Generation::End() {
+  ++detail::current;
+}
+
+namespace detail {
 namespace {
 
 // Every coroutine frame in existence, newest first.
@@ -18,7 +24,9 @@ Flow::~Flow() {
 }
 
 void Flow::Resume() {
-  if (coroutine && !IsStopped()) coroutine.resume();
+  if (!coroutine || IsStopped()) return;
+  const Generation::detail::Running running(generation);
+  coroutine.resume();
 }
 
 void Flow::Finish() {
@@ -73,4 +81,5 @@ void Promise::ReleaseAll() {
   stoppedFlows.clear();
 }
 
-}  // namespace engine::detail
+}  // namespace detail
+}  // namespace engine

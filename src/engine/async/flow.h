@@ -1,10 +1,15 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
+
+#include "engine/async/generation.h"
+#include "engine/core/cancellation.h"
 
 namespace engine::detail {
 
@@ -30,6 +35,8 @@ struct Flow {
   std::weak_ptr<Flow> parent;
   std::vector<std::shared_ptr<Flow>> waiters;
   std::exception_ptr failure;
+  /// The generation that the flow was started in.
+  std::uint64_t generation = Generation::detail::OfNewFlow();
   bool failureSeen = false;
   bool done = false;
   bool stopped = false;
@@ -42,6 +49,29 @@ struct FlowOf : Flow {
 
 template <>
 struct FlowOf<void> : Flow {};
+
+/// Passes on the awaiter of one wait, and unwinds a flow that resumes from it after its generation has ended:
+/// with the failure of what it awaited, or else with `GenerationEnded`.
+template <class Awaiter>
+struct Resumption {
+  Awaiter awaiter;
+  std::uint64_t generation;
+
+  bool await_ready() { return awaiter.await_ready(); }
+
+  template <class Waiter>
+  decltype(auto) await_suspend(std::coroutine_handle<Waiter> waiter) {
+    return awaiter.await_suspend(waiter);
+  }
+
+  decltype(auto) await_resume() {
+    if (Generation::detail::HasEnded(generation)) [[unlikely]] {
+      awaiter.await_resume();
+      throw GenerationEnded();
+    }
+    return awaiter.await_resume();
+  }
+};
 
 /// What the promises of tasks and routines have in common.
 class Promise {
@@ -62,6 +92,18 @@ class Promise {
   }
 
   void unhandled_exception() { flow->failure = std::current_exception(); }
+
+  /// Every wait of a flow goes through here, so that none resumes into a generation that has ended.
+  template <class Awaitable>
+  auto await_transform(Awaitable&& awaitable) {
+    if constexpr (requires { awaitable.operator co_await(); }) {
+      return Resumption<decltype(awaitable.operator co_await())>{awaitable.operator co_await(),
+                                                                 flow->generation};
+    } else {
+      // The awaitable lives until the end of the expression that awaits it, which the wait is part of.
+      return Resumption<std::remove_reference_t<Awaitable>&>{awaitable, flow->generation};
+    }
+  }
 
   /// Releases the frames of stopped routines and lets their waiters go on.
   static void ReleaseStopped();

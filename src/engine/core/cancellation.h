@@ -11,4 +11,9 @@ class Cancellation : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Unwinds a flow that resumes after its generation has ended (see `Generation`). It is no `std::exception`,
+/// so that no handler of failures stops it on the way out; a flow that catches it anyway unwinds again at its
+/// next resumption. The log notes it as information.
+struct GenerationEnded {};
+
 }  // namespace engine

@@ -44,6 +44,8 @@ void Exception(const std::exception_ptr& failure) {
     std::rethrow_exception(failure);
   } catch (const Cancellation& cancellation) {
     Write(LogType::Log, fmt::format("Ended, as it was called off: {}", cancellation.what()));
+  } catch (const GenerationEnded&) {
+    Write(LogType::Log, "Ended, as its generation has ended");
   } catch (const std::exception& exception) {
     Write(LogType::Exception, exception.what());
   } catch (...) {

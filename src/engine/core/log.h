@@ -17,7 +17,7 @@ namespace Log {
 using Listener = std::function<void(LogType type, std::string_view message)>;
 
 void Write(LogType type, std::string_view message);
-/// A failure that nothing caught: an error, or information for a `Cancellation`.
+/// A failure that nothing caught: an error, or information for a `Cancellation` or `GenerationEnded`.
 void Exception(const std::exception_ptr& failure);
 
 template <class... Args>

@@ -50,9 +50,7 @@ Task<> Supervise(std::shared_ptr<Transfer> transfer, Task<> end) {
   }
 }
 
-}  // namespace
-
-Task<HttpResponse> Send(HttpRequest request) {
+Task<HttpResponse> Exchange(HttpRequest request) {
   const HttpResponse aborted{.failure = HttpFailure::Aborted, .error = "Request aborted"};
   if (IsStopped(request)) co_return aborted;
 
@@ -62,6 +60,13 @@ Task<HttpResponse> Send(HttpRequest request) {
   co_await response.Settled();
   // Whoever stopped the request must not get an answer that was already on its way.
   co_return IsStopped(transfer->Request()) ? aborted : response.Result();
+}
+
+}  // namespace
+
+Task<HttpResponse> Send(HttpRequest request) {
+  // A transfer ends on its own terms, stopped or overdue, even when the flows that wait for it have ended.
+  return Generation::Lasting([&] { return Exchange(std::move(request)); });
 }
 
 Task<HttpResponse> Get(std::string url, std::vector<HttpHeader> headers) {

@@ -135,7 +135,9 @@ void GameManager::ForceRestart() {
 }
 
 void GameManager::TearDown() {
-  // First what would answer the game that ends: its requests, and those it makes until the next start-up.
+  // Every flow of the game that ends unwinds at its next resumption, whatever it was waiting for.
+  Generation::End();
+  // Then what would answer the game that ends: its requests, and those it makes until the next start-up.
   AdMob::Reset();
   ServerApi::Reset();
   // What is destroyed lives until the end of the frame, and must not play on without a manager or a profile.

@@ -120,12 +120,18 @@ Task<> LogOut() {
   GameManager::RestartApp();
 }
 
+/// Outlives the game that asks, so that a restart reaches the reader as RequestCanceledException, which the
+/// reader may log, and not as the end of its generation.
+Task<GraphQLResponse> Exchange(GraphQLRequest request, RequestOptions options, std::string callerName) {
+  co_return co_await RunningRequest(std::move(request), std::move(options), std::move(callerName)).Run();
+}
+
 }  // namespace
 
 Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions options,
                                        std::string callerName) {
-  const GraphQLResponse response =
-      co_await RunningRequest(std::move(request), std::move(options), std::move(callerName)).Run();
+  const GraphQLResponse response = co_await Generation::Lasting(
+      [&] { return Exchange(std::move(request), std::move(options), std::move(callerName)); });
 
   if (IsUnauthorized(response)) {
     co_await LogOut();

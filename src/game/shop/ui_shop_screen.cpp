@@ -85,10 +85,9 @@ Task<> UIShopScreen::Rebuild() try {
 
   // The old content stays until the new one replaces it within a frame, so that the list keeps its place.
   const PremiumData data = co_await ServerApi::GetPremiumDataAsync("", "");
-  // A logout restarts the game, and what it set off must ask the server nothing more.
-  if (!IsAlive() || !Profile::DataInitialized) co_return;
+  if (!IsAlive()) co_return;
   const bool hasOffers = co_await OfferManager::Instance()->GetAllBasicOffers();
-  if (!IsAlive() || !Profile::DataInitialized) co_return;
+  if (!IsAlive()) co_return;
 
   content->DestroyChildren();
   if (!Profile::AdVariant.empty())

@@ -43,7 +43,6 @@ Task<> FirstStartTutorial::Resume() {
   const Ref<Object> parent = Owner().Parent();
   Log::Info("FirstStartElement.Start() - {} {}", Owner().name, parent ? parent->name : "(no parent)");
   co_await Tutorial()->WaitUntilSettled();
-  if (!Tutorial()) co_return;
   if (Tutorial()->IsStateInCurrentSequence(state) && Tutorial()->IsOlderState(state))
     Tutorial()->SetState(state);
   if (Profile::IsRegistered()) co_await PlayIfDue();
@@ -51,7 +50,6 @@ Task<> FirstStartTutorial::Resume() {
 
 Task<> FirstStartTutorial::PlayIfDue() {
   co_await Tutorial()->WaitUntilSettled();
-  if (!Tutorial()) co_return;
   if (Tutorial()->CurrentState() != state) co_return;
   SendTutorialStep(static_cast<int>(state), "FirstStartTutorial.StartTutorialSequence");
   co_await PlayTrack();

@@ -9,6 +9,7 @@
 #include "engine/ui/measure.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "game/core/game_manager.h"
 
 namespace journeys {
 namespace {
@@ -55,6 +56,15 @@ bool IsBehindAnother(const engine::Object& object, engine::Vec2 point) {
 }
 
 }  // namespace
+
+void Session::RestartAfterAbsence() {
+  // Longer than the absence after which the game restarts.
+  constexpr float ABSENCE_SECONDS = 400;
+  const engine::Ref<game::GameManager> before = game::GameManager::Instance();
+  Minimise(ABSENCE_SECONDS);
+  WaitUntil([&] { return !before && game::GameManager::Instance(); }, "the restart");
+  AwaitMenu();
+}
 
 void Session::Shot(const std::string& name) {
   // With or without the picture, so that the journey is the same.

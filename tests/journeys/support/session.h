@@ -19,6 +19,9 @@ class Session : public driver::Driver {
   /// Such errors may be logged.
   void AllowError(std::string part) { allowedErrors.push_back(std::move(part)); }
 
+  /// Leaves the game in the background until it restarts, and plays until the next game is in the menu.
+  void RestartAfterAbsence();
+
   /// Lets animations finish, and saves `name`.png if QUORVANE_SHOTS names a folder.
   void Shot(const std::string& name);
 

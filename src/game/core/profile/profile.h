@@ -82,8 +82,8 @@ engine::Task<> InitializeUserProfile();
 /// Creates an account and, unless the server refuses, loads it.
 engine::Task<RegisterData> RegisterNewUser(std::string name, std::string country);
 
-// The reloads. A failed one is logged and leaves the mirror as it was. A cancelled one, as at a restart,
-// throws RequestCanceledException, so that the flow that waits for it goes no further.
+// The reloads. A failed one is logged and leaves the mirror as it was, and so does a cancelled one, which
+// ends quietly.
 engine::Task<> LoadOnlineProfileDataAsync();
 engine::Task<> LoadChests();
 engine::Task<> LoadCardsAndSkills();

@@ -25,7 +25,6 @@ namespace {
 constexpr int REGISTRATION_FAILED = -2;
 
 std::stop_source soloCtsSlotChests;
-int chestLoadsStarted = 0;
 
 void ApplyProfileData(const ProfileData& profile) {
   Username = profile.username;
@@ -101,7 +100,6 @@ void ProcessChests(const std::vector<ChestState>& states) {
 Task<> FetchChests() {
   soloCtsSlotChests.request_stop();
   soloCtsSlotChests = {};
-  ++chestLoadsStarted;
   const auto states = co_await ServerApi::GetSlotChests(soloCtsSlotChests.get_token());
   co_await NextFrame();
   if (states) ProcessChests(*states);
@@ -113,7 +111,6 @@ Task<> Reload(std::string_view flow, Task<> (*load)()) try {
   co_await load();
 } catch (const RequestCanceledException&) {
   LogCanceled(flow);
-  throw;
 }
 
 /// There are no earlier values to fall back on here, and a game without cards cannot be played.
@@ -176,16 +173,8 @@ Task<> LoadOnlineProfileDataAsync() {
       });
 }
 
-Task<> LoadChests() {
-  const int own = chestLoadsStarted + 1;
-  try {
-    co_await FetchChests();
-  } catch (const RequestCanceledException&) {
-    LogCanceled("Profile.LoadChests");
-    // Overtaken by a newer load, which brings the slots: this one's caller may go on. At a restart nothing
-    // may.
-    if (chestLoadsStarted == own) throw;
-  }
+Task<> LoadChests() try { co_await FetchChests(); } catch (const RequestCanceledException&) {
+  LogCanceled("Profile.LoadChests");
 }
 
 Task<> LoadCardsAndSkills() {

@@ -90,8 +90,7 @@ Task<> UIHomeScreen::ShowOptionalDialogs() try {
   const Task<bool> offers = OfferManager::Instance()->GetAllBasicOffers();
   co_await ShowWelcomeMessage();
   co_await offers;
-  // The query also ends when a restart has taken the player away.
-  if (!IsAlive() || !Profile::DataInitialized) co_return;
+  if (!IsAlive()) co_return;
   OfferManager::Instance()->ShowOfferModal();
   OfferManager::Instance()->ShowSideBox();
   co_await RefreshFreerideNotification();

@@ -96,7 +96,7 @@ Task<> UIResortScreenMainMenu::UnlockResort(int resortId) {
 
 Task<> UIResortScreenMainMenu::CheckOfferAsync() {
   co_await OfferManager::Instance()->GetAllBasicOffers();
-  if (!IsAlive() || !Profile::DataInitialized) co_return;
+  if (!IsAlive()) co_return;
   OfferManager::Instance()->ShowOfferModal();
   OfferManager::Instance()->ShowSideBox();
 }

@@ -27,11 +27,6 @@ namespace {
 constexpr float PAUSE_BEFORE_REWARDS = 0.1f;
 constexpr int MEDALS_BEFORE_RATING_PROMPT = 10;
 
-/// Waits and the profile's loaders return as usual at a restart. This ends the flow as a request would.
-void EndIfRestarting() {
-  if (!GameManager::Instance() || !Profile::DataInitialized) throw RequestCanceledException();
-}
-
 /// Asks once in the life of an installation. True when it did.
 Task<bool> AskForRatingIfDue() {
   if (Profile::Medals < MEDALS_BEFORE_RATING_PROMPT || !DataHolder::ShowReviewWindow()) co_return false;
@@ -91,14 +86,12 @@ Task<std::optional<ResultData>> AfterPlayUI::SendResultAndUpdateData() {
 
 Task<> AfterPlayUI::RecordBeatenTask(int task) {
   co_await Profile::LoadUserMedals();
-  EndIfRestarting();
   const GameManager& manager = *GameManager::Instance();
   ResortCompletedTask::UpdateCompletedTasks(manager.Track->trackId, task);
   unlockResortId = ResortUnlockedBy(Profile::MedalsCount(manager.trackMode), manager.trackMode);
   if (!unlockResortId) co_return;
   UIShopScreen::forceRefresh = true;
   co_await Profile::LoadOnlineProfileDataAsync();
-  EndIfRestarting();
 }
 
 Task<> AfterPlayUI::PlayRewards(ResultData result) {
@@ -107,7 +100,6 @@ Task<> AfterPlayUI::PlayRewards(ResultData result) {
       result.activity_chest_points.value_or(NONE), result.activity_chest_milestone.value_or(NONE),
       result.experience);
   co_await Profile::LoadOnlineProfileDataAsync();
-  EndIfRestarting();
   if (earnedChest) co_await FlyNewChest();
 
   if (IsAlive() && Profile::Level != currentProfileLevel) {
@@ -128,7 +120,6 @@ Task<> AfterPlayUI::PlayRewards(ResultData result) {
 
 Task<> AfterPlayUI::FlyNewChest() {
   co_await Profile::LoadChests();
-  EndIfRestarting();
   std::vector<int> ids;
   for (const auto& slot : Profile::EquippedChests) ids.push_back(slot->id);
   Log::Info("Equipped chests: {}", fmt::join(ids, ", "));
@@ -143,7 +134,6 @@ Task<> AfterPlayUI::FlyNewChest() {
 
 Task<> AfterPlayUI::ShowTaskRewards(int task, std::string chestHash) {
   co_await WaitForSeconds(PAUSE_BEFORE_REWARDS);
-  EndIfRestarting();
   rewardPanel->EnqueueRewardsPanel(GameManager::Instance()->Track->trackId, task, chestHash);
   rewardPanel->SetActive(true);
   rewardPanel->OnContinueClick();

@@ -57,7 +57,6 @@ Task<> FinishTutorialRaces() {
   SendTutorialStep(static_cast<int>(TutorialState::CLICKONCHEST), "GameplayUI.OnContinuePressed");
   co_await Profile::LoadOnlineProfileDataAsync();
   co_await FetchEarnedChest();
-  if (!GameManager::Instance()) co_return;
   AnalyticsData::SendKPI(FINISH_TUTORIAL);
   GameManager::Instance()->LoadMainMenu();
 }

@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/race_screens/ranking/standings.h"
+#include "game/server/request_canceled_exception.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,7 @@ void StoreEntry(ResortInfo& resort, const RankingData& entry,
 
 }  // namespace
 
-Task<> ResortInfo::FetchResortInfo(int resortId) {
+Task<> ResortInfo::FetchResortInfo(int resortId) try {
   const std::optional<MpResortData> data = co_await ServerApi::GetResortRankingAsync(resortId);
   if (!data) throw std::runtime_error(fmt::format("The server gave no ranking of resort {}", resortId));
   ResortInfo& resort = resortsInfo[resortId];
@@ -51,6 +52,8 @@ Task<> ResortInfo::FetchResortInfo(int resortId) {
     resort.tracksInfo[time.id_track].playerBestTime = time.finalTime;
   }
   OnDataRefreshed.Raise();
+} catch (const RequestCanceledException&) {
+  LogCanceled("FetchResortInfo");
 }
 
 const ResortInfo* ResortInfo::GetResortInfo(int resortId) {

@@ -43,8 +43,7 @@ struct ResortInfo {
   /// Raised after every fetch that succeeded.
   static inline engine::Event<> OnDataRefreshed;
 
-  /// Fails when the server answers with errors. A cancelled request, as at a restart, throws
-  /// RequestCanceledException, so that the flow that waits goes no further.
+  /// Fails when the server answers with errors; a cancelled fetch ends quietly.
   static engine::Task<> FetchResortInfo(int resortId);
   /// Null when it is not cached. A negative `resortId` means the current resort.
   static const ResortInfo* GetResortInfo(int resortId = -1);

@@ -6,6 +6,7 @@
 #include "game/core/registries/registry_records.h"
 #include "game/race_screens/ranking/standings.h"
 #include "game/race_screens/season/league_rewards.h"
+#include "game/server/request_canceled_exception.h"
 
 namespace game {
 namespace {
@@ -18,11 +19,13 @@ DESCRIBE(RewardStatue) {
   FIELDS(statueObj, cupName, divisionText, cupImage, cups);
 }
 
-Task<> RewardStatue::UpdateRewardData(bool forceUpdate) {
+Task<> RewardStatue::UpdateRewardData(bool forceUpdate) try {
   const WallClock::TimePoint now = WallClock::Now();
   if (!forceUpdate && lastRewardCheck && now - *lastRewardCheck <= REWARDS_STAY_FRESH) co_return;
   DataHolder::resortMpRewards = co_await ServerApi::GetMPInfoRewardAsync();
   lastRewardCheck = now;
+} catch (const RequestCanceledException&) {
+  LogCanceled("RewardStatue.UpdateRewardData");
 }
 
 Task<> RewardStatue::GetMPRewards() {

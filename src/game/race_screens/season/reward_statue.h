@@ -12,8 +12,8 @@ class RewardStatue : public Component {
   COMPONENT(RewardStatue, Component)
 
  public:
-  /// Fetches `DataHolder::resortMpRewards`, unless that was done a short while ago. A cancelled request, as
-  /// at a restart, throws RequestCanceledException, so that the flow that waits goes no further.
+  /// Fetches `DataHolder::resortMpRewards`, unless that was done a short while ago. A cancelled fetch ends
+  /// quietly and changes nothing.
   static Task<> UpdateRewardData(bool forceUpdate);
 
   Task<> GetMPRewards();

@@ -22,8 +22,6 @@ namespace {
 /// Old standings are no reason to keep a chest from the player.
 Task<> TryToRefreshRanking(int resortId) try {
   co_await ResortInfo::FetchResortInfo(resortId);
-} catch (const RequestCanceledException&) {
-  throw;
 } catch (const std::exception& failure) {
   Log::Warning("{}", failure.what());
 }
@@ -32,9 +30,8 @@ Task<> OpenGrantedChest(int tier, std::string hash) {
   const int resortId = GameManager::Instance()->CurrentResortID;
   const auto chest = std::make_shared<InstantChest>();
   co_await chest->SetBasicInfo(tier, hash);
-  if (!MainMenu()) co_return;
   co_await TryToRefreshRanking(resortId);
-  if (!MainMenu() || !MultiplayerSlideInTable::instance) co_return;
+  if (!MultiplayerSlideInTable::instance) co_return;
   ShowChestScreen(chest);
   co_await MultiplayerSlideInTable::instance->CheckMPRewards(/*forceUpdate=*/true);
 }

@@ -73,8 +73,7 @@ Task<> OfferUI::OnClickPremiumPurchase(size_t i) {
   Pointer::SetEnabled(false);
   const bool bought = co_await Purchaser::BuyProductID(offer.Product(), offer.id_offer, std::nullopt);
   Pointer::SetEnabled(true);
-  // The end of the purchase may have let a restart through.
-  if (GameManager::Instance()) co_await OnBuyProduct(offer, bought);
+  co_await OnBuyProduct(offer, bought);
 }
 
 Task<> OfferUI::OnBuyProduct(Offer offer, bool purchaseSuccessfull) {

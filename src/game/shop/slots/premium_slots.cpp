@@ -5,7 +5,6 @@
 #include "engine/ui/text.h"
 #include "game/collection/chests/instant_chest.h"
 #include "game/collection/chests/preview/shop_chest_modal.h"
-#include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/bars/ui_bottom_panel.h"
 #include "game/menu/shell/ui_main_menu.h"
@@ -223,10 +222,7 @@ Task<> PremiumGemSlot::OnPremiumSlotClick() try {
 Task<bool> PremiumGemSlot::Buy() {
   const std::optional<OfferData> special =
       OfferManager::Instance()->SpecialOfferFor(data.payment_mobile_packes);
-  const bool tookOffer = special && co_await OfferManager::Instance()->ShowOfferSpecial(*special);
-  // A restart may have ended the game while the offer was up; the game that ended buys nothing.
-  if (!GameManager::Instance()) co_return false;
-  if (tookOffer) {
+  if (special && co_await OfferManager::Instance()->ShowOfferSpecial(*special)) {
     const Offer offer = special->offer_detail.front();
     co_return co_await Purchaser::BuyProductID(offer.Product(), offer.id_offer);
   }

@@ -19,6 +19,7 @@ void AudioManager::Awake() {
     DestroyObject();
     return;
   }
+  // It outlives restarts, and so do its routines (see `Generation::Lasting`).
   Owner().KeepAcrossScenes();
   Button::OnAnyTap.Add(this, &AudioManager::PlayButtonClick);
 }
@@ -65,11 +66,11 @@ void AudioManager::PlayLoopingSfX(const Sound& clip, float duration) {
   if (!sfxEnabled) return;
   if (!clip) return loopingSfxAS->Play();
   if (!loopingSfxAS->IsPlaying() || loopingSfxAS->clip != clip) loopingSfxAS->Play(clip);
-  if (duration > 0) StartRoutine(StopLoopAfter(clip, duration));
+  if (duration > 0) StartRoutine(Generation::Lasting([&] { return StopLoopAfter(clip, duration); }));
 }
 
 void AudioManager::PlayOneShotDelayed(const Sound& clip, float delay) {
-  if (sfxEnabled) StartRoutine(PlayOneShotAfter(clip, delay));
+  if (sfxEnabled) StartRoutine(Generation::Lasting([&] { return PlayOneShotAfter(clip, delay); }));
 }
 
 void AudioManager::StopAllSFX() {
