@@ -99,7 +99,8 @@ TEST_F(Journey, APaidChestWhoseContentsFailStaysReadyAndClosingItsDialogHarmsNot
     game.Expect("Slot2/OpenedContent");
     game.Wait(2);
 
-    game.Tap("Slot2");
+    // The refused contents are asked for again behind the connection panel.
+    game.Tap("ConnectionPanel/Retry");
     DealChest(game, "chest_retried");
     ExpectMirrorOfServer(game);
     EXPECT_EQ(game.Server().traffic().Count("action_buy"), 1);
@@ -130,6 +131,24 @@ TEST_F(Journey, AChestOpenedForGemsIsShownWithItsTierThoughAReloadHasEmptiedItsS
     DealChest(game, "chest_instant");
     EXPECT_TRUE(reload.IsDone());
     ExpectMirrorOfServer(game);
+  });
+}
+
+TEST_F(Journey, ARefusedOpeningOfAReadySlotIsOfferedAgainBehindTheConnectionPanel) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.chests = {{.tier = 1, .secondsLeft = 0}}});
+    game.Expect("Slot1/OpenedContent");
+    // After the home screen's own reload of the slots.
+    game.Wait(3);
+    game.ExpectError("Something went wrong");
+    game.Server().traffic().Spoil("chests", local_server::Fault::Error());
+    game.Tap("Slot1");
+    game.Expect("ConnectionPanel/Retry");
+    game.Shot("chest_open_refused");
+    game.Tap("ConnectionPanel/Retry");
+    DealChest(game, "chest_open_retried");
+    ExpectMirrorOfServer(game);
+    EXPECT_EQ(Profile::EquippedChests[0]->status, CooldownChestStatus::NO_CHEST);
   });
 }
 

@@ -22,8 +22,8 @@ namespace game {
 
 using enum CooldownChestStatus;
 
-/// Attempts at the tutorial's chest. The server refuses for good a chest that an earlier, lost answer took.
-constexpr int MOST_TUTORIAL_OPENINGS = 4;
+/// Attempts at opening a chest. The server refuses for good a chest that an earlier, lost answer took.
+constexpr int MOST_OPENINGS = 4;
 
 DESCRIBE(UIChestCardController) {
   FIELDS(chestIndex, countdownCtrl, background, chestImage, gemsText, chestTier, chestShadow, adsAviable,
@@ -89,10 +89,9 @@ Task<> UIChestCardController::OpenChestWithGems(bool lockedChest) try {
 
 Task<> UIChestCardController::OpenChestScreen() try {
   CloseDialog();
-  // The tutorial has already moved on to the cards that this chest brings, and leaves no way back to its
-  // slot, so there a refused opening is asked again behind the connection panel.
-  const int attempts = TutorialReached(TutorialState::ENDTUTORIAL) ? 1 : MOST_TUTORIAL_OPENINGS;
-  for (int attempt = 0; attempt < attempts; ++attempt) {
+  // A refused opening is asked again behind the connection panel, as a lost one is, so that the player hears
+  // of it; the tutorial, which has moved on to the cards that this chest brings, also has no way back to it.
+  for (int attempt = 0; attempt < MOST_OPENINGS; ++attempt) {
     if (attempt > 0) co_await ConnectionPanel::Hold().WaitForRetry();
     if (!IsAlive()) co_return;
     if (co_await chestData->FetchReward()) {
