@@ -1,6 +1,9 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "game/collection/chests/cooldown_chest.h"
+#include "game/collection/chests/slots/cooldown_chest_modal.h"
+#include "game/collection/upgrades/upgrade_dialog.h"
 #include "game/core/profile/profile.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
@@ -89,6 +92,11 @@ class FirstMinutes : public Journey {
     game.Shot("tutorial_settings");
     game.Tap("Settings/Close");
     game.Expect("GoSkiButton");
+  }
+
+  /// Taps a button of a dialog that has only just opened, before it is in sight.
+  static void TapAtOnce(const Object& dialog, const std::string& button) {
+    dialog.Find(button)->Get<Button>()->Click();
   }
 
   static int StepOnServer(Session& game) { return ReadPlayer(game.Server(), Profile::Id).tutorialStep; }
@@ -239,6 +247,32 @@ TEST_F(FirstMinutes, AStepWaitsForADialogThatCoversItsButton) {
     game.Tap("Settings/Frame/Close");
     FollowHand(game, "DeckTab");
     game.Expect("Skiers/Card#1");
+  });
+}
+
+// A quick finger taps the next button in the frame after the guided one, before the step has moved on to it.
+// The tutorial goes on from what that tap did.
+TEST_F(FirstMinutes, AnUpgradeTappedBeforeItsGuideShowedLeadsOn) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::CLICKONPROFILE)});
+    FollowHand(game, "DeckTab");
+    game.Expect("TutorialMask/Finger");
+    game.Tap("Skiers/Card#1");
+    TapAtOnce(Scenes::FindFirst<UpgradeDialog>()->Owner(), "Frame/UpgradeButton");
+    FollowHand(game, "UpgradeDialog/Close");
+    FollowHand(game, "HomeTab");
+    GoSkiing(game);
+  });
+}
+
+TEST_F(FirstMinutes, AnUnlockTappedBeforeItsGuideShowedLeadsOn) {
+  Play([&](Session& game) {
+    game.StartAsPlayer(
+        {.tutorialStep = static_cast<int>(TutorialState::CLICKONCHEST), .chests = {{.tier = 100}}});
+    FollowHand(game, "Slot1");
+    TapAtOnce(Scenes::FindFirst<CooldownChestModal>()->Owner(), "StartUnlockButton");
+    FollowHand(game, "Slot1");
+    game.Expect("Tap to open!");
   });
 }
 

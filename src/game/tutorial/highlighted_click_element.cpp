@@ -159,6 +159,7 @@ Task<> HighlightedClickElement::ResetTutorial() {
 
 bool HighlightedClickElement::IsCovered() const {
   if (!button) return false;
+  if (!button->IsInteractable()) return true;
   const Ref<Object> target = Pointer::HitAt(button->Owner().WorldRect().Center());
   // Nothing there: the button has been scrolled out of its list, or off the screen.
   if (!target) return true;

@@ -35,9 +35,9 @@ class HighlightedClickElement : public UITutorial {
   void PlaceLine();
   Task<> ResetTutorial();
   bool IsDue() const;
-  /// Whether something in front, such as a dialog that the player opened meanwhile, would take the tap, or
-  /// the button is scrolled out of sight. The mask waits until the button can be tapped, so that it never
-  /// hides the only way on.
+  /// Whether something in front, such as a dialog that the player opened meanwhile, would take the tap, the
+  /// button is scrolled out of sight, or it takes no taps, as one that has been spent. The mask waits until
+  /// the button can be tapped, so that it never hides the only way on.
   bool IsCovered() const;
 
   /// Seconds from the step's start to its mask, and from the tap to the next step.

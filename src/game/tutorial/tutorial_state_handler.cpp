@@ -70,6 +70,59 @@ Task<> TutorialStateHandler::Init() try {
   LogCanceled("TutorialStateHandler.Start");
 }
 
+// A guided step moves on from what has happened in the game, not only from the tap that it asks for: a tap
+// that came before the guide showed, or before the step before it had moved on, did the same work, and the
+// guide would otherwise point at a button that has been spent. The server learns the step as from a tap.
+void TutorialStateHandler::Update() {
+  if (waitingToSetState || !IsStepDone(currentState)) return;
+  SendTutorialStep(static_cast<int>(currentState) + 1, "TutorialStateHandler.Update");
+  SetNextState();
+}
+
+bool TutorialStateHandler::IsStepDone(TutorialState state) const {
+  // Each step is played in the menu, which is put away during a race. Until it is back, the slots do not yet
+  // hold the chest that the tutorial's race earns.
+  const Ref<UIMainMenu> menu = MainMenu();
+  if (!menu || !menu->Owner().IsActiveInHierarchy()) return false;
+  const CooldownChestStatus firstSlot = Profile::EquippedChests.front()->status;
+  const auto isScreen = [&](ScreenName screen) {
+    return menu->CurrentScreen() && menu->CurrentScreen() == menu->GetScreen(screen);
+  };
+  switch (state) {
+    case CLICKONCHEST:
+      return firstSlot != CooldownChestStatus::LOCKED_CHEST || IsShowing(CLICKTOSTARTOPENCHEST);
+    case CLICKTOSTARTOPENCHEST:
+      return firstSlot != CooldownChestStatus::LOCKED_CHEST;
+    case CLICKTOOPENCHEST:
+      return firstSlot == CooldownChestStatus::NO_CHEST || isScreen(ScreenName::Chest);
+    // The deck, with the card to upgrade.
+    case CLICKONPROFILE:
+      return IsShowing(CLICKONSKIER);
+    // A card's upgrade dialog.
+    case CLICKONSKIER:
+      return IsShowing(CLICKONUPGRADE);
+    case CLICKONUPGRADE: {
+      const std::optional<CardData> upgraded = Profile::FindCard(skierCardId);
+      return upgraded && upgraded->owned;
+    }
+    // Its element sits on the dialog's cross.
+    case CLICKTOCLOSEUPGRADEDIALOG:
+      return !IsShowing(CLICKTOCLOSEUPGRADEDIALOG);
+    // The home screen.
+    case CLICKTOGOHOME:
+      return IsShowing(CLICKONGOSKIING);
+    case CLICKONGOSKIING:
+      return isScreen(ScreenName::Track);
+    default:
+      return false;
+  }
+}
+
+bool TutorialStateHandler::IsShowing(TutorialState state) const {
+  const auto holder = activeTutorials.find(state);
+  return holder != activeTutorials.end() && holder->second;
+}
+
 bool TutorialStateHandler::IsStateInCurrentSequence(TutorialState state) const {
   return std::ranges::count(tutorialResettableParts.at(currentSequence), state) > 0;
 }
@@ -126,13 +179,6 @@ bool TutorialStateHandler::CheckIfActiveState(const UITutorial& element) const {
   const auto holder = activeTutorials.find(element.state);
   return holder != activeTutorials.end() && holder->second &&
          holder->second->tutorialPriority == element.tutorialPriority;
-}
-
-void TutorialStateHandler::CatchUpWithChest() {
-  if (waitingToSetState) return;
-  const TutorialState before = currentState;
-  FollowFirstSlot();
-  if (currentState != before) OnStateChanged.Raise();
 }
 
 // The chest may have been unlocked or opened without its step reaching the server.

@@ -33,6 +33,7 @@ class TutorialStateHandler : public Component {
   static inline Event<> ResetTutorialPart;
 
   void Start() override { Init(); }
+  void Update() override;
 
   TutorialState CurrentState() const { return currentState; }
   /// Whether `state` has been reached or passed.
@@ -55,14 +56,15 @@ class TutorialStateHandler : public Component {
   bool CheckIfActiveState(const UITutorial& element) const;
   /// The state that an interrupted sequence falls back to.
   TutorialState NearestResetableTutorial() const { return nearestResetableTutorial; }
-  /// Goes past the chest's steps when the first slot holds none, or to its last when it is ready: the
-  /// player may have come home without the chest that the tutorial points at.
-  void CatchUpWithChest();
+  /// Whether the game shows that what `state` asks for has been done, whichever way the player did it.
+  bool IsStepDone(TutorialState state) const;
 
  private:
   Task<> Init();
   void FollowFirstSlot();
   void SkipUpgradeIfDone();
+  /// Whether the element of `state` is on screen.
+  bool IsShowing(TutorialState state) const;
   void Enter(TutorialState state);
   TutorialState FindNearestResettableTutorial() const;
 

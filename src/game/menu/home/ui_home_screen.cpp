@@ -21,7 +21,6 @@
 #include "game/race_screens/season/reward_statue.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/shop/offers/offer_manager.h"
-#include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
 
@@ -81,7 +80,6 @@ void UIHomeScreen::OnBeforeShow(ScreenParams param) {
 
 Task<> UIHomeScreen::RefreshChests() try {
   co_await Profile::LoadChests();
-  if (IsAlive() && Tutorial()) Tutorial()->CatchUpWithChest();
 } catch (const RequestCanceledException&) {
   // The load has said so.
 }
