@@ -8,6 +8,7 @@
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
 #include "journeys/support/journey.h"
+#include "local_server/core/context.h"
 
 namespace journeys {
 namespace {
@@ -101,6 +102,14 @@ class FirstMinutes : public Journey {
 
   static int StepOnServer(Session& game) { return ReadPlayer(game.Server(), Profile::Id).tutorialStep; }
 
+  static int RacesOnServer(Session& game) {
+    int races = 0;
+    game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
+      races = account.db.Value("SELECT races FROM activity WHERE id_user = ?", Profile::Id).value_or(0);
+    });
+    return races;
+  }
+
   /// The server answers the next request of `operation` with an error, which the player gets past with Retry.
   static void RefuseOnce(Session& game, const std::string& operation) {
     game.Server().traffic().Spoil(operation, local_server::Fault::Error("Avalanche"));
@@ -184,6 +193,26 @@ TEST_F(FirstMinutes, ARefusedRequestIsAskedAgainAndTheTutorialGoesOn) {
     FollowHand(game, "GoSkiButton");
     game.Tap("ConnectionPanel/Retry");
     game.WaitUntil([&] { return StepOnServer(game) == 13; }, "the tutorial's end on the server");
+  });
+}
+
+// The chest race's answer is lost after the server has counted it, and the repeat is refused. The result that
+// the game then sends again is still the one race.
+TEST_F(FirstMinutes, AChestRaceSentAgainAfterItsAnswerWasLostIsCountedOnce) {
+  Play([&](Session& game) {
+    game.ExpectError("FAILED QUERY");
+    game.ExpectError("The server is busy");
+    Register(game);
+    SkiBothTutorialRaces(game, [&] {
+      game.Server().traffic().Spoil("updateTrackRace", {.status = 502, .afterWork = true});
+      game.Server().traffic().Spoil("updateTrackRace", local_server::Fault::Error("The server is busy"));
+    });
+    // Once for the lost answer, and once for the refusal, which keeps the panel up.
+    game.Tap("ConnectionPanel/Retry");
+    game.Wait(2);
+    game.Tap("ConnectionPanel/Retry");
+    game.Expect("TutorialMask/Finger");
+    EXPECT_EQ(RacesOnServer(game), 1);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/record.h"
 #include "game/collection/cards/card_data.h"
+#include "game/server/action_key.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ struct Player {
   std::optional<std::string> ghost;  ///< The recorded run, in Base64.
   int id_track = 0;
   bool race_loose = false;
+  /// Made anew when the race ends, so that every send of its result counts as one.
+  ServerApi::ActionKey resultKey;
 
   /// The player's own copy of the card; none when the profile does not list it.
   std::optional<CardData> card() const;

@@ -70,7 +70,7 @@ class RunningRequest {
     co_await TakeTurn();
     std::optional<WaitingForServerPanel::Hold> waitingPanel;
     if (options.showRetryWindow && !connectionPanel.IsOpen()) waitingPanel.emplace();
-    co_return co_await GraphQLClient::AsyncQuery(Config().GraphQLEndpoint(), request, key, token,
+    co_return co_await GraphQLClient::AsyncQuery(Config().GraphQLEndpoint(), request, options.key.text, token,
                                                  options.timeout, options.soloCt);
   }
 
@@ -95,9 +95,6 @@ class RunningRequest {
   const GraphQLRequest request;
   const RequestOptions options;
   const std::string callerName;
-  /// The same for every attempt, silent or after RETRY, so that a server which did the work of an attempt
-  /// whose answer was lost does not do it again. Not from the game's dice, which tests make repeat.
-  const std::string key = RandomToken();
   const std::stop_token token = cancellation.get_token();
   ConnectionPanel::Hold connectionPanel;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
+#include "game/server/action_key.h"
 #include "game/server/graphql_request.h"
 #include "game/server/graphql_response.h"
 #include "game/server/query_sub_section.h"
@@ -43,6 +44,8 @@ struct RequestOptions {
   bool logErrors = true;
   /// Cancels this request alone.
   std::stop_token soloCt;
+  /// The "Idempotency-Key" of every attempt. A request that repeats an earlier one's work is given its key.
+  ActionKey key;
 };
 
 /// Sends a request, spaced from all others, and handles retries, logout and maintenance. Fails only with

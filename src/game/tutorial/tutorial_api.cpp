@@ -20,13 +20,13 @@ Task<int> FetchTutorialStateAsync() {
   co_return ReadFirst<StoredStep>(co_await MakeRequestAsync(request), "userTutorial").id_step;
 }
 
-Task<bool> SendTutorialStateAsync(int step) {
+Task<bool> SendTutorialStateAsync(int step, ActionKey key) {
   const GraphQLRequest request = Document(R"(
       mutation UpdateTutorial($id_user: Int, $id_step: Int, $sec_token: String) {
         updateTutorial(id_user: $id_user, id_step: $id_step, sec_token: $sec_token) { result }
       })",
                                           {User(), {"id_step", step}, Token()});
-  co_return ReadResult(co_await MakeRequestAsync(request), "updateTutorial");
+  co_return ReadResult(co_await MakeRequestAsync(request, {.key = std::move(key)}), "updateTutorial");
 }
 
 }  // namespace game::ServerApi

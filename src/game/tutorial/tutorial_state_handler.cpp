@@ -39,8 +39,9 @@ bool MayLeaveRace() {
 Task<> SendTutorialStep(int step, std::string flow) try {
   // A refused step is asked again, as a lost one is: the last one would otherwise never be stored. The server
   // keeps the furthest step, so a late one does no harm.
-  for (int refusals = 0; !co_await ServerApi::SendTutorialStateAsync(step) && refusals < MOST_STEP_REFUSALS;
-       ++refusals) {
+  const ServerApi::ActionKey key;
+  for (int refusals = 0;
+       !co_await ServerApi::SendTutorialStateAsync(step, key) && refusals < MOST_STEP_REFUSALS; ++refusals) {
     co_await ConnectionPanel::Hold().WaitForRetry();
   }
 } catch (const RequestCanceledException&) {

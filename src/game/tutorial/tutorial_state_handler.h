@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/prelude.h"
+#include "game/server/action_key.h"
 #include "game/tutorial/tutorial_state.h"
 
 namespace game {
@@ -95,7 +96,7 @@ Task<> SendTutorialStep(int step, std::string flow);
 namespace ServerApi {
 /// The stored step number, or -1 when it cannot be had.
 Task<int> FetchTutorialStateAsync();
-Task<bool> SendTutorialStateAsync(int step);
+Task<bool> SendTutorialStateAsync(int step, ActionKey key = {});
 }  // namespace ServerApi
 
 }  // namespace game

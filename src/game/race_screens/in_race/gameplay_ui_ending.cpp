@@ -34,7 +34,8 @@ constexpr float FINISH_LINGER_SECONDS = 1;
 constexpr int MOST_CHEST_FETCHES = 3;
 
 /// The tutorial cannot go on without the chest that this result earns, so a refused upload is asked again
-/// behind the connection panel, as a lost one is.
+/// behind the connection panel, as a lost one is. The result's key makes it one race to the server, however
+/// often it is sent.
 Task<> UploadChestRace() {
   while (!co_await ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer)) {
     co_await ConnectionPanel::Hold().WaitForRetry();
@@ -84,6 +85,7 @@ Routine GameplayUI::PlayCrash() {
 Routine GameplayUI::PlayFinish() {
   finished = true;
   DataHolder::currentUserPlayer->finalTime = RaceTime::Server(skier->TotalTimeWithPenalty());
+  DataHolder::currentUserPlayer->resultKey = {};
   for (const Ref<Object>& part : {penaltyNotification, pauseButton, playerInfoUI}) part->SetActive(false);
   // A fallen skier may still slide across the line.
   for (const Ref<Object>& part : {crashedScreen, crashedSequence}) part->SetActive(false);

@@ -25,8 +25,8 @@ Task<std::optional<ResultData>> SendLevelResultAsync(Player playerData, EventEnt
                                 Token()},
                                {"level_up", "completed_challenges", "experience", "activity_chest_points",
                                 "activity_chest_milestone", "hash", "ingame_offer"}};
-  co_return ReadFirst<std::optional<ResultData>>(co_await MakeRequestAsync(Mutation(upload)),
-                                                 "updateTrackRace");
+  co_return ReadFirst<std::optional<ResultData>>(
+      co_await MakeRequestAsync(Mutation(upload), {.key = playerData.resultKey}), "updateTrackRace");
 }
 
 Task<bool> UpdateDefinitionOpponent(Player playerData, std::string ghost, int numTask) {

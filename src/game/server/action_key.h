@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/io/encoding.h"
+
+namespace game::ServerApi {
+
+/// One result, or one action of the player, however often it is sent: a server that has done its work
+/// answers every repeat as it answered the first, and does nothing more. Make it where the result or the
+/// action comes about and hand it to each send of it, whoever sends it again; a new one is a new result.
+struct ActionKey {
+  /// Not from the game's dice, which tests make repeat.
+  std::string text = engine::RandomToken();
+};
+
+}  // namespace game::ServerApi
