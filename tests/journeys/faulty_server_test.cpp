@@ -102,7 +102,11 @@ class FaultyServer : public Journey {
     game.AllowError("The server gave no");
     game.AllowError("Failed to load user data");
     game.AllowError("ownloading bundle");
-    game.AllowError("bundle manifest");
+    // What the catalogue of bundles logs when it cannot be had, at start-up or later.
+    game.AllowError("Getting bundleinfo.php returned");
+    game.AllowError("Getting the bundle manifest failed");
+    game.AllowError("The manifest bundle holds no manifest");
+    game.AllowError("The bundle manifest is not available");
     game.AllowError("physics settings");
     game.AllowError("could not be fetched");
     game.AllowError("not in the index");

@@ -51,6 +51,7 @@ TEST_F(SceneFlow, ABundledTrackIsDownloadedRacedRestartedAndUnloaded) {
 TEST_F(SceneFlow, AFailedRaceLoadTellsThePlayerAndBlocksNothing) {
   Play([](Session& game) {
     game.ExpectError("manifest is not available");
+    game.ExpectError("Getting bundleinfo.php returned 503");
     game.StartAsPlayer();
     AssetBundleManager::Reset();
     game.Server().traffic().Spoil("bundleinfo.php", {.status = 503});

@@ -69,8 +69,8 @@ Task<std::optional<BundleIndex>> FetchIndex() {
   const HttpResponse response = co_await Http::Get(UrlOf("bundleinfo.php") + CacheBreaker(),
                                                    {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}});
   if (response.status == OK && response.Succeeded()) co_return ReadIndex(response.body);
-  // It is asked for again when a bundle is needed, and only a bundle that cannot be had then is a failure.
-  Log::Warning("Getting bundleinfo.php returned {}: {}", response.status, response.error);
+  // It is asked for again when a bundle is needed.
+  Log::Error("Getting bundleinfo.php returned {}: {}", response.status, response.error);
   co_return std::nullopt;
 }
 

@@ -194,9 +194,9 @@ Task<> UISplashScreen::DownloadAssetBundles() try {
   try {
     co_await AssetBundleManager::Init();
   } catch (const std::exception& failure) {
-    // As when the index cannot be had: the menu opens all the same, and the catalogue and the bundles are
-    // asked for again when they are needed.
-    Log::Warning("The bundles' catalogue could not be read: {}", failure.what());
+    // The same line as when the catalogue fails later. The menu opens all the same, and the catalogue and the
+    // bundles are asked for again when they are needed.
+    Log::Error("{}", failure.what());
   }
   Log::Info("Getting list of required bundles");
   const std::vector<std::string> required = GetRequiredBundles(bundlesToLoad);
