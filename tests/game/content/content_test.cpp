@@ -162,6 +162,7 @@ TEST_F(Content, AMountedBundleIsReadAsItWasWhenItsFileIsReplacedOrRemoved) {
 TEST_F(Content, AFailedIndexOrManifestIsFetchedAgainWhenNeeded) {
   Traffic().Spoil("bundleinfo.php", {.status = 503});
   Await(Manager::Init());
+  EXPECT_THAT(TakeErrors(), ElementsAre("Getting bundleinfo.php returned 503: HTTP 503"));
 
   for (const Fault& fault : {Fault{.status = 404}, Fault{.body = "no archive"}}) {
     Traffic().Spoil("Android", fault);
