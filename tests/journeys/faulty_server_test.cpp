@@ -107,6 +107,8 @@ class FaultyServer : public Journey {
     game.AllowError("Getting the bundle manifest failed");
     game.AllowError("The manifest bundle holds no manifest");
     game.AllowError("The bundle manifest is not available");
+    // A purchase whose verification gets no verdict stays with the store, to be delivered later.
+    game.AllowError("Purchase is not valid, backend verification failed");
     game.AllowError("physics settings");
     game.AllowError("could not be fetched");
     game.AllowError("not in the index");
