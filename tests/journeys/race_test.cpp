@@ -246,6 +246,9 @@ TEST_F(Racing, APauseFreezesEverythingAndAnAlpineCrashEndsTheRun) {
     };
     const auto frozen = state();
     game.Shot("race-pause");
+    // The times to beat read as the race clock does, not in the form that the server keeps them in.
+    for (const char* task : {"Task1/Time", "Task2/Time", "Task3/Time"})
+      EXPECT_THAT(game.TextOf(task), testing::MatchesRegex(R"([0-9]+:[0-9]{2}\.[0-9]{2})")) << task;
     game.Tap("Settings");
     game.Shot("race-settings");
     game.Tap("GhostToggle");

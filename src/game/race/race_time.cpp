@@ -15,9 +15,17 @@ long Hundredths(double seconds) {
 
 }  // namespace
 
-std::string Display(double seconds) {
+std::string Display(double seconds, Form form) {
   const long time = Hundredths(seconds);
-  return fmt::format("{}:{:02}.{:02}", time / 6000 % 60, time / 100 % 60, time % 100);
+  return form == Form::Clock
+             ? fmt::format("{}:{:02}.{:02}", time / 6000 % 60, time / 100 % 60, time % 100)
+             : fmt::format("{:02}:{:02}.{:02}", time / 6000 % 60, time / 100 % 60, time % 100);
+}
+
+std::optional<std::string> Display(std::string_view serverTime, Form form) {
+  const std::optional<double> seconds = Parse(serverTime);
+  if (!seconds) return std::nullopt;
+  return Display(*seconds, form);
 }
 
 std::string Server(double seconds) {

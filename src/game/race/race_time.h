@@ -8,8 +8,18 @@
 /// The texts of race times. A time is rounded to milliseconds and then cut to hundredths.
 namespace game::RaceTime {
 
-/// "1:05.23"; hours are not shown.
-std::string Display(double seconds);
+/// The two ways a race time is shown. Hours are never shown.
+enum class Form {
+  /// "1:05.23": the race clock, the time to beat, and the tasks of a track.
+  Clock,
+  /// "01:05.23": results, cups and leaderboards, which show the server's "hh:mm:ss.ff" without its hours.
+  Table,
+};
+
+std::string Display(double seconds, Form form = Form::Clock);
+
+/// A time in the server's "hh:mm:ss.ff" form as `Display` shows it; none when the text is no time.
+std::optional<std::string> Display(std::string_view serverTime, Form form);
 
 /// "00:01:05.23", the form of `Player::finalTime`.
 std::string Server(double seconds);

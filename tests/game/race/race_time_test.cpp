@@ -19,6 +19,26 @@ TEST(RaceTime, RoundsToMillisecondsAndThenCutsToHundredths) {
   EXPECT_EQ(RaceTime::Seconds(61.5), "61.50");
 }
 
+TEST(RaceTime, EveryScreenShowsATimeInOneOfTwoForms) {
+  struct Case {
+    const char* server;
+    const char* clock;
+    const char* table;
+  };
+  const Case cases[] = {
+      {"00:00:34.04", "0:34.04", "00:34.04"}, {"00:01:05.239", "1:05.23", "01:05.23"},
+      {"00:12:00", "12:00.00", "12:00.00"},   {"00:00:09.9996", "0:10.00", "00:10.00"},
+      {"01:00:05.5", "0:05.50", "00:05.50"},  {"00:00:00", "0:00.00", "00:00.00"},
+  };
+  for (const auto& [server, clock, table] : cases) {
+    EXPECT_EQ(RaceTime::Display(server, RaceTime::Form::Clock), clock) << server;
+    EXPECT_EQ(RaceTime::Display(server, RaceTime::Form::Table), table) << server;
+    EXPECT_EQ(RaceTime::Display(*RaceTime::Parse(server), RaceTime::Form::Table), table) << server;
+  }
+  for (const char* unreadable : {"", "DNF", "0:34.04", "00:61:00"})
+    EXPECT_EQ(RaceTime::Display(unreadable, RaceTime::Form::Table), std::nullopt) << unreadable;
+}
+
 TEST(RaceTime, ShowsAServerTimeOrSaysWhyNot) {
   const std::pair<const char*, const char*> cases[] = {
       {"00:01:05.40", "1:05.40"}, {"00:00:00", "dnf"},  {"-00:00:03", "dnf"}, {"", "N/A"}, {"soon", "N/A"},

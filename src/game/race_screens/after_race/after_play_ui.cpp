@@ -41,9 +41,8 @@ double SecondsOf(const Player& racer) {
   return RaceTime::Parse(racer.finalTime).value_or(0);
 }
 
-/// "mm:ss.ff".
 std::string WithoutHours(double seconds) {
-  return RaceTime::Server(seconds).substr(3);
+  return RaceTime::Display(seconds, RaceTime::Form::Table);
 }
 
 bool IsEventRace() {

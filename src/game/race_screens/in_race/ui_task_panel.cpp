@@ -3,6 +3,7 @@
 #include "game/core/data_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/registries/track_holder.h"
+#include "game/race/game_timer.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class UITaskPanel : public Component {
     for (size_t i = 0; i < taskTexts.size(); ++i) {
       taskTexts[i]->Owner().Parent()->SetActive(i < opponents.size());
       if (i >= opponents.size()) continue;
-      taskTexts[i]->text = opponents[i].finalTime;
+      taskTexts[i]->text = GameTimer::ConvertDBTime(opponents[i].finalTime);
       checkmarks.at(i)->SetActive(opponents[i].isBeaten());
     }
   }

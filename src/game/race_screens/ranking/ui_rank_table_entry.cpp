@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/core/profile/profile.h"
 #include "game/core/registries/game_data_holder.h"
+#include "game/race/race_time.h"
 #include "game/race_screens/ranking/ranking_api.h"
 #include "game/ui/text/nationalities.h"
 
@@ -23,6 +24,7 @@ constexpr float LONGEST_DELAY = 3;
 }  // namespace
 
 std::string TimeWithoutHours(const std::string& time) {
+  if (auto shown = RaceTime::Display(time, RaceTime::Form::Table)) return *std::move(shown);
   constexpr size_t HOURS_LENGTH = std::string_view("hh:").size();
   return time.size() > HOURS_LENGTH ? time.substr(HOURS_LENGTH) : time;
 }

@@ -8,7 +8,8 @@ namespace game {
 
 struct RankTableDataStruct;
 
-/// "00:01:05.23" as "01:05.23". A text too short to hold hours stays as it is.
+/// "00:01:05.23" as "01:05.23". Any other text loses what would be its hours, unless it is too short to hold
+/// them.
 std::string TimeWithoutHours(const std::string& time);
 
 /// One row of a leaderboard. See the template Ranking/Entry.
