@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "game/collection/chests/cooldown_chest.h"
 #include "game/collection/chests/slots/cooldown_chest_modal.h"
 #include "game/collection/upgrades/upgrade_dialog.h"
@@ -127,6 +128,22 @@ TEST_F(FirstMinutes, ANewPlayerIsLedThroughTheWholeTutorial) {
     FollowHand(game, "HomeTab");
     GoSkiing(game);
     LookAroundTheMenu(game);
+  });
+}
+
+TEST_F(FirstMinutes, TheNamesErrorStandsOverTheFormSoThatATapOnTheFieldStillTypesIntoIt) {
+  Play([&](Session& game) {
+    game.Tap("FirstButton");
+    const Ref<Object> field = game.Expect("Form/Name");
+    game.Wait(1);
+    const engine::Rect before = field->WorldRect();
+    game.Tap("RegisterButton");
+    game.Expect("NameError/Label");
+    game.Wait(0.2f);
+    EXPECT_EQ(field->WorldRect(), before) << "the field moved while its error shows";
+    game.TapAt(before.Center());
+    game.Type("R");
+    EXPECT_EQ(field->Get<TextField>()->text, "R");
   });
 }
 

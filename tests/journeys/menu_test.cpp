@@ -28,7 +28,7 @@ void Enter(Session& game, const std::string& field, const std::string& text) {
   game.Press(engine::Key::Enter);
 }
 
-TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
+TEST_F(Menu, NoTipCoversAControlOrATextOfAnotherAndNoErrorMovesOneOnAnyMenuScreen) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3, .coins = 600, .chests = {{}, {}, {}, {}}});
     const auto expectNothingCovered = [&](const std::string& where) {
@@ -53,11 +53,15 @@ TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
     Enter(game, "NameInput", "ow");
     game.Expect("Type at least 3 characters.");
     expectNothingCovered("with a name too short to search for");
+    // An error under a field, or under a button, stands over what follows for its few seconds and moves none
+    // of it, so that a tap meant for it lands where it was aimed.
+    const auto place = [&](const std::string& target) { return game.Expect(target)->WorldRect(); };
     game.Tap("CreateTab");
     Enter(game, "ClubNameInput", "Night Owls");
+    const engine::Rect look = place("Panel/Look");
     game.Tap("Confirm");
     game.Expect("This name is taken.");
-    expectNothingCovered("with a club name that is taken");
+    EXPECT_EQ(place("Panel/Look"), look) << "the form moved for a club name that is taken";
     Enter(game, "ClubNameInput", " 2");
     game.Tap("Confirm");
     game.Expect("MessageInput");
@@ -70,9 +74,12 @@ TEST_F(Menu, NoBubbleLiesOverAControlOrATextOfAnotherOnAnyMenuScreen) {
     game.Tap("RoomDialog/Frame/Close");
     game.Minimise(100);
     game.Tap("InfoTab");
+    const engine::Rect members = place("Info/DefaultView/Content/MemberHeader");
     game.Tap("LeaveButton");
     game.Expect("LeaveNotAllowedToolTip/Label");
-    expectNothingCovered("with a leader who may not leave");
+    game.Wait(0.2f);
+    EXPECT_EQ(place("Info/DefaultView/Content/MemberHeader"), members)
+        << "the list moved for a leader who may not leave";
     game.Shot("club_leader_cannot_leave");
   });
 }

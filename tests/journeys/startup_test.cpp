@@ -82,9 +82,12 @@ TEST_F(Startup, ANewPlayerConsentsInTheirLanguageRegistersAndIsFoundAgain) {
     game.AwaitMenu();
     EXPECT_EQ(game.Server().traffic().Count("resortmaps_all"), 1);
 
+    game.Wait(1);
+    const engine::Rect field = game.Expect("Form/Name")->WorldRect();
     game.Tap("Los geht's!");
     game.Expect("Bitte gib zuerst einen Namen ein.");
-    EXPECT_THAT(game.UnderBubbles(), testing::IsEmpty());
+    // The error stands over the form for its few seconds, and moves none of it.
+    EXPECT_EQ(game.Expect("Form/Name")->WorldRect(), field);
     game.Shot("register_no_name");
     game.Tap("Form/Name");
     game.Type("Zoë");

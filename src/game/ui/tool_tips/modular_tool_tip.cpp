@@ -23,9 +23,22 @@ void ModularToolTip::PopUpToolTip(std::optional<std::string> message) {
   if (fadeOutRoutine.IsRunning()) return Hide();
   if (!Owner().IsActiveInHierarchy()) return;
   tooltip->SetActive(true);
+  HangBelowOwner();
   if (message) text->text = std::move(*message);
   SetAlpha(1);
   fadeOutRoutine = StartRoutine(FadeOut());
+}
+
+void ModularToolTip::LateUpdate() {
+  if (tooltip && tooltip->IsActive()) HangBelowOwner();
+}
+
+// The layout leaves such a bubble out, so that it pushes nothing about; this keeps its top, where its arrow
+// points up, at this object's lower edge, wherever the layout or a scroll has put this object.
+void ModularToolTip::HangBelowOwner() {
+  if (tooltip->IsInside(Owner())) return;
+  const Vec3 at = tooltip->WorldPosition();
+  tooltip->SetWorldPosition({at.x, Owner().WorldRect().min.y, at.z});
 }
 
 Routine ModularToolTip::FadeOut() {

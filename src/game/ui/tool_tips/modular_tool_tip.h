@@ -7,7 +7,8 @@
 namespace game {
 
 /// A bubble that shows at once, stays for a time that grows with its text, and fades. See the template
-/// UI/ModularToolTip.
+/// UI/ModularToolTip. A bubble that is not inside this object stands over the layout under it, as
+/// UI/ToolTipLine does.
 class ModularToolTip : public Component {
   COMPONENT(ModularToolTip, Component)
 
@@ -17,12 +18,14 @@ class ModularToolTip : public Component {
   /// Also a handler, for a field whose edit makes the message stale.
   void Hide();
 
+  void LateUpdate() override;
   void OnDisable() override { Hide(); }
 
  private:
   void PopUp() { PopUpToolTip(); }
   Routine FadeOut();
   void SetAlpha(float alpha);
+  void HangBelowOwner();
 
   Ref<Object> tooltip;
   Ref<Image> toolTipImg, upArrowImg, downArrowImg;
