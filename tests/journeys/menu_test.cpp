@@ -84,6 +84,18 @@ TEST_F(Menu, NoTipCoversAControlOrATextOfAnotherAndNoErrorMovesOneOnAnyMenuScree
   });
 }
 
+TEST_F(Menu, FiguresOfThousandsAreGroupedAsPricesAre) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 5});
+    game.Tap("Rank");
+    EXPECT_THAT(game.TextOf("Rank/ToolTip/Bubble/Frame/ToolTipText"), testing::HasSubstr("0 / 1 000 XP"));
+    game.Tap("ClubsTab");
+    game.Tap("Frost Foxes");
+    game.Tap("ActionButton");
+    EXPECT_THAT(game.TextOf("ClubroomSlider/Label"), testing::MatchesRegex("[0-9 ]+ / .*1 000"));
+  });
+}
+
 TEST_F(Menu, ThePlayersPlateSaysInTheirLanguageThatRanksAreToCome) {
   settings.language = "fr";
   Play([&](Session& game) {

@@ -14,6 +14,7 @@
 #include "game/shop/ui_shop_screen.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/nationalities.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 #include "game/ui/tool_tips/modular_tool_tip.h"
 #include "game/ui/widgets/amount_selector.h"
@@ -63,8 +64,9 @@ void ClubForm::ShowClubCreate(int clubCreateFee, ClubFormAction onConfirm) {
   Fill({.logoId = DEFAULT_LOGO_ID, .activityNum = DEFAULT_ACTIVITY, .countryCode = Profile::Country});
   typeSelector->ResetType();
   onConfirmAction = std::move(onConfirm);
-  confirmButtonText->text = fmt::format("<size=75%><#C9FA9A>{}\n<size=100%><#FFFFFF>{}{}",
-                                        Translate("CreateClub"), clubCreateFee, TmpIcons::coin);
+  confirmButtonText->text =
+      fmt::format("<size=75%><#C9FA9A>{}\n<size=100%><#FFFFFF>{}{}", Translate("CreateClub"),
+                  NumberFormatter::SeparateThousands(clubCreateFee), TmpIcons::coin);
 }
 
 void ClubForm::ShowClubEdit(const ClubInfoData& data, ClubFormAction onConfirm) {

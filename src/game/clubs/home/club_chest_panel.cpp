@@ -14,6 +14,7 @@
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 #include "game/ui/loading/loading_task_extensions.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -66,14 +67,16 @@ void ClubChestPanel::ShowProgress() {
   chestProgressCurrentLevel->text = std::to_string(rank);
   currentLevelBg->SetActive(rank > 0);
   if (rank >= std::ssize(ranks)) {
-    chestCurrentActivity->text = std::to_string(points) + TmpIcons::star;
+    chestCurrentActivity->text = NumberFormatter::SeparateThousands(points) + TmpIcons::star;
     chestProgressNextLevel->text = std::to_string(rank);
     chestSlider->value = 1;
     return;
   }
   const DefinitionClubsChest& next = ranks[rank];
   chestProgressNextLevel->text = std::to_string(next.rank);
-  chestCurrentActivity->text = fmt::format("{} / {}{}", points, next.activity_points, TmpIcons::star);
+  chestCurrentActivity->text =
+      fmt::format("{} / {}{}", NumberFormatter::SeparateThousands(points),
+                  NumberFormatter::SeparateThousands(next.activity_points), TmpIcons::star);
   chestSlider->value = InverseLerp(0, static_cast<float>(next.activity_points), static_cast<float>(points));
 }
 

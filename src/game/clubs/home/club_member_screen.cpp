@@ -19,6 +19,7 @@
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -75,7 +76,9 @@ void ClubMemberScreen::SetClubroomProgress() {
   const int level = clubInfo.lounge_level;
   const int target = (Room(level + 1) ? Room(level + 1) : Room(level))->coins;
   clubroomLevel->text = std::to_string(level);
-  currentDonations->text = fmt::format("{} / <size=83%>{}", clubInfo.lounge_donated, target);
+  currentDonations->text =
+      fmt::format("{} / <size=83%>{}", NumberFormatter::SeparateThousands(clubInfo.lounge_donated),
+                  NumberFormatter::SeparateThousands(target));
   clubroomSlider->value =
       InverseLerp(0, static_cast<float>(target), static_cast<float>(clubInfo.lounge_donated));
 }
@@ -93,7 +96,7 @@ void ClubMemberScreen::SetReadyDonateButton() {
   const int amount = room ? room->donate_coins : 0;
   pendingDonateButton->SetActive(false);
   activeDonateButton->SetActive(amount > 0);
-  donateAmountBtnTxt->text = std::to_string(amount) + TmpIcons::coin;
+  donateAmountBtnTxt->text = NumberFormatter::SeparateThousands(amount) + TmpIcons::coin;
 }
 
 Task<> ClubMemberScreen::DonateClub() try {

@@ -18,6 +18,7 @@
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 #include "game/ui/tool_tips/modular_tool_tip.h"
 
@@ -50,8 +51,9 @@ void ClubInfoTab::ShowFacts() {
   membersCount->text = fmt::format("{}/{}", clubData.num_players, clubData.max_players);
   logoImage->sprite = ClubLogos::GetByIdx(clubData.id_logo);
   description->text = RichText::Literal(clubData.description);
-  weekActivity->text = TmpIcons::star + std::to_string(clubData.activity_last_7days.value_or(0));
-  donatedCards->text = std::to_string(clubData.donated_cards_last_7days.value_or(0));
+  weekActivity->text =
+      TmpIcons::star + NumberFormatter::SeparateThousands(clubData.activity_last_7days.value_or(0));
+  donatedCards->text = NumberFormatter::SeparateThousands(clubData.donated_cards_last_7days.value_or(0));
   if (const ClubType* type = ClubType::Find(clubData.input_type))
     clubType->TranslateTextField(type->viewTranslateId, true);
 }

@@ -11,6 +11,7 @@
 #include "game/core/profile/profile.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/text/nationalities.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -21,12 +22,12 @@ DESCRIBE(SimpleClubMemberItem) {
 
 void SimpleClubMemberItem::SetClubroomMemberData(int place, const ClubroomDonationData& data) {
   ShowMember(place, data.username, data.country, UIClubsScreen::ClubStatusToText(data.status, false));
-  amount->text = std::to_string(data.donated_lounge) + TmpIcons::coin;
+  amount->text = NumberFormatter::SeparateThousands(data.donated_lounge) + TmpIcons::coin;
 }
 
 void SimpleClubMemberItem::SetChestMemberData(int place, const ClubPlayerData& data) {
   ShowMember(place, data.username, data.country, UIClubsScreen::ClubStatusToText(data.status, false));
-  amount->text = std::to_string(data.activity_points.value_or(0)) + TmpIcons::star;
+  amount->text = NumberFormatter::SeparateThousands(data.activity_points.value_or(0)) + TmpIcons::star;
 }
 
 void SimpleClubMemberItem::ShowMember(int place, const std::string& name, const std::string& country,
@@ -48,9 +49,9 @@ void ClubMemberItem::SetMemberData(int playersClubId, int clubId, int place, con
   userId = data.id_user;
   refresh = std::move(dataRefreshCallback);
   ShowMember(place, data.username, data.country, UIClubsScreen::ClubStatusToText(data.status, true));
-  amount->text = std::to_string(data.activity_last_7days.value_or(0)) + TmpIcons::star;
-  clubroomAmount->text = std::to_string(data.donated_lounge.value_or(0)) + TmpIcons::coin;
-  donateAmount->text = std::to_string(data.donated_cards_last_7days.value_or(0));
+  amount->text = NumberFormatter::SeparateThousands(data.activity_last_7days.value_or(0)) + TmpIcons::star;
+  clubroomAmount->text = NumberFormatter::SeparateThousands(data.donated_lounge.value_or(0)) + TmpIcons::coin;
+  donateAmount->text = NumberFormatter::SeparateThousands(data.donated_cards_last_7days.value_or(0));
   settingsButton->SetActive(clubId == playersClubId && !Profile::ClubStatus.empty() &&
                             data.status != CLUB_LEADER && userId != Profile::Id);
   promoteButton->SetActive(data.status != CLUB_CO_LEADER);

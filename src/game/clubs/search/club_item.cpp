@@ -9,6 +9,7 @@
 #include "game/clubs/info/club_info_modal.h"
 #include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -37,14 +38,15 @@ void ClubItem::SetClubData(int place, int ownClubId, const ClubInfoData& data) {
     clubType->TranslateTextField(type->viewTranslateId, true);
   membersCount->text = fmt::format("{}/{}{}", data.num_players, data.max_players, TmpIcons::club);
   nationalityImage->sprite = Nationalities::GetByCode(data.country).nationalityFlag;
-  activityAmount->text = std::to_string(data.activity_last_7days.value_or(0)) + TmpIcons::star;
+  activityAmount->text =
+      NumberFormatter::SeparateThousands(data.activity_last_7days.value_or(0)) + TmpIcons::star;
 }
 
 void ClubItem::ShowCardsGiven() {
   if (!cardsGiven) return;
   activityAmount->Owner().SetActive(false);
   cardsGiven->SetActive(true);
-  cardsGivenAmount->text = std::to_string(clubData.donated_cards_last_7days.value_or(0));
+  cardsGivenAmount->text = NumberFormatter::SeparateThousands(clubData.donated_cards_last_7days.value_or(0));
 }
 
 void ClubItem::SetBackgroundImage(size_t place) {

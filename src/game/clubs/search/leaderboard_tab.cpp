@@ -10,6 +10,7 @@
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -92,10 +93,12 @@ Task<> LeaderboardTab::ShowOwnClub(int clubId, int position, SortingKey key) {
       clubInfoActivity->text = fmt::format("{}/{}{}", club.num_players, club.max_players, TmpIcons::club);
       break;
     case SortingKey::CARDS:
-      clubInfoCardsAmount->text = std::to_string(club.donated_cards_last_7days.value_or(0));
+      clubInfoCardsAmount->text =
+          NumberFormatter::SeparateThousands(club.donated_cards_last_7days.value_or(0));
       break;
     case SortingKey::ACTIVITY:
-      clubInfoActivity->text = std::to_string(club.activity_last_7days.value_or(0)) + TmpIcons::star;
+      clubInfoActivity->text =
+          NumberFormatter::SeparateThousands(club.activity_last_7days.value_or(0)) + TmpIcons::star;
       break;
   }
 }

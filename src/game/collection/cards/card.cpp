@@ -11,6 +11,7 @@
 #include "game/race/player.h"
 #include "game/ui/audio/audio_player.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 
 namespace game {
 namespace {
@@ -206,7 +207,7 @@ void Card::SetCurrency(CardType currency, const Sprite& picture, const std::stri
   front->sprite = GameDataHolder::instance().coinsGemsBackground;
   back->sprite = GameDataHolder::instance().coinsGemsCardBack;
   coinGem->sprite = picture;
-  coinGemAmount->text = fmt::format("+{}", reward);
+  coinGemAmount->text = fmt::format("+{}", NumberFormatter::SeparateThousands(reward));
   coinGemName->text = Translate(nameKey);
   amountHolder->SetActive(false);
   amount = reward;

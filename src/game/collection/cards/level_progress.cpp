@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/text/number_formatter.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,9 @@ bool LevelProgress::ShowCopies(float copies, int needed) {
   const bool isFull = fraction >= 1 - FULL_TOLERANCE;
   currentFill->fillAmount = maxFill->fillAmount = fraction;
   maxFill->color.a = progressAlpha(fraction);
-  progressText->text = fmt::format("{} / <size=90%>{}", RoundToInt(copies), needed);
+  progressText->text =
+      fmt::format("{} / <size=90%>{}", NumberFormatter::SeparateThousands(RoundToInt(copies)),
+                  NumberFormatter::SeparateThousands(needed));
   ShowArrow(isFull);
   return isFull;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,8 @@ DESCRIBE(DailyQuest) {
 void DailyQuest::SetQuest(const QuestInfo& quest, bool mayReplace) {
   const int progress = std::min(quest.amount, quest.target);
   questText->text = QuestText(quest);
-  questProgressText->text = fmt::format("{} / {}", progress, quest.target);
+  questProgressText->text = fmt::format("{} / {}", NumberFormatter::SeparateThousands(progress),
+                                        NumberFormatter::SeparateThousands(quest.target));
   questProgressBar->value =
       quest.target > 0 ? static_cast<float>(progress) / static_cast<float>(quest.target) : 0;
   claimButton->SetActive(quest.IsDone());

@@ -170,7 +170,7 @@ void UpgradeDialog::ShowNextLevel() {
       fmt::format("{}{}{}", TmpIcons::coin, priceColor, NumberFormatter::SeparateThousands(offer.price));
   nextCardLevelTxt->text = LevelText(offer.level + 1);
   xpReward->text = fmt::format("{}{} {}<size=130%>{}", Translate("UpgradeReward"), Translate("Colon"),
-                               offer.experience, TmpIcons::star);
+                               NumberFormatter::SeparateThousands(offer.experience), TmpIcons::star);
   SetUpgradeButtonState(offer.hasCopies);
 }
 

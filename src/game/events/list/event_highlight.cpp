@@ -11,6 +11,7 @@
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -22,9 +23,9 @@ std::string FeeText(const DefinitionEvents& event) {
       // In the player's language, as the event's row says it.
       return "<color=#F9E88C>" + Translate("EventFree") + "</color>";
     case PaymentType::money:
-      return TmpIcons::coin + std::to_string(event.entry_fee);
+      return TmpIcons::coin + NumberFormatter::SeparateThousands(event.entry_fee);
     case PaymentType::gems:
-      return TmpIcons::gem + std::to_string(event.entry_fee);
+      return TmpIcons::gem + NumberFormatter::SeparateThousands(event.entry_fee);
     default:
       return "";
   }

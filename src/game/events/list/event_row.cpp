@@ -12,6 +12,7 @@
 #include "game/events/list/events_overview.h"
 #include "game/events/views/event_summary.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -22,7 +23,7 @@ constexpr Color UNJOINABLE_FOOTER{1, 0, 0, 1};
 
 std::string FeeText(const DefinitionEvents& event) {
   if (event.entry_fee <= 0 || event.currency == PaymentType::free) return Translate("EventFree");
-  return std::to_string(event.entry_fee) +
+  return NumberFormatter::SeparateThousands(event.entry_fee) +
          (event.currency == PaymentType::money ? TmpIcons::coin : TmpIcons::gem);
 }
 

@@ -21,6 +21,7 @@
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/tool_tips/tool_tip_window.h"
 
 namespace game {
@@ -80,8 +81,8 @@ EventEntry SlotMachine::Entry() const {
 
 Task<> SlotMachine::Set() try {
   const EventDetail& detail = *currentEvent.detailData;
-  rerollForGemsPrice->text = std::to_string(detail.reroll_fee);
-  unlockPrice->text = std::to_string(SlotUpgrade().price);
+  rerollForGemsPrice->text = NumberFormatter::SeparateThousands(detail.reroll_fee);
+  unlockPrice->text = NumberFormatter::SeparateThousands(SlotUpgrade().price);
   unlockWindowText->text =
       Translate("EvntUnlockTxt", {{"%s", std::to_string(SlotUpgrade().duration / 3600)}});
 

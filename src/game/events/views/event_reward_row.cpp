@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/collection/chests/chest_tiers.h"
 #include "game/events/views/event_rank.h"
+#include "game/ui/text/number_formatter.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ DESCRIBE(EventRewardRow) {
 
 void EventReward::SetReward(RewardType rewardType, const DefinitionEventRewards& reward) {
   if (rewardType == RewardType::chests) ShowChestPicture(*rewardImage, reward.id_item);
-  rewardText->text = std::to_string(reward.amount);
+  rewardText->text = NumberFormatter::SeparateThousands(reward.amount);
 }
 
 void EventRewardRow::ShowTable(const Template& row, Object& holder, EventTypes eventType,

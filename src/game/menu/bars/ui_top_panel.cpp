@@ -110,8 +110,9 @@ void UITopPanel::SetChestData(bool withoutProfilRefresh) {
 
 void UITopPanel::ShowXPToolTip() {
   toolTip->SetText(fmt::format("<color=#FFE67F>{}</color>\n<size=70%>{} / {} XP",
-                               Translate(GameDataHolder::GetRankName(Profile::Level)), Profile::Experience,
-                               ExperienceOfLevel()));
+                               Translate(GameDataHolder::GetRankName(Profile::Level)),
+                               NumberFormatter::SeparateThousands(Profile::Experience),
+                               NumberFormatter::SeparateThousands(ExperienceOfLevel())));
   toolTip->ShowToolTip();
 }
 

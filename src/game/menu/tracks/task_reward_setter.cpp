@@ -7,6 +7,7 @@
 #include "game/core/profile/profile.h"
 #include "game/core/registries/game_data_holder.h"
 #include "game/menu/home/resort_rules.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -18,7 +19,7 @@ DESCRIBE(ActiveReward) {
 void ActiveReward::SetReward(RewardType rewardType, const DefinitionReward& reward) {
   if (rewardType != RewardType::chests) {
     if (rewardType == RewardType::medals) rewardImage->sprite = MediumMedal();
-    rewardText->text = std::to_string(reward.amount);
+    rewardText->text = NumberFormatter::SeparateThousands(reward.amount);
   } else if (const ChestInfo* chest = GameDataHolder::GetChestInfo(reward.id_item)) {
     rewardImage->sprite = chest->sprite;
     rewardText->text = chest->tierName + TmpIcons::GetRankIcon(Profile::Level);

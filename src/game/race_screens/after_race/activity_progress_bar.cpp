@@ -11,6 +11,7 @@
 #include "game/menu/bars/ui_top_panel.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/tool_tips/tool_tip_window.h"
 
 namespace game {
@@ -37,15 +38,15 @@ void ActivityProgressBar::OnEnable() {
   activityMilestone = Profile::ActivityChestMilestone;
   activitySlider->maxValue = static_cast<float>(activityMilestone);
   activitySlider->value = static_cast<float>(activityPoints);
-  activityPointsText->text = std::to_string(activityPoints);
-  activityMilestoneText->text = std::to_string(activityMilestone);
+  activityPointsText->text = NumberFormatter::SeparateThousands(activityPoints);
+  activityMilestoneText->text = NumberFormatter::SeparateThousands(activityMilestone);
   ShowBarIfSlotIsFree();
 }
 
 Task<bool> ActivityProgressBar::StartActivityBarFilling(int newActivityPoints, int newActivityMilestone,
                                                         int xp) {
   if (IsSwitchedOff()) co_return false;
-  xpText->text = fmt::format("+{}", xp);
+  xpText->text = fmt::format("+{}", NumberFormatter::SeparateThousands(xp));
   xpText->Owner().Parent()->SetActive(true);
   if (!ShowBarIfSlotIsFree()) co_return false;
 
@@ -80,7 +81,8 @@ Routine ActivityProgressBar::StartActivityChestAnimation(int tier) {
 }
 
 void ActivityProgressBar::ShowTooltip() {
-  tooltip->SetText(Translate(tooltip->textKey, {{"%s", std::to_string(activityMilestone)}}));
+  tooltip->SetText(
+      Translate(tooltip->textKey, {{"%s", NumberFormatter::SeparateThousands(activityMilestone)}}));
   tooltip->ShowToolTip();
 }
 
@@ -96,7 +98,7 @@ Routine ActivityProgressBar::FillBar(int from, int to) {
   co_await Tween(FILL_SECONDS, [=, this](float t) {
     activitySlider->value = Lerp(static_cast<float>(from), static_cast<float>(to), t);
   });
-  activityPointsText->text = std::to_string(to);
+  activityPointsText->text = NumberFormatter::SeparateThousands(to);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/registries/game_data_holder.h"
 #include "game/race_screens/ranking/standings.h"
 #include "game/ui/text/nationalities.h"
+#include "game/ui/text/number_formatter.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ void TableEntry::Show(const RankTableDataStruct& data, int place) {
   nationalityShort->text = fmt::format("({})", RichText::Literal(data.country));
   flag->sprite = Nationalities::GetByCode(data.country).nationalityFlag;
   const int points = data.position.value_or(NO_SCORE);
-  rowTime->text = points == NO_SCORE ? DNF : std::to_string(points);
+  rowTime->text = points == NO_SCORE ? DNF : NumberFormatter::SeparateThousands(points);
 }
 
 }  // namespace game

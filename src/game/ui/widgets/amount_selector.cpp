@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
+#include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -18,7 +19,8 @@ int AmountSelector::Amount() const {
 
 void AmountSelector::SetAmount(int value) {
   currentAmount = value;
-  currentAmountTxt->text = fmt::format("{}{}", value, showStar ? TmpIcons::star : "");
+  currentAmountTxt->text =
+      fmt::format("{}{}", NumberFormatter::SeparateThousands(value), showStar ? TmpIcons::star : "");
 }
 
 void AmountSelector::OnLeftArrowClicked() {
