@@ -22,14 +22,13 @@ class Clubs : public Journey {
   }
 
   /// The time that a "h:mm:ss" countdown shows, once it shows one.
+  /// Of a countdown in its last hour, which shows "12m 05s".
   static int SecondsLeft(Session& game, const std::string& countdown) {
-    int hours = 0, minutes = 0, seconds = 0;
+    int minutes = 0, seconds = 0;
     game.WaitUntil(
-        [&] {
-          return std::sscanf(game.TextOf(countdown).c_str(), "%d:%d:%d", &hours, &minutes, &seconds) == 3;
-        },
+        [&] { return std::sscanf(game.TextOf(countdown).c_str(), "%dm %ds", &minutes, &seconds) == 2; },
         countdown);
-    return (hours * 60 + minutes) * 60 + seconds;
+    return minutes * 60 + seconds;
   }
 
   /// Whether both arrows of the kind of club would take a tap.
@@ -167,6 +166,10 @@ TEST_F(Clubs, ANameTypedWhileTheFirstListLoadsIsSearchedOnceThatListIsIn) {
 }
 
 TEST_F(Clubs, TheChestCountsDownFromWhenItsStatusArrived) {
+  // Into the last hour of a chest period, where the countdown shows seconds. Periods follow one another from
+  // the epoch on.
+  constexpr std::chrono::seconds PERIOD{259200};
+  Skip(PERIOD - std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()) % PERIOD - 50min);
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});
     game.Tap("ClubsTab");
@@ -178,6 +181,25 @@ TEST_F(Clubs, TheChestCountsDownFromWhenItsStatusArrived) {
     game.Tap("ClubsTab");
     game.Wait(1);
     EXPECT_NEAR(SecondsLeft(game, "TimeEndsTxt/Countdown"), before - 41, 2);
+  });
+}
+
+TEST_F(Clubs, TheChestsPanelAndItsDialogShowTheTimeLeftAlike) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("ClubsTab");
+    game.Tap("Frost Foxes");
+    game.Tap("ActionButton");
+    const auto timeLeft = [&](const std::string& where) {
+      const std::string countdown = where + "/TimeEndsTxt/Countdown/TimeText";
+      game.WaitUntil([&] { return !game.TextOf(countdown).empty(); }, countdown);
+      return game.TextOf(countdown);
+    };
+    const std::string panel = timeLeft("ChestPanel");
+    EXPECT_THAT(panel, testing::MatchesRegex("[0-9]+d [0-9]+h|[0-9]+h [0-9]{2}m|[0-9]{2}m [0-9]{2}s"))
+        << panel;
+    game.Tap("ChestInfo");
+    EXPECT_EQ(timeLeft("ChestDialog"), panel);
   });
 }
 

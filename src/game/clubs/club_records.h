@@ -7,6 +7,7 @@
 
 #include "engine/core/record.h"
 #include "engine/core/time.h"
+#include "game/ui/countdown/time_format.h"
 
 namespace game {
 
@@ -87,6 +88,8 @@ struct ClubchestStatusData {
   double fetchedAt = engine::WallClock::Seconds();
 
   double SecondsLeft() const { return time_end - (engine::WallClock::Seconds() - fetchedAt); }
+  /// How the time left shows, on the club's panel and in the chest's dialog alike.
+  static constexpr TimeFormat COUNTDOWN_FORMAT = TimeFormat::StringFormat_Short;
   /// Whether the chest can be collected.
   bool IsReady() const { return SecondsLeft() <= 0 && rank > 0; }
 };

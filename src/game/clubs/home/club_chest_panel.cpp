@@ -85,7 +85,7 @@ void ClubChestPanel::SetClubchestReadiness(bool isReady) {
   chestCollectPanel->SetActive(isReady);
   timeEndsTxt->SetActive(!isReady);
   if (!isReady)
-    countdownCtrl->CountdownForDuration(clubchestData.SecondsLeft(), TimeFormat::DecimalFormat_Chest);
+    countdownCtrl->CountdownForDuration(clubchestData.SecondsLeft(), ClubchestStatusData::COUNTDOWN_FORMAT);
 }
 
 void ClubChestPanel::OnClubChestClicked() {

@@ -34,7 +34,7 @@ Task<> ClubDialog::InitializeClubchest(ClubchestStatusData clubchestData) try {
     Instantiate<SimpleClubMemberItem>(memberRow, contentTransform)->SetChestMemberData(place++, member);
   collectReadyTxt->SetActive(clubchestData.IsReady());
   timeEndsTxt->SetActive(!clubchestData.IsReady());
-  countdownCtrl->CountdownForDuration(clubchestData.SecondsLeft(), TimeFormat::StringFormat_Short);
+  countdownCtrl->CountdownForDuration(clubchestData.SecondsLeft(), ClubchestStatusData::COUNTDOWN_FORMAT);
 } catch (const RequestCanceledException&) {
   LogCanceled("ClubDialog.InitializeClubchest");
 }
