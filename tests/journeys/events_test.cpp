@@ -268,8 +268,10 @@ TEST_F(Journey, TheListRecoversFromMaintenanceAndStrayStatesAndKeepsAJoinWhoseDi
     game.StartAsPlayer({.level = 2, .coins = 100});
     local_server::Traffic& traffic = game.Server().traffic();
     traffic.Spoil("get_events", {.body = R"({"data": {"get_events": null}})"});
+    game.Expect("EventsUnlockTooltip/Label");
     game.Tap("EventsTab");
     game.Expect("The courses are being prepared*");
+    game.ExpectNot("EventsUnlockTooltip/Label");
     game.Shot("events_maintenance");
 
     game.Tap("HomeTab");

@@ -13,6 +13,7 @@
 #include "game/events/event_utility.h"
 #include "game/events/list/event_highlight.h"
 #include "game/events/list/event_row.h"
+#include "game/menu/bars/ui_bottom_panel.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/loading/loading_task_extensions.h"
@@ -82,6 +83,7 @@ Task<> EventsOverview::UpdateEvents(bool mayReset) try {
   Log::Warning("Events update");
   const auto events = co_await ShowLoading(ServerApi::GetEvents(GetJoinedEvents()), loadingHolder);
   if (!IsAlive()) co_return;
+  if (const Ref<UIBottomPanel> bar = UIBottomPanel::Singleton()) bar->SetEventsHeldBack(!events);
   if (!events) {
     Instantiate(maintenance, Owner().Parent());
     DestroyObject();

@@ -120,8 +120,13 @@ void UIBottomPanel::ShowNotifications() {
   for (const auto& tab : {profileDeck, shop, home, clubs, events}) tab->ShowBadge(notificationData);
   shopSpecialOfferTooltip->SetActive(HasNotification(NotificationGroup::SpecialOffer) && !wasInShop &&
                                      TutorialReached(TutorialState::ENDTUTORIAL));
-  eventsUnlockTooltip->SetActive(HasNotification(NotificationGroup::EventsUnlocked));
-  newEventTooltip->SetActive(HasNotification(NotificationGroup::NewEvent));
+  eventsUnlockTooltip->SetActive(HasNotification(NotificationGroup::EventsUnlocked) && !eventsHeldBack);
+  newEventTooltip->SetActive(HasNotification(NotificationGroup::NewEvent) && !eventsHeldBack);
+}
+
+void UIBottomPanel::SetEventsHeldBack(bool heldBack) {
+  eventsHeldBack = heldBack;
+  ShowNotifications();
 }
 
 void UIBottomPanel::Toggle(bool hide, bool animate) {

@@ -43,6 +43,8 @@ class UIBottomPanel : public Component {
   Task<> RefreshNotification();
   /// As of the last answer.
   bool HasNotification(NotificationGroup group) const;
+  /// While the server holds the events back, the events tab has no tag that calls the player to them.
+  void SetEventsHeldBack(bool heldBack);
 
  private:
   void ProfileDeckButtonClick();
@@ -58,6 +60,7 @@ class UIBottomPanel : public Component {
   Routine Slide(bool hide, bool animate);
 
   static inline Ref<UIBottomPanel> singleton;
+  bool eventsHeldBack = false;
 
   Ref<NamedScreenButton> profileDeck, shop, home, clubs, events;
   Ref<Object> shopSpecialOfferTooltip, eventsUnlockTooltip, newEventTooltip;
