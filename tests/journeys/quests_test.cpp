@@ -55,6 +55,19 @@ TEST_F(Journey, TheNextQuestsCaptionNeverShowsWithoutItsTime) {
   });
 }
 
+TEST_F(Journey, TheNextQuestsBandShowsThatItsTimeIsComing) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 2});
+    // Right after start-up, where the time takes its turn behind the other requests.
+    game.Tap("DailyQuestButton");
+    game.Expect("NextQuests/Loading/LoadingCircle");
+    EXPECT_FALSE(game.Sees("NextQuests/Caption"));
+    game.Shot("quests_next_loading");
+    game.Expect("NextQuests/TimeText");
+    game.ExpectNot("NextQuests/Loading/LoadingCircle");
+  });
+}
+
 /// Plays until the quest to open three chests is on the list and done, and opens the quests.
 void FinishAQuest(Session& game) {
   constexpr int OPEN_THREE_CHESTS = 8;

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
+#include "game/ui/loading/loading_task_extensions.h"
 
 namespace game {
 
@@ -28,12 +29,14 @@ Task<> DailyQuestNotification::ShowAvailability() {
 }
 
 DESCRIBE(DQCountdownInit) {
-  FIELDS(countdownController);
+  FIELDS(countdownController, loading);
 }
 
 Task<> DQCountdownInit::Refresh() try {
   ShowCountdown();
-  time = co_await ServerApi::DailyQuestCountdownAsync();
+  Task<std::int64_t> answer = ServerApi::DailyQuestCountdownAsync();
+  // A time already shown goes on counting meanwhile.
+  time = co_await (time > 0 ? std::move(answer) : ShowLoading(std::move(answer), loading));
   if (IsAlive()) ShowCountdown();
 } catch (const RequestCanceledException&) {
   LogCanceled("DQCountdownInit.OnEnable");

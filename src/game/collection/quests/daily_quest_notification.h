@@ -43,6 +43,8 @@ class DQCountdownInit : public Component {
   void ShowCountdown();
 
   Ref<UITextMeshCountdown> countdownController;
+  /// Where a spinner says that the time is coming, while it is asked for the first time.
+  Ref<Object> loading;
   /// As last read, in Unix seconds; 0 while unknown.
   std::int64_t time = 0;
 };
