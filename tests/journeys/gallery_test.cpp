@@ -1,4 +1,6 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "journeys/support/journey.h"
 #include "local_server/arrangements.h"
 
@@ -323,6 +325,20 @@ TEST_P(Gallery, TheTutorialsGuidedSteps) {
     step("DeckTab", "deck");
     step("Skiers/Card#1", "card");
     step("UpgradeButton", "upgrade");
+    // The hand that points at the cross lies on none of the card's texts, such as its levels just below, at
+    // any moment of its tapping.
+    game.Expect("TutorialMask/Finger");
+    game.Wait(1);
+    for (int moment = 0; moment < 6; ++moment, game.Wait(0.2f)) {
+      const engine::Rect hand = game.Expect("TutorialMask/Finger")->WorldRect();
+      for (const engine::Ref<engine::Text>& text : engine::Scenes::FindAll<engine::Text>()) {
+        const engine::Object& label = text->Owner();
+        if (!label.IsActiveInHierarchy() || text->text.empty() ||
+            !label.IsInside(*game.Expect("UpgradeDialog/Summary")))
+          continue;
+        EXPECT_TRUE(label.WorldRect().Intersection(hand).IsEmpty()) << "the hand lies on " << label.Path();
+      }
+    }
     step("UpgradeDialog/Close", "upgraded");
     step("HomeTab", "home");
     step("GoSkiButton", "go_skiing");
