@@ -109,10 +109,11 @@ void UITopPanel::SetChestData(bool withoutProfilRefresh) {
 }
 
 void UITopPanel::ShowXPToolTip() {
-  toolTip->SetText(fmt::format("<color=#FFE67F>{}</color>\n<size=70%>{} / {} XP",
-                               Translate(GameDataHolder::GetRankName(Profile::Level)),
-                               NumberFormatter::SeparateThousands(Profile::Experience),
-                               NumberFormatter::SeparateThousands(ExperienceOfLevel())));
+  toolTip->SetText([level = Profile::Level, experience = Profile::Experience, needed = ExperienceOfLevel()] {
+    return fmt::format(
+        "<color=#FFE67F>{}</color>\n<size=70%>{} / {} XP", Translate(GameDataHolder::GetRankName(level)),
+        NumberFormatter::SeparateThousands(experience), NumberFormatter::SeparateThousands(needed));
+  });
   toolTip->ShowToolTip();
 }
 

@@ -31,12 +31,12 @@ void PlayButton::RefreshUnlockBtn(bool unlocked) {
 
 void PlayButton::ShowTooltip() {
   if (isClickable || !resortSlider->SelectedItem()) return;
-  toolTip->SetText(GenerateToolTip());
+  toolTip->SetText(
+      [resortId = resortSlider->SelectedItem()->resort->resortId] { return GenerateToolTip(resortId); });
   toolTip->ShowToolTip();
 }
 
-std::string PlayButton::GenerateToolTip() const {
-  const int resortId = resortSlider->SelectedItem()->resort->resortId;
+std::string PlayButton::GenerateToolTip(int resortId) {
   if (IsComingSoon(resortId)) return Translate("SoonTM");
   return fmt::format("{}{} {}<size=140%>{}", Translate("NeedToAdvance"), Translate("Colon"),
                      MissingMedals(resortId), MedalIcon());

@@ -22,7 +22,7 @@ class PlayButton : public Component {
  private:
   void RefreshUnlockBtn(bool unlocked);
   void ShowTooltip();
-  std::string GenerateToolTip() const;
+  static std::string GenerateToolTip(int resortId);
 
   Ref<Image> btnImage;
   Ref<Text> btnText;

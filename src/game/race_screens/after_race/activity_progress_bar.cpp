@@ -81,8 +81,9 @@ Routine ActivityProgressBar::StartActivityChestAnimation(int tier) {
 }
 
 void ActivityProgressBar::ShowTooltip() {
-  tooltip->SetText(
-      Translate(tooltip->textKey, {{"%s", NumberFormatter::SeparateThousands(activityMilestone)}}));
+  tooltip->SetText([key = tooltip->textKey, milestone = activityMilestone] {
+    return Translate(key, {{"%s", NumberFormatter::SeparateThousands(milestone)}});
+  });
   tooltip->ShowToolTip();
 }
 

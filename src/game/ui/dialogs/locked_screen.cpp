@@ -5,6 +5,7 @@
 #include "game/clubs/screen/club_advantages.h"
 #include "game/core/data_holder.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void LockedScreen::ShowClubAdvantages() {
 
 void LockedScreen::OnEnable() {
   const int* level = DataHolder::unlockElements.Find(elemntToUnlock);
-  description->text = Translate(translationKey, {{"%s", level ? TmpIcons::GetRankIcon(*level) : "?"}});
+  ShowTranslated(*description, translationKey, {{"%s", level ? TmpIcons::GetRankIcon(*level) : "?"}});
 }
 
 }  // namespace game

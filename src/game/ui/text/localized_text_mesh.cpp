@@ -55,6 +55,10 @@ void ShowTranslated(Text& field, std::function<std::string()> compose) {
   mesh->TranslateTextField(std::move(compose));
 }
 
+void ShowTranslated(Text& field, std::string key, TagPairs tags) {
+  ShowTranslated(field, [key = std::move(key), tags = std::move(tags)] { return Translate(key, tags); });
+}
+
 void LocalizedTextMesh::TranslateTextField(TagPairs tags, LinkPairs links) {
   compose = nullptr;
   keyTagPairs.clear();

@@ -49,5 +49,7 @@ class LocalizedTextMesh : public Component {
 /// Shows in `field` the text that `compose` puts together from translations, in whatever language is current,
 /// as a restart would show it.
 void ShowTranslated(Text& field, std::function<std::string()> compose);
+/// The same for a text that is one translation.
+void ShowTranslated(Text& field, std::string key, TagPairs tags = {});
 
 }  // namespace game

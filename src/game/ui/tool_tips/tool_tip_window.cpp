@@ -4,7 +4,7 @@
 #include "engine/scene/describe.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
-#include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ DESCRIBE(ToolTipWindow) {
 }
 
 void ToolTipWindow::OnEnable() {
-  if (!textKey.empty()) SetText(Localisator::Translate(textKey));
+  if (!textKey.empty()) ShowTranslated(*toolTipText, textKey);
 }
 
 const std::string& ToolTipWindow::GetText() const {
@@ -30,6 +30,10 @@ const std::string& ToolTipWindow::GetText() const {
 
 void ToolTipWindow::SetText(std::string text) {
   toolTipText->text = std::move(text);
+}
+
+void ToolTipWindow::SetText(std::function<std::string()> compose) {
+  ShowTranslated(*toolTipText, std::move(compose));
 }
 
 void ToolTipWindow::ShowToolTip() {

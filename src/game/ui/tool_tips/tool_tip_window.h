@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/prelude.h"
 
 namespace game {
@@ -15,6 +17,8 @@ class ToolTipWindow : public Component {
 
   const std::string& GetText() const;
   void SetText(std::string text);
+  /// Kept in the current language, through every change of it.
+  void SetText(std::function<std::string()> compose);
 
   void OnEnable() override;
 
