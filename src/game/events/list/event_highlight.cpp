@@ -11,6 +11,7 @@
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
@@ -41,7 +42,7 @@ DESCRIBE(EventHighlight) {
 Task<bool> EventHighlight::ShowJoinWindow(EventData data) {
   eventData = std::move(data);
   summary->Show(eventData);
-  entryFee->text = FeeText(eventData.definition);
+  ShowTranslated(*entryFee, [definition = eventData.definition] { return FeeText(definition); });
   EventRewardRow::ShowTable(rewardRowPrefab, *rewardRowHolder, eventData.type_event, std::nullopt,
                             /*isCompledtedEvent=*/true);
 

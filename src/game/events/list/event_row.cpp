@@ -12,6 +12,7 @@
 #include "game/events/list/events_overview.h"
 #include "game/events/views/event_summary.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
@@ -77,7 +78,7 @@ void EventRow::OnEventFinish() {
 
 void OpenEventRow::SetEventData(std::shared_ptr<EventData> data) {
   EventRow::SetEventData(data);
-  price->text = FeeText(data->definition);
+  ShowTranslated(*price, [definition = data->definition] { return FeeText(definition); });
   if (data->definition.currency == PaymentType::gems) body->sprite = gemEventBody;
 }
 

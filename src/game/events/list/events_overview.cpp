@@ -18,6 +18,7 @@
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -98,8 +99,10 @@ Task<> EventsOverview::UpdateEvents(bool mayReset) try {
   }
   headerRibbon->SetActive(!rows.empty());
   championshipBanner->SetActive(AppInfoManager::isSpecialChampionhip);
-  championshipText->text =
-      fmt::format("<color=#fde680><link={}>{}</link>", Config().pages.championship, Translate("EventCR"));
+  ShowTranslated(*championshipText, [] {
+    return fmt::format("<color=#fde680><link={}>{}</link>", Config().pages.championship,
+                       Translate("EventCR"));
+  });
   UpdateDynamicData(mayReset);
 } catch (const RequestCanceledException&) {
   LogCanceled("EventsOverview.UpdateEvents");

@@ -10,6 +10,7 @@
 #include "game/core/data_holder.h"
 #include "game/core/registries/game_data_holder.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -73,21 +74,28 @@ void ModifierReel::FillRandom() {
 void ModifierReel::FillSlot(const DefinitionEventModifier* picked) {
   pickedModifier->SetEnabled(picked != nullptr);
   if (picked) pickedModifier->sprite = GameDataHolder::GetEventModifierIcon(picked->type);
-  pickedModifierName->text = picked ? Translate(picked->name_key) : "";
-  tier->text = picked ? TierText(picked->tier) : "";
+  if (!picked) {
+    pickedModifierName->text = tier->text = "";
+    return;
+  }
+  ShowTranslated(*pickedModifierName, picked->name_key);
+  ShowTranslated(*tier, [level = picked->tier] { return TierText(level); });
 }
 
 void ModifierInfoUI::Set(const DefinitionEventModifier& modifier) {
   image->sprite = GameDataHolder::GetEventModifierIcon(modifier.type);
-  description->text = Translate(modifier.description_key);
+  ShowTranslated(*description, modifier.description_key);
   tiers->SetActive(modifier.tier > 0);
 
   const std::vector<float> seconds = SecondsByTier(modifier.type);
   for (size_t index = 0; const Ref<Text>& label : {tierBronze, tierSilver, tierGold}) {
-    const std::string name =
-        fmt::format("<color={}>{}", TIERS[index].infoColor, Utf8::ToUpper(Translate(TIERS[index].key)));
-    label->text = seconds.size() == TIERS.size() ? fmt::format("{}: </color> {}s", name, seconds[index])
-                                                 : name + "</color> ";
+    const std::optional<float> strength =
+        seconds.size() == TIERS.size() ? std::optional(seconds[index]) : std::nullopt;
+    ShowTranslated(*label, [look = TIERS[index], strength] {
+      const std::string name =
+          fmt::format("<color={}>{}", look.infoColor, Utf8::ToUpper(Translate(look.key)));
+      return strength ? fmt::format("{}: </color> {}s", name, *strength) : name + "</color> ";
+    });
     ++index;
   }
 }

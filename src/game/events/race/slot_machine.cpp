@@ -21,6 +21,7 @@
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/tool_tips/tool_tip_window.h"
 
@@ -83,8 +84,7 @@ Task<> SlotMachine::Set() try {
   const EventDetail& detail = *currentEvent.detailData;
   rerollForGemsPrice->text = NumberFormatter::SeparateThousands(detail.reroll_fee);
   unlockPrice->text = NumberFormatter::SeparateThousands(SlotUpgrade().price);
-  unlockWindowText->text =
-      Translate("EvntUnlockTxt", {{"%s", std::to_string(SlotUpgrade().duration / 3600)}});
+  ShowTranslated(*unlockWindowText, "EvntUnlockTxt", {{"%s", std::to_string(SlotUpgrade().duration / 3600)}});
 
   adProcessor =
       std::make_shared<WheelRerollAdProcessor>(currentEvent.event_id, detail.video_modifier_attempt);
