@@ -11,6 +11,7 @@
 #include "game/race/player.h"
 #include "game/ui/audio/audio_player.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 
 namespace game {
@@ -43,7 +44,8 @@ void Card::SetSkier(const CardData& cardData, bool showProgress, int won, bool s
   }
   eventLockText->SetActive(false);
   SetSkierDailyDeal(cardData, false, won, false);
-  LockCard(cardData.unlocked ? "" : UnlockText(cardData.id_card, "cards"));
+  if (cardData.unlocked) return LockCard({});
+  LockCard([id = cardData.id_card] { return UnlockText(id, "cards"); });
 }
 
 void Card::SetSkier(const DefinitionCard& data, bool showProgress, int won, bool showUpgrade) {
@@ -88,7 +90,11 @@ void Card::SetSkill(const DefinitionSkill& data, bool showProgress, int won, boo
   SetType(CardType::skill);
   cardId = data.id_skill;
   const SkillInfo* look = GameDataHolder::GetSkillInfo(data.type);
-  FillCommon(data.tier, data.type_skier, look ? look->GetTranslatedSkillName() : "");
+  FillCommon(data.tier, data.type_skier, "");
+  ShowTranslated(*cardName, [type = data.type] {
+    const SkillInfo* look = GameDataHolder::GetSkillInfo(type);
+    return look ? look->GetTranslatedSkillName() : "";
+  });
   if (look) skill->sprite = look->skillIcon;
   SetAmount(won);
   SetProgressGeneric(showProgress, data.level, data.maxLevel(), showUpgrade);
@@ -104,12 +110,12 @@ void Card::SetGems(int reward) {
   SetCurrency(CardType::gem, looks.gems, looks.gemsHeader, reward);
 }
 
-void Card::LockCard(const std::string& text) {
-  ShowLockFace(true, text);
+void Card::LockCard(std::function<std::string()> text) {
+  ShowLockFace(true, std::move(text));
 }
 
 void Card::UnlockCard() {
-  ShowLockFace(false, "");
+  ShowLockFace(false, {});
 }
 
 void Card::HideProgress() {
@@ -188,7 +194,7 @@ void Card::FillCommon(int tier, int discipline, const std::string& name) {
     specializationBackground->color = look->specializationBackgroundColor;
   }
   if (const TrackType* trackType = GameDataHolder::GetTrackType(discipline)) {
-    cardType->text = Translate(trackType->translateId);
+    ShowTranslated(*cardType, trackType->translateId);
     cardType->color = trackType->textColor;
   }
 }
@@ -208,7 +214,7 @@ void Card::SetCurrency(CardType currency, const Sprite& picture, const std::stri
   back->sprite = GameDataHolder::instance().coinsGemsCardBack;
   coinGem->sprite = picture;
   coinGemAmount->text = fmt::format("+{}", NumberFormatter::SeparateThousands(reward));
-  coinGemName->text = Translate(nameKey);
+  ShowTranslated(*coinGemName, nameKey);
   amountHolder->SetActive(false);
   amount = reward;
   SetProgressGeneric(false, 0, 0, false);
@@ -229,12 +235,13 @@ bool Card::UpdateProgress() {
   return levelProgress->ShowCopies(static_cast<float>(progressCurrent) + gained, progressMax);
 }
 
-void Card::ShowLockFace(bool locked, const std::string& text) {
+void Card::ShowLockFace(bool locked, std::function<std::string()> text) {
   frontCanvasGroup->alpha = locked ? LOCKED_ALPHA : 1;
   ShowAll(!locked, cardType, cardName);
-  ShowAll(locked && !text.empty(), lockImage, lockText);
-  notFoundText->SetActive(locked && text.empty());
-  lockText->text = text;
+  ShowAll(locked && text, lockImage, lockText);
+  notFoundText->SetActive(locked && !text);
+  if (text) return ShowTranslated(*lockText, std::move(text));
+  lockText->text = "";
 }
 
 DESCRIBE(CardProgressState) {

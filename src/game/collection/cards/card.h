@@ -33,7 +33,7 @@ class Card : public Component {
   void SetGems(int amount);
 
   /// With no text the card reads as not found yet, and has no padlock.
-  void LockCard(const std::string& text);
+  void LockCard(std::function<std::string()> text);
   void UnlockCard();
   void HideProgress();
   /// Makes the upgrade arrow a button.
@@ -67,7 +67,7 @@ class Card : public Component {
   void SetCurrency(CardType currency, const Sprite& picture, const std::string& nameKey, int reward);
   void SetProgressGeneric(bool showProgress, int level, int maxLevel, bool showUpgrade);
   bool UpdateProgress();
-  void ShowLockFace(bool locked, const std::string& text);
+  void ShowLockFace(bool locked, std::function<std::string()> text);
 
   Ref<Image> front, back, ornament, skier, specializationBackground, specializationIcon, skill;
   Ref<Image> nationalSkierHead, nationalSkierBody, coinGem;

@@ -11,6 +11,7 @@
 #include "game/collection/upgrades/upgrade_rules.h"
 #include "game/core/registries/game_data_holder.h"
 #include "game/ui/audio/audio_player.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void PreplaySkillSlot::LockSkill() {
   ShowUnavailable();
   padlockIcon->SetActive(true);
   unlockAtText->SetActive(true);
-  unlockAtText->text = UnlockText(data.id_skill, "skill");
+  ShowTranslated(*unlockAtText, [id = data.id_skill] { return UnlockText(id, "skill"); });
 }
 
 void PreplaySkillSlot::SetNoSkillFound() {

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 
 namespace game {
@@ -32,7 +33,7 @@ DESCRIBE(DailyQuest) {
 
 void DailyQuest::SetQuest(const QuestInfo& quest, bool mayReplace) {
   const int progress = std::min(quest.amount, quest.target);
-  questText->text = QuestText(quest);
+  ShowTranslated(*questText, [quest] { return QuestText(quest); });
   questProgressText->text = fmt::format("{} / {}", NumberFormatter::SeparateThousands(progress),
                                         NumberFormatter::SeparateThousands(quest.target));
   questProgressBar->value =

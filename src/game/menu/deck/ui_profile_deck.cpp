@@ -68,8 +68,10 @@ DESCRIBE(UIProfileDeck) {
 }
 
 void CollectedSkiersBar::SetCollectedEntities(size_t owned, size_t all) {
-  collectedSkiersText->text =
-      fmt::format("{}{} {} / <size=80%>{}", Translate("CollectionProgress"), Translate("Colon"), owned, all);
+  ShowTranslated(*collectedSkiersText, [owned, all] {
+    return fmt::format("{}{} {} / <size=80%>{}", Translate("CollectionProgress"), Translate("Colon"), owned,
+                       all);
+  });
   progressFill->value = InverseLerp(0, static_cast<float>(all), static_cast<float>(owned));
 }
 

@@ -15,6 +15,7 @@
 #include "game/menu/home/resort_rules.h"
 #include "game/menu/tracks/ui_tracks_slider_item.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 
@@ -25,7 +26,8 @@ DESCRIBE(MedalsWindowButton) {
 
 void MedalsWindowButton::Set(const TrackData& trackData, int index, bool unlocked, bool isCurrentSliderItem) {
   trackName->text = fmt::format("{} {}", index + 1, Utf8::ToUpper(trackData.trackName));
-  trackType->text = Utf8::ToUpper(Translate(trackData.trackType().translateId));
+  ShowTranslated(*trackType,
+                 [key = trackData.trackType().translateId] { return Utf8::ToUpper(Translate(key)); });
   for (int i = 0; i < std::ssize(medals); ++i) {
     medals[i]->sprite = SmallMedal();
     if (i < trackData.tasksDone()) medals[i]->color = WHITE;

@@ -10,6 +10,7 @@
 #include "game/menu/tracks/ui_tracks_slider_item.h"
 #include "game/race_screens/ranking/ui_rank_table_entry.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ void SelectedTrackPopup::Show(Ref<UITracksSliderItem> selected) {
   item = selected;
   const TrackData& track = *item->track;
   SelectedTrackName->text = fmt::format("{}. {}", item->trackIndex + 1, Utf8::ToUpper(track.trackName));
-  SelectedTrackType->text = Utf8::ToUpper(Translate(track.trackType().translateId));
+  ShowTranslated(*SelectedTrackType,
+                 [key = track.trackType().translateId] { return Utf8::ToUpper(Translate(key)); });
   typeIcon->sprite = track.trackType().icon;
   lockTrackTemplate->SetActive(!item->unlocked());
   animator->Play(item->unlocked() ? "ShowUnlocked" : "ShowLocked");
@@ -31,8 +33,9 @@ void SelectedTrackPopup::Show(Ref<UITracksSliderItem> selected) {
 void SelectedTrackPopup::SetBestTime(const std::optional<std::string>& time) {
   unlockTrackTemplate->SetActive(time && item->unlocked());
   if (!time) return;
-  SelectedTrackBestTime->text = fmt::format("{}{} {}", Utf8::ToUpper(Translate("YBTText")),
-                                            Translate("Colon"), TimeWithoutHours(*time));
+  ShowTranslated(*SelectedTrackBestTime, [shown = TimeWithoutHours(*time)] {
+    return fmt::format("{}{} {}", Utf8::ToUpper(Translate("YBTText")), Translate("Colon"), shown);
+  });
 }
 
 void SelectedTrackPopup::LateUpdate() {

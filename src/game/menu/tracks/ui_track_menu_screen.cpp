@@ -25,6 +25,7 @@
 #include "game/ui/audio/audio_library.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -157,7 +158,7 @@ void UITrackMenuScreen::RefreshPlayButton() {
   const bool unlocked = item && item->unlocked();
   playButton->interactable = unlocked && sliderContainer->canSlide;
   playButton->Get<Image>()->sprite = unlocked ? unlockedPlayButtonBackground : lockedPlayButtonBackground;
-  playButtonText->text = unlocked ? Translate("PText") : Translate("TLocked");
+  ShowTranslated(*playButtonText, unlocked ? "PText" : "TLocked");
 }
 
 void UITrackMenuScreen::SetMedals(bool animation) {

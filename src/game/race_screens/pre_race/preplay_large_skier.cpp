@@ -8,6 +8,7 @@
 #include "game/race/player.h"
 #include "game/race_screens/pre_race/preplay_skill.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
@@ -70,11 +71,12 @@ void PreplayLargeSkier::SetCommonFields(const Player& racer) {
 
 void PreplayLargeSkier::ShowCard(const DefinitionCard& card) {
   if (const TrackType* discipline = GameDataHolder::GetTrackType(card.type_skier))
-    skierType->text = versusSkierType->text = Translate(discipline->translateId);
+    for (const Ref<Text>& label : {skierType, versusSkierType})
+      ShowTranslated(*label, discipline->translateId);
   skierSpecialization->sprite = versusSkierSpecialization->sprite =
       GameDataHolder::GetSpecializationSprite(card.specialization());
   if (const TierData* tier = GameDataHolder::GetTier(card.tier)) {
-    rarity->text = Translate(tier->tierNameId);
+    ShowTranslated(*rarity, tier->tierNameId);
     rarity->gradient = {tier->fontColor[0], tier->fontColor[1]};
   }
   level->text = versusLevel->text = std::to_string(card.level);

@@ -12,6 +12,7 @@
 #include "game/core/registries/track_holder.h"
 #include "game/race_screens/pre_race/preplay_screen.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,7 @@ bool IsTabOf(size_t tab, CardSpecialist specialization) {
 
 void PreplayScreen::SetUpTabs(CardSpecialist recommended) {
   for (size_t i = 0; i < CurrentTabs().size(); ++i) {
-    tabTexts.at(i)->text = Translate(CurrentTabs()[i].textKey);
+    ShowTranslated(*tabTexts.at(i), CurrentTabs()[i].textKey);
     tabTexts.at(i)->color = IsTabOf(i, recommended) ? recommendedColor : WHITE;
     tabIcons.at(i)->sprite = GameDataHolder::GetSpecializationSprite(CurrentTabs()[i].icon);
   }

@@ -12,6 +12,7 @@
 #include "game/race/player.h"
 #include "game/race_screens/pre_race/line_up.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 
@@ -108,7 +109,7 @@ void SkillPickerDialog::SetSkillCard(Ref<PreplaySkillSlot> entry) {
 
 void SkillPickerDialog::SetButton(bool equip, bool interactable) {
   equipButtonBackground->sprite = equip ? equipBackground : unequipBackground;
-  equipButtonText->text = equip ? Translate("EQText") : Translate("PremiumCancel");
+  ShowTranslated(*equipButtonText, equip ? "EQText" : "PremiumCancel");
   equipButton->interactable = interactable;
 }
 
