@@ -8,6 +8,7 @@
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 #include "game/ui/effects/focus_particles.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -57,7 +58,8 @@ Task<> ShopRewardAds::Init() try {
   if (!IsActiveAndEnabled()) co_return;
 
   data = answer;
-  watchToEarnText->text = OfferText();
+  ShowTranslated(*watchToEarnText,
+                 [key = watchToEarnKey, amount = data->amount] { return OfferText(key, amount); });
   if (answer.status == 0) {
     OfferAdIfLoaded();
   } else {
@@ -98,9 +100,9 @@ void ShopRewardAds::SetStatus(RewardStates state) {
     countdown->CountdownForDuration(availableAt - WallClock::Seconds(), TimeFormat::DecimalFormat_Chest);
 }
 
-std::string ShopRewardAds::OfferText() const {
-  const std::string coins = fmt::format("<color=#ffff00>+{}</color>", data->amount);
-  return Utf8::ToUpper(Translate(watchToEarnKey, {{"{coins}", coins}}) + TmpIcons::coin);
+std::string ShopRewardAds::OfferText(const std::string& key, int amount) {
+  const std::string coins = fmt::format("<color=#ffff00>+{}</color>", amount);
+  return Utf8::ToUpper(Translate(key, {{"{coins}", coins}}) + TmpIcons::coin);
 }
 
 }  // namespace game

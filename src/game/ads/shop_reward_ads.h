@@ -33,7 +33,7 @@ class ShopRewardAds : public Component {
   void OfferAdIfLoaded();
   Task<> ProcessReward();
   void SetStatus(RewardStates state);
-  std::string OfferText() const;
+  static std::string OfferText(const std::string& key, int amount);
 
   Ref<Object> available, unavailable, watchButton, loadingButton;
   Ref<Text> watchToEarnText;

@@ -11,6 +11,7 @@
 #include "game/menu/bars/ui_bottom_panel.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
@@ -40,9 +41,9 @@ std::string ShownChestPrice(float gems) {
 }
 
 void ShowChestLabels(int tier, Text& name, Text& rank) {
-  name.text = ChestName(tier);
+  ShowTranslated(name, [tier] { return ChestName(tier); });
   ColorByTier(name, tier);
-  rank.text = Translate("ShopChestRank", {{"%s", TmpIcons::GetRankIcon(Profile::Level)}});
+  ShowTranslated(rank, "ShopChestRank", {{"%s", TmpIcons::GetRankIcon(Profile::Level)}});
 }
 
 Task<> ReloadAfterPurchase() {

@@ -16,6 +16,7 @@
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -36,7 +37,10 @@ DESCRIBE(OfferTile) {
 }
 
 Task<> OfferTile::Show(Offer offer) {
-  price->text = offer.IsOnSale() ? PriceOf(offer.Product()) : Translate("DailyDBuy");
+  if (offer.IsOnSale())
+    price->text = PriceOf(offer.Product());
+  else
+    ShowTranslated(*price, "DailyDBuy");
   buy->interactable = offer.IsOnSale();
   info->SetActive(offer.ChestTier().has_value());
   co_await ShowServerPicture(picture, offer.img_body, "OfferUI on img_body");

@@ -16,6 +16,7 @@
 #include "game/shop/slots/daily_deal_window.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
@@ -116,7 +117,7 @@ void DailyDealSlot::ShowButton() {
     buttonText->text = IsFree() ? "" : PriceText();
   } else {
     backgroundImage->sprite = soldBackgroundSprite;
-    buttonText->text = IsFree() ? Translate("Collected") : Translate("DailyDBuy");
+    ShowTranslated(*buttonText, IsFree() ? "Collected" : "DailyDBuy");
     adProcessor->adRewardStatus = RewardStates::Claimed;
   }
 }

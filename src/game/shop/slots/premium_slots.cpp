@@ -18,6 +18,7 @@
 #include "game/ui/effects/focus_particles.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
@@ -41,7 +42,7 @@ DESCRIBE(PremiumHeader) {
 }
 
 void PremiumHeader::InitContents(const std::string& titleKey, std::optional<int> secondsLeft) {
-  if (!titleKey.empty()) headerText->text = Translate(titleKey);
+  if (!titleKey.empty()) ShowTranslated(*headerText, titleKey);
   countdownContainer->SetActive(secondsLeft.has_value());
   if (secondsLeft) countdown->CountdownForDuration(*secondsLeft, countdownFormat);
 }
@@ -64,7 +65,7 @@ DESCRIBE(PremiumSlot) {
 void PremiumSlot::Show(Ref<UIShopScreen> shopScreen, const PremiumOffersData& pack, const std::string& view) {
   shop = shopScreen;
   data = pack;
-  nameText->text = PackName(data.payment_mobile_packes);
+  ShowTranslated(*nameText, [productId = data.payment_mobile_packes] { return PackName(productId); });
   ShowServerPicture(rewardImage, data.Reward().text_image, view + " on text_image");
   ShowServerPicture(centerImage, data.center_image, view + " on center_image");
   ShowServerPicture(backgroundImage, data.background_image, view + " on background_image");
@@ -185,12 +186,13 @@ void PremiumGemSlot::ShowLabels() {
 void PremiumGemSlot::ShowStatus() {
   if (data.remaining_collect > 0 && data.remaining_days > 0) {
     amountText->text = SeparateThousands(data.remaining_collect);
-    retentionDaysText->text =
-        "x " + Translate("PremiumGemCollectDays", {{"%s", std::to_string(data.remaining_days)}});
+    ShowTranslated(*retentionDaysText, [days = data.remaining_days] {
+      return "x " + Translate("PremiumGemCollectDays", {{"%s", std::to_string(days)}});
+    });
   }
   if (data.status == BUY_STATUS)
     priceText->text = Purchaser::GetProductPriceAndCurrency(data.payment_mobile_packes).price;
-  if (data.status == COLLECT_STATUS) priceText->text = Translate("PremiumGemCollect");
+  if (data.status == COLLECT_STATUS) ShowTranslated(*priceText, "PremiumGemCollect");
   if (data.status == WAITING_STATUS && data.status_time > 0) {
     countdownCtrl->SetActive(true);
     countdownCtrl->CountdownForDuration(data.status_time, TimeFormat::DecimalFormat_Chest);
