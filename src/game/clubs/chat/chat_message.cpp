@@ -6,6 +6,7 @@
 #include "game/clubs/screen/ui_clubs_screen.h"
 #include "game/core/time_helper.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 
@@ -29,13 +30,16 @@ void ChatMessage::SetMessage(const MessageData& message, const ClubPlayerData* a
   }
   messageText->text = RichText::Literal(data.message);
   messageAuthor->text = RichText::Literal(data.author);
-  authorRole->text = UIClubsScreen::ClubStatusToText(data.authorRole, true);
+  ShowTranslated(*authorRole,
+                 [status = data.authorRole] { return UIClubsScreen::ClubStatusToText(status, true); });
   UpdateTime();
 }
 
 void ChatMessage::UpdateTime() {
   if (data.time == 0) return;
-  messageTime->text = Translate("ClubChatTimer", {{"{time}", AgeText(TimeHelper::UnixTime() - data.time)}});
+  ShowTranslated(*messageTime, [age = AgeText(TimeHelper::UnixTime() - data.time)] {
+    return Translate("ClubChatTimer", {{"{time}", age}});
+  });
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/core/profile/profile.h"
 #include "game/shop/ui_shop_screen.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
@@ -33,9 +34,9 @@ std::string ClubNameRestrictionText() {
                                                   {"%s", std::to_string(MAX_CLUBNAME_LENGTH)}});
 }
 
-void Restrict(TextField& field, int limit, const std::string& hint) {
+void Restrict(TextField& field, int limit, std::function<std::string()> hint) {
   field.characterLimit = limit;
-  field.placeholder->Get<Text>()->text = hint;
+  ShowTranslated(*field.placeholder->Get<Text>(), std::move(hint));
 }
 
 }  // namespace
@@ -52,29 +53,31 @@ bool ClubForm::FormData::operator==(const ClubInfoData& club) const {
 }
 
 void ClubForm::OnEnable() {
-  Restrict(*clubNameInput, MAX_CLUBNAME_LENGTH, ClubNameRestrictionText());
-  Restrict(*descriptionInput, MAX_DESCRIPTION_LENGTH,
-           Translate("ClubDescriptionPlaceholder", {{"%s", std::to_string(MAX_DESCRIPTION_LENGTH)}}));
+  Restrict(*clubNameInput, MAX_CLUBNAME_LENGTH, ClubNameRestrictionText);
+  Restrict(*descriptionInput, MAX_DESCRIPTION_LENGTH, [] {
+    return Translate("ClubDescriptionPlaceholder", {{"%s", std::to_string(MAX_DESCRIPTION_LENGTH)}});
+  });
   nameErrorMsg->Hide();
 }
 
 void ClubForm::ShowClubCreate(int clubCreateFee, ClubFormAction onConfirm) {
-  header->text = Translate("CreateClub");
+  ShowTranslated(*header, "CreateClub");
   clubName->SetActive(true);
   Fill({.logoId = DEFAULT_LOGO_ID, .activityNum = DEFAULT_ACTIVITY, .countryCode = Profile::Country});
   typeSelector->ResetType();
   onConfirmAction = std::move(onConfirm);
-  confirmButtonText->text =
-      fmt::format("<size=75%><#C9FA9A>{}\n<size=100%><#FFFFFF>{}{}", Translate("CreateClub"),
-                  NumberFormatter::SeparateThousands(clubCreateFee), TmpIcons::coin);
+  ShowTranslated(*confirmButtonText, [clubCreateFee] {
+    return fmt::format("<size=75%><#C9FA9A>{}\n<size=100%><#FFFFFF>{}{}", Translate("CreateClub"),
+                       NumberFormatter::SeparateThousands(clubCreateFee), TmpIcons::coin);
+  });
 }
 
 void ClubForm::ShowClubEdit(const ClubInfoData& data, ClubFormAction onConfirm) {
-  header->text = Translate("EditClub");
+  ShowTranslated(*header, "EditClub");
   clubName->SetActive(false);
   Fill({data.name, data.description, data.id_logo, data.input_type, data.min_activity, data.country});
   onConfirmAction = std::move(onConfirm);
-  confirmButtonText->text = Translate("SaveChanges");
+  ShowTranslated(*confirmButtonText, "SaveChanges");
 }
 
 void ClubForm::ShowNameError(const std::string& message) {
@@ -100,7 +103,9 @@ void ClubForm::ChangeCountry(const std::string& code) {
   countryCode = code;
   const NationalityData& country = Nationalities::GetByCode(code);
   countryImage->sprite = country.nationalityFlag;
-  countryName->text = Utf8::ToUpper(Nationalities::CountryName(country));
+  ShowTranslated(*countryName, [code] {
+    return Utf8::ToUpper(Nationalities::CountryName(Nationalities::GetByCode(code)));
+  });
 }
 
 Task<> ClubForm::OnLogoBrowseButtonClick() {

@@ -47,7 +47,9 @@ void ClubInfoTab::SetInfoData(int ownClubId, const ClubInfoData& data,
 void ClubInfoTab::ShowFacts() {
   const NationalityData& nationality = Nationalities::GetByCode(clubData.country);
   nationalityImage->sprite = nationality.nationalityFlag;
-  country->text = Nationalities::CountryName(nationality);
+  ShowTranslated(*country, [code = clubData.country] {
+    return Nationalities::CountryName(Nationalities::GetByCode(code));
+  });
   membersCount->text = fmt::format("{}/{}", clubData.num_players, clubData.max_players);
   logoImage->sprite = ClubLogos::GetByIdx(clubData.id_logo);
   description->text = RichText::Literal(clubData.description);

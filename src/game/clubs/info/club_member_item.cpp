@@ -10,6 +10,7 @@
 #include "game/clubs/screen/ui_clubs_screen.h"
 #include "game/core/profile/profile.h"
 #include "game/server/request_canceled_exception.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
@@ -21,22 +22,23 @@ DESCRIBE(SimpleClubMemberItem) {
 }
 
 void SimpleClubMemberItem::SetClubroomMemberData(int place, const ClubroomDonationData& data) {
-  ShowMember(place, data.username, data.country, UIClubsScreen::ClubStatusToText(data.status, false));
+  ShowMember(place, data.username, data.country, data.status, /*useLeaderCrown=*/false);
   amount->text = NumberFormatter::SeparateThousands(data.donated_lounge) + TmpIcons::coin;
 }
 
 void SimpleClubMemberItem::SetChestMemberData(int place, const ClubPlayerData& data) {
-  ShowMember(place, data.username, data.country, UIClubsScreen::ClubStatusToText(data.status, false));
+  ShowMember(place, data.username, data.country, data.status, /*useLeaderCrown=*/false);
   amount->text = NumberFormatter::SeparateThousands(data.activity_points.value_or(0)) + TmpIcons::star;
 }
 
 void SimpleClubMemberItem::ShowMember(int place, const std::string& name, const std::string& country,
-                                      const std::string& roleText) {
+                                      const std::string& status, bool useLeaderCrown) {
   backgroundImage->sprite = backgroundSprites.at(std::min<size_t>(place, backgroundSprites.size()) - 1);
   placeText->text = std::to_string(place);
   nationalityImage->sprite = Nationalities::GetByCode(country).nationalityFlag;
   memberName->text = RichText::Literal(Utf8::ToUpper(name));
-  role->text = roleText;
+  ShowTranslated(
+      *role, [status, useLeaderCrown] { return UIClubsScreen::ClubStatusToText(status, useLeaderCrown); });
 }
 
 DESCRIBE(ClubMemberItem) {
@@ -48,7 +50,7 @@ void ClubMemberItem::SetMemberData(int playersClubId, int clubId, int place, con
                                    std::function<void()> dataRefreshCallback) {
   userId = data.id_user;
   refresh = std::move(dataRefreshCallback);
-  ShowMember(place, data.username, data.country, UIClubsScreen::ClubStatusToText(data.status, true));
+  ShowMember(place, data.username, data.country, data.status, /*useLeaderCrown=*/true);
   amount->text = NumberFormatter::SeparateThousands(data.activity_last_7days.value_or(0)) + TmpIcons::star;
   clubroomAmount->text = NumberFormatter::SeparateThousands(data.donated_lounge.value_or(0)) + TmpIcons::coin;
   donateAmount->text = NumberFormatter::SeparateThousands(data.donated_cards_last_7days.value_or(0));

@@ -19,8 +19,8 @@ class SimpleClubMemberItem : public Component {
   void SetChestMemberData(int place, const ClubPlayerData& data);
 
  protected:
-  void ShowMember(int place, const std::string& name, const std::string& country,
-                  const std::string& roleText);
+  void ShowMember(int place, const std::string& name, const std::string& country, const std::string& status,
+                  bool useLeaderCrown);
 
   Ref<Text> amount;
 

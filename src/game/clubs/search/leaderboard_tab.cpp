@@ -10,6 +10,7 @@
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/number_formatter.h"
 #include "game/ui/text/tmp_icons.h"
 
@@ -36,7 +37,8 @@ DESCRIBE(LeaderboardTab) {
 }
 
 void LeaderboardTab::OnEnable() {
-  for (size_t key = 0; key < ORDERS.size(); ++key) filterLabels.at(key)->text = ORDERS[key].Label();
+  for (size_t key = 0; key < ORDERS.size(); ++key)
+    ShowTranslated(*filterLabels.at(key), [order = ORDERS[key]] { return order.Label(); });
   HideFilterDropdown();
   ShowFirstList();
 }
@@ -65,7 +67,8 @@ Task<> LeaderboardTab::OrderListBy(SortingKey key) {
   const Order& order = ORDERS.at(static_cast<size_t>(key));
   content->DestroyChildren();
   clubInfoPanel->SetActive(false);
-  currentFilterTxt->text = fmt::format("{} - {}", Translate("TopClubs"), order.Label());
+  ShowTranslated(*currentFilterTxt,
+                 [order] { return fmt::format("{} - {}", Translate("TopClubs"), order.Label()); });
 
   const ClubsInfoData answer =
       co_await ShowLoading(ServerApi::OrderClubsByAsync(order.serverKey), viewport, CLEAR);

@@ -13,6 +13,7 @@
 #include "game/core/profile/profile.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/loading/loading_task_extensions.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 #include "game/ui/tool_tips/click_outside_to_close.h"
 #include "game/ui/tool_tips/tool_tip_window.h"
@@ -78,7 +79,7 @@ void SearchClubsTab::SelectCountry(const std::string& code) {
   const NationalityData& country = Nationalities::GetByCode(code);
   selectedCountry = country.nationalityNameShortcut;
   countryImage->sprite = country.nationalityFlag;
-  countryName->text = Nationalities::CountryName(country);
+  ShowTranslated(*countryName, [code] { return Nationalities::CountryName(Nationalities::GetByCode(code)); });
 }
 
 // The list must answer what the field and the filter say, so a search asked for meanwhile runs once this one
