@@ -10,6 +10,7 @@
 #include "game/race_screens/ranking/resort_info.h"
 #include "game/race_screens/ranking/ui_rank_table_entry.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
@@ -19,9 +20,9 @@ std::string TrackStandingText(int standing) {
   return standing < 0 ? "(-)" : fmt::format("({})", standing);
 }
 
-std::string CupStandingText(const ResortInfo* resort, int userId) {
+void ShowCupStanding(Text& label, const ResortInfo* resort, int userId) {
   const std::optional<int> place = resort ? PlaceInCup(resort->allOverallTimes, userId) : std::nullopt;
-  return Translate("CupStanding", {{"%s", place ? std::to_string(*place) : DNF}});
+  ShowTranslated(label, "CupStanding", {{"%s", place ? std::to_string(*place) : DNF}});
 }
 
 }  // namespace
@@ -60,10 +61,10 @@ void ResortPlayerCompareTable::SetData(const RankTableDataStruct& opponentData,
 
 void ResortPlayerCompareTable::ShowCup(int opponentId) {
   const ResortInfo* resort = ResortInfo::GetResortInfo();
-  cupNameText->text = CurrentCupName();
+  SetCurrentCupText(*cupNameText);
   SetDivisionText(*divisionType, resort ? resort->rarity : std::nullopt);
-  playerStandingText->text = CupStandingText(resort, Profile::Id);
-  competitorStandingText->text = CupStandingText(resort, opponentId);
+  ShowCupStanding(*playerStandingText, resort, Profile::Id);
+  ShowCupStanding(*competitorStandingText, resort, opponentId);
 }
 
 void ResortPlayerCompareTable::GenerateCompareTableRows(int opponentId,

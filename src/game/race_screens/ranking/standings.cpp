@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/registries/game_data_holder.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 
@@ -33,13 +34,16 @@ std::string CupName(int resortId) {
   return resort ? Translate("CupName", {{"%s", resort->resortName}}) : "";
 }
 
-std::string CurrentCupName() {
-  return CupName(GameManager::Instance()->CurrentResortID);
+void SetCurrentCupText(Text& label) {
+  ShowTranslated(label, [resortId = GameManager::Instance()->CurrentResortID] { return CupName(resortId); });
 }
 
 void SetDivisionText(Text& label, std::optional<int> divisionId) {
   const Division* division = divisionId ? GameDataHolder::GetDivision(*divisionId) : nullptr;
-  label.text = division ? Translate(division->translateId) : "";
+  if (division)
+    ShowTranslated(label, division->translateId);
+  else
+    label.text = "";
   if (division) label.color = division->cupHeaderColor;
 }
 

@@ -24,7 +24,8 @@ std::optional<int> PlaceInCup(const RankTable& cup, int userId);
 
 /// "Larchmere CUP"; empty for an unknown resort.
 std::string CupName(int resortId);
-std::string CurrentCupName();
+/// Writes the name of the cup of the resort being played.
+void SetCurrentCupText(Text& label);
 
 /// Writes a division's name in its colour, or nothing when the division is not known.
 void SetDivisionText(Text& label, std::optional<int> divisionId);

@@ -13,6 +13,7 @@
 #include "game/race_screens/ranking/resort_player_compare_table.h"
 #include "game/race_screens/ranking/standings.h"
 #include "game/race_screens/ranking/ui_rank_table_entry.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,8 @@ DESCRIBE(UISingleplayerBigRankTable) {
 void UISingleplayerBigRankTable::OnBeforeShow(ScreenParams param) {
   if (auto tracks = param.Get<std::vector<const TrackData*>>("trackDataList"))
     trackDataList = std::move(*tracks);
-  if (const std::optional<int> resortId = param.Get<int>("resortId")) resortText->text = CupName(*resortId);
+  if (const std::optional<int> resortId = param.Get<int>("resortId"))
+    ShowTranslated(*resortText, [id = *resortId] { return CupName(id); });
   scrollComponent->content->DestroyChildren();
 
   const auto item = param.Get<Ref<UITracksSliderItem>>("selectedItem").value_or(nullptr);

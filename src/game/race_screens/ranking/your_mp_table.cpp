@@ -11,6 +11,7 @@
 #include "game/race_screens/ranking/ui_rank_table_entry.h"
 #include "game/race_screens/ranking/ui_singleplayer_big_rank_table.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/nationalities.h"
 
 namespace game {
@@ -44,8 +45,13 @@ void YourMPTable::OnEnable() {
 void YourMPTable::FillHeader() {
   const ResortInfo* resort = ResortInfo::GetResortInfo();
   const std::optional<int> place = resort ? PlaceInCup(resort->allOverallTimes, Profile::Id) : std::nullopt;
-  position->text = place ? fmt::format("{}:<size=150%> {}", Translate("YourPosition"), *place) : "";
-  cupName->text = CurrentCupName();
+  if (place)
+    ShowTranslated(*position, [place = *place] {
+      return fmt::format("{}:<size=150%> {}", Translate("YourPosition"), place);
+    });
+  else
+    position->text = "";
+  SetCurrentCupText(*cupName);
   SetDivisionText(*divisionName, resort ? resort->rarity : std::nullopt);
   playerName->text = RichText::Literal(Profile::Username);
   countryFlag->sprite = Nationalities::GetByCode(Profile::Country).nationalityFlag;

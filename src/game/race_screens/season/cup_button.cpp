@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/race_screens/season/multiplayer_slide_in_table.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void CupButton::OnDisable() {
 }
 
 void CupButton::SetCupPosition(int position) {
-  cupPosition->text = Translate("CupPosition", {{"%s", std::to_string(position)}});
+  ShowTranslated(*cupPosition, "CupPosition", {{"%s", std::to_string(position)}});
 }
 
 }  // namespace game

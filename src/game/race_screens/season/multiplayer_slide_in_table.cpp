@@ -74,7 +74,7 @@ void MultiplayerSlideInTable::EnableSetTable() {
 }
 
 void MultiplayerSlideInTable::FillHeader(const ResortInfo* resort) {
-  resortName->text = CurrentCupName();
+  SetCurrentCupText(*resortName);
   const Division* division =
       resort && resort->rarity ? GameDataHolder::GetDivision(*resort->rarity) : nullptr;
   SetDivisionText(*divisionName, division ? resort->rarity : std::nullopt);

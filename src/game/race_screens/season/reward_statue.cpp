@@ -7,6 +7,7 @@
 #include "game/race_screens/ranking/standings.h"
 #include "game/race_screens/season/league_rewards.h"
 #include "game/server/request_canceled_exception.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -44,7 +45,7 @@ void RewardStatue::SetStatue() {
   statueObj->SetActive(!rewards.empty());
   if (rewards.empty()) return;
   const int division = rewards.front().rarity;
-  cupName->text = CupName(lastResort->resortId);
+  ShowTranslated(*cupName, [resortId = lastResort->resortId] { return CupName(resortId); });
   SetDivisionText(*divisionText, division);
   if (division >= 1 && division <= std::ssize(cups)) cupImage->sprite = cups[division - 1];
 }

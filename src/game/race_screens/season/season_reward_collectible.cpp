@@ -15,6 +15,7 @@
 #include "game/race_screens/season/multiplayer_slide_in_table.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,7 @@ void SeasonRewardCollectible::SetChest(const MPRewardInfo& reward) {
   if (row == DataHolder::definitionRankRewards.end()) return;
   tier = row->id_reward;
   if (const ChestInfo* chest = GameDataHolder::GetChestInfo(tier)) {
-    chestTypeText->text = Translate(chest->textKey);
+    ShowTranslated(*chestTypeText, chest->textKey);
     chestImage->sprite = chest->sprite;
   }
 }

@@ -11,6 +11,7 @@
 #include "game/race_screens/ranking/resort_info.h"
 #include "game/race_screens/ranking/standings.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 #include "game/ui/text/tmp_icons.h"
 
 namespace game {
@@ -41,7 +42,9 @@ void SeasonRewardRow::ShowChest(size_t slot, int tier) {
   if (!chest || !look) return;
   chests[slot]->SetActive(true);
   chests[slot]->sprite = chest->sprite;
-  rankTexts[slot]->text = Translate(look->tierNameId) + " " + TmpIcons::GetRankIcon(Profile::Level);
+  ShowTranslated(*rankTexts[slot], [key = look->tierNameId, icon = TmpIcons::GetRankIcon(Profile::Level)] {
+    return Translate(key) + " " + icon;
+  });
   rankTexts[slot]->gradient = {look->fontColor[0], look->fontColor[1]};
 }
 
