@@ -160,12 +160,47 @@ TEST_F(Menu, SettingsAndTheLanguageAreObeyedSentAndRemembered) {
 
 // As a restart would: what code writes follows the switch too, on the screens seen before it.
 TEST_F(Menu, ASwitchInTheSettingsReachesTheScreensSeenBeforeIt) {
-  Play([&](Session& game) {
-    game.StartAsPlayer({.level = 2, .chests = {{.tier = 1}}});
-    game.Expect("Bronze Chest");
-    game.Tap("EventsTab");
-    game.Expect("VALLEY SPRINT");
+  struct Written {
+    std::string screen;
+    std::vector<std::string> way;
+    std::array<std::string, 3> text;  // English, German, French
+  };
+  const std::vector<Written> screens{
+      {"home", {"HomeTab"}, {"Bronze Chest", "Bronzetruhe", "Coffre de bronze"}},
+      {"events", {"EventsTab"}, {"VALLEY SPRINT", "TALSPRINT", "SPRINT DE LA VALLÉE"}},
+      {"events", {"EventsTab"}, {"ALL SKIERS", "ALLE FAHRER", "TOUS LES SKIEURS"}},
+      {"deck", {"DeckTab"}, {"COLLECTED: 5 / 39", "GESAMMELT: 5 / 39", "COLLECTION : 5 / 39"}},
+      {"deck", {"DeckTab"}, {"UNLOCKS AT *", "ZU FINDEN IN *", "À GAGNER À *"}},
+      {"shop",
+       {"ShopTab"},
+       {"WATCH A VIDEO TO GET +70", "VIDEO ANSEHEN FÜR +70", "UNE VIDÉO POUR GAGNER +70"}},
+      {"shop", {"ShopTab"}, {"RANK:", "RANG:", "RANG :"}},
+      {"clubs",
+       {"ClubsTab", "TopTab"},
+       {"TOP CLUBS - POINTS IN 7 DAYS", "TOP-CLUBS - PUNKTE IN 7 TAGEN",
+        "MEILLEURS CLUBS - POINTS EN 7 JOURS"}},
+      {"tracks", {"HomeTab", "GoSkiButton"}, {"GIANT SLALOM", "RIESENSLALOM", "SLALOM GÉANT"}},
+  };
+  const auto lookAround = [&](Session& game, size_t language, const std::string& shots) {
+    for (const Written& written : screens) {
+      for (const std::string& tap : written.way) game.Tap(tap);
+      game.Expect(written.text[language]);
+      if (language > 0) EXPECT_FALSE(game.Sees(written.text[0])) << written.screen;
+      if (!shots.empty()) game.Shot(shots + "_" + written.screen);
+      if (written.way.back() == "GoSkiButton") game.Tap("HomeButton");
+    }
+  };
+  const auto switchTo = [](Session& game, const std::string& language, const std::string& done) {
     game.Tap("HomeTab");
+    OpenSettings(game);
+    game.Tap("LanguageButton");
+    game.Tap(language);
+    game.Tap(done);
+    game.Tap("Settings/Close");
+  };
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .chests = {{.tier = 1}}});
+    lookAround(game, 0, "");
     OpenSettings(game);
     game.Tap("LanguageButton");
     game.Tap("Deutsch");
@@ -174,14 +209,11 @@ TEST_F(Menu, ASwitchInTheSettingsReachesTheScreensSeenBeforeIt) {
     EXPECT_THAT(game.TextOf("Account/UserID"), testing::StartsWith("SPIELER-ID: "));
     EXPECT_THAT(game.TextOf("Account/AppVersion"), testing::StartsWith("App-Version "));
     game.Tap("Settings/Close");
-    game.Expect("Bronzetruhe");
-    EXPECT_FALSE(game.Sees("Bronze Chest"));
-    game.Shot("home_after_switch");
-    game.Tap("EventsTab");
-    game.Expect("TALSPRINT");
-    EXPECT_FALSE(game.Sees("VALLEY SPRINT"));
-    EXPECT_FALSE(game.Sees("ALL SKIERS"));
-    game.Shot("events_after_switch");
+    lookAround(game, 1, "german");
+    switchTo(game, "Français", "Terminé");
+    lookAround(game, 2, "french");
+    switchTo(game, "English", "Done");
+    lookAround(game, 0, "english");
   });
 }
 
