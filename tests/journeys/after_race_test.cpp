@@ -230,6 +230,26 @@ TEST_F(AfterRace, AResultWhoseAnswerWasLostIsPaidOnceAfterRetry) {
   });
 }
 
+// The server counts the race but its answer is lost, and the repeat is refused. The race may well be counted,
+// so the game asks again instead of calling it lost, and the server answers as it did the first time.
+TEST_F(AfterRace, AResultRefusedAfterALostAnswerIsAskedAgainAndPaidOnce) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.coins = 10});
+    game.AllowError("FAILED QUERY");
+    game.AllowError("The server is busy");
+    game.Server().traffic().Spoil("updateTrackRace", {.status = 502, .afterWork = true});
+    game.Server().traffic().Spoil("updateTrackRace", Fault::Error("The server is busy"));
+    Race(game, 101, 1);
+    game.Tap("ConnectionPanel/Retry");
+    game.Wait(2);
+    game.Tap("ConnectionPanel/Retry");
+    game.Expect("MedalReward/Continue");
+    EXPECT_FALSE(game.Sees("Not saved"));
+    EXPECT_EQ(ReadPlayer(game.Server(), user).beatenTasks, (std::map<int, int>{{101, 1}}));
+    EXPECT_EQ(game.Server().traffic().Count("updateTrackRace"), 3);
+  });
+}
+
 TEST_F(AfterRace, ARefusedResultIsSaidToBeLostAndPaysNothing) {
   Play([&](Session& game) {
     game.StartAsPlayer();

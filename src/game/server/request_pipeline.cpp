@@ -28,6 +28,28 @@ std::stop_source cancellation;
 bool logoutShown = false;
 int runningRequests = 0;
 
+/// Refused repeats, each behind the connection panel, before a refusal after a lost answer is taken as it is.
+constexpr int MOST_REFUSALS_AFTER_LOSS = 3;
+
+bool NeverArrived(HttpFailure failure) {
+  return failure == HttpFailure::Connect || failure == HttpFailure::Send;
+}
+
+/// Whether the server may have done the work of an attempt that failed so.
+bool MayHaveArrived(const std::exception& failure) {
+  const auto* connection = dynamic_cast<const InternetConnectionException*>(&failure);
+  return !connection || !NeverArrived(connection->failure);
+}
+
+bool IsUnauthorized(const GraphQLResponse& response) {
+  return response.errors && std::ranges::count(*response.errors, "Unauthorized", &GraphQLError::message) > 0;
+}
+
+/// An answer that says the request was not done, and that a later attempt may be answered otherwise.
+bool IsRefusal(const GraphQLResponse& response) {
+  return response.errors && !IsUnauthorized(response) && response.maintenance.empty();
+}
+
 /// One request from its first attempt to its answer.
 class RunningRequest {
  public:
@@ -40,13 +62,18 @@ class RunningRequest {
   RunningRequest& operator=(const RunningRequest&) = delete;
 
   Task<GraphQLResponse> Run() {
-    while (true) {
+    for (int refusals = 0;;) {
       try {
-        co_return co_await ExchangeWithSilentRetries();
+        GraphQLResponse response = co_await ExchangeWithSilentRetries();
+        // Refusing a repeat says nothing of the attempt whose answer was lost: the server may have done that
+        // work, and answers a repeat that gets through as it answered then.
+        if (!answerLost || !IsRefusal(response) || refusals++ == MOST_REFUSALS_AFTER_LOSS) co_return response;
+        if (options.logErrors) LogErrors(response);
       } catch (const RequestCanceledException&) {
         throw;
       } catch (const std::exception& failure) {
         LogFailure(failure);
+        answerLost = answerLost || MayHaveArrived(failure);
       }
       if (!options.showRetryWindow) co_return {};
       co_await connectionPanel.WaitForRetry();
@@ -60,8 +87,7 @@ class RunningRequest {
         co_return co_await Exchange();
       } catch (const InternetConnectionException& error) {
         if (error.failure == HttpFailure::Aborted) throw RequestCanceledException();
-        const bool neverArrived = error.failure == HttpFailure::Connect || error.failure == HttpFailure::Send;
-        if (!neverArrived || retries == REQUEST_RETRIES) throw;
+        if (!NeverArrived(error.failure) || retries == REQUEST_RETRIES) throw;
       }
     }
   }
@@ -97,11 +123,9 @@ class RunningRequest {
   const std::string callerName;
   const std::stop_token token = cancellation.get_token();
   ConnectionPanel::Hold connectionPanel;
+  /// An attempt failed after it may have reached the server.
+  bool answerLost = false;
 };
-
-bool IsUnauthorized(const GraphQLResponse& response) {
-  return response.errors && std::ranges::count(*response.errors, "Unauthorized", &GraphQLError::message) > 0;
-}
 
 Task<> LogOut() {
   if (std::exchange(logoutShown, true)) co_return;
