@@ -271,6 +271,47 @@ TEST_F(FirstMinutes, TheFirstChestUnlocksInItsFewSecondsAlsoWhenTheSlotsCannotBe
   });
 }
 
+// The server refuses the tutorial's unlocking: the connection panel says so, and its Retry asks again.
+TEST_F(FirstMinutes, ARefusedUnlockingOfTheFirstChestIsAskedAgainBehindTheConnectionPanel) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    game.StartAsPlayer(
+        {.tutorialStep = static_cast<int>(TutorialState::CLICKONCHEST), .chests = {{.tier = 100}}});
+    FollowHand(game, "Slot1");
+    RefuseOnce(game, "chests");
+    FollowHand(game, "StartUnlockButton");
+    game.Expect("ConnectionPanel/Retry");
+    game.Shot("tutorial_unlock_refused");
+    EXPECT_EQ(Tutorial()->CurrentState(), TutorialState::CLICKTOSTARTOPENCHEST);
+    game.Tap("ConnectionPanel/Retry");
+    FollowHand(game, "Slot1");
+    game.Expect("Tap to open!");
+  });
+}
+
+// A chest that the server will not unlock stays locked, and so does the step that asks for its unlocking,
+// here and on the server, until an unlocking goes through.
+TEST_F(FirstMinutes, TheUnlockingStepWaitsForAnUnlockingThatGoesThrough) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    game.StartAsPlayer(
+        {.tutorialStep = static_cast<int>(TutorialState::CLICKONCHEST), .chests = {{.tier = 100}}});
+    FollowHand(game, "Slot1");
+    for (int refusal = 0; refusal < 4; ++refusal) RefuseOnce(game, "chests");
+    FollowHand(game, "StartUnlockButton");
+    for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");
+    game.Wait(2);
+    EXPECT_FALSE(game.Sees("ConnectionPanel/Retry"));
+    EXPECT_EQ(Profile::EquippedChests.front()->status, CooldownChestStatus::LOCKED_CHEST);
+    EXPECT_EQ(Tutorial()->CurrentState(), TutorialState::CLICKTOSTARTOPENCHEST);
+    EXPECT_EQ(StepOnServer(game), static_cast<int>(TutorialState::CLICKTOSTARTOPENCHEST));
+    game.Shot("tutorial_unlock_still_locked");
+    game.Tap("StartUnlockButton");
+    FollowHand(game, "Slot1");
+    game.Expect("Tap to open!");
+  });
+}
+
 TEST_F(FirstMinutes, OnlyTheHighlightedButtonLeadsOnAlsoWhereTheHoleShowsMore) {
   Play([&](Session& game) {
     game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::CLICKONGOSKIING)});

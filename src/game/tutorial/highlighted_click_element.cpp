@@ -68,10 +68,11 @@ void HighlightedClickElement::StartTutorialSequence() {
 
 void HighlightedClickElement::ClickWithoutEventsInvoke() {
   if (!tutorialActivated) return;
-  SendTutorialStep(static_cast<int>(state) + 1, "HighlightedClickElement.ClickWithoutEventsInvoke");
-  Tutorial()->SetNextStateAfterDelay(nextStateDelay);
   isElementClicked = true;
   HideStep();
+  if (Tutorial()->MovesOnFromOutcome(state)) return;
+  SendTutorialStep(static_cast<int>(state) + 1, "HighlightedClickElement.ClickWithoutEventsInvoke");
+  Tutorial()->SetNextStateAfterDelay(nextStateDelay);
 }
 
 void HighlightedClickElement::ClickOnButton() {

@@ -119,6 +119,10 @@ bool TutorialStateHandler::IsStepDone(TutorialState state) const {
   }
 }
 
+bool TutorialStateHandler::MovesOnFromOutcome(TutorialState state) {
+  return state == CLICKTOSTARTOPENCHEST || state == CLICKTOOPENCHEST || state == CLICKONUPGRADE;
+}
+
 bool TutorialStateHandler::IsShowing(TutorialState state) const {
   const auto holder = activeTutorials.find(state);
   return holder != activeTutorials.end() && holder->second;
@@ -186,6 +190,7 @@ bool TutorialStateHandler::CheckIfActiveState(const UITutorial& element) const {
 void TutorialStateHandler::FollowFirstSlot() {
   if (currentState < CLICKONCHEST || currentState > CLICKTOOPENCHEST) return;
   const CooldownChestStatus status = Profile::EquippedChests.front()->status;
+  if (status == CooldownChestStatus::LOCKED_CHEST) Enter(CLICKONCHEST);
   if (status == CooldownChestStatus::NO_CHEST) Enter(CLICKONPROFILE);
   if (status == CooldownChestStatus::OPENED_CHEST) Enter(CLICKTOOPENCHEST);
 }

@@ -59,6 +59,9 @@ class TutorialStateHandler : public Component {
   TutorialState NearestResetableTutorial() const { return nearestResetableTutorial; }
   /// Whether the game shows that what `state` asks for has been done, whichever way the player did it.
   bool IsStepDone(TutorialState state) const;
+  /// Whether `state` asks for an action that the server may refuse. Such a step moves on once `IsStepDone`
+  /// sees the action done, never from its tap alone.
+  static bool MovesOnFromOutcome(TutorialState state);
 
  private:
   Task<> Init();

@@ -48,11 +48,11 @@ Task<std::optional<std::vector<ChestState>>> GetSlotChests(std::stop_token stop)
       co_await MakeRequestAsync(Query(chests), {.soloCt = stop}), "chests");
 }
 
-Task<> UnlockChestAsync(int idChests) {
-  if (idChests == 0) co_return;
+Task<bool> UnlockChestAsync(int idChests) {
+  if (idChests == 0) co_return false;
   const QuerySubSection unlock{
       "chests", {User(), {"action", "unlock"}, {"id_chests", idChests}, Token()}, {"id_chests", "datetime"}};
-  LogErrors(co_await MakeRequestAsync(Query(unlock)));
+  co_return Check(co_await MakeRequestAsync(Query(unlock)));
 }
 
 Task<int> OpenChestWithGemsAsync(int idChest) {

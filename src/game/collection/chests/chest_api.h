@@ -13,7 +13,8 @@ namespace game::ServerApi {
 
 /// The occupied slots; none when the answer has errors.
 engine::Task<std::optional<std::vector<ChestState>>> GetSlotChests(std::stop_token stop);
-engine::Task<> UnlockChestAsync(int idChests);
+/// Starts a locked chest's countdown. False when the server refuses.
+engine::Task<bool> UnlockChestAsync(int idChests);
 /// The gems that the server took, or -1 when it refused.
 engine::Task<int> OpenChestWithGemsAsync(int idChest);
 /// The hash for `GetInstantChestAsync`; empty when the server refused.

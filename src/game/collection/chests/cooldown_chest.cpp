@@ -4,11 +4,16 @@
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/prelude.h"
+#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 
 namespace game {
 
 using enum CooldownChestStatus;
+
+/// Times that a slot's action is asked of the server. A chest that an earlier, lost answer took is refused
+/// for good.
+constexpr int MOST_ASKS = 4;
 
 float CooldownChest::currentChestTime() const {
   return cooldownToOpenChest - static_cast<float>(WallClock::Seconds() - timeChestOpened);
@@ -93,13 +98,27 @@ void CooldownChest::KeepOnlyContentsOf(int chestId) {
   hash.clear();
 }
 
-Task<> CooldownChest::UnlockChest() try {
-  co_await ServerApi::UnlockChestAsync(id);
+Task<bool> CooldownChest::AskUntilAgreed(Task<bool> (CooldownChest::*ask)()) {
+  for (int asked = 0; asked < MOST_ASKS; ++asked) {
+    if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry();
+    if (co_await (this->*ask)()) co_return true;
+  }
+  co_return false;
+}
+
+Task<bool> CooldownChest::StartUnlocking() {
+  return ServerApi::UnlockChestAsync(id);
+}
+
+Task<bool> CooldownChest::UnlockChest() try {
+  const bool started = co_await AskUntilAgreed(&CooldownChest::StartUnlocking);
   co_await NextFrame();
-  SetPendingChest(TableDuration());
+  if (started) SetPendingChest(TableDuration());
   co_await Profile::LoadChests();
+  co_return started;
 } catch (const RequestCanceledException&) {
   LogCanceled("CooldownChestData.UnlockChest");
+  co_return false;
 }
 
 Task<bool> CooldownChest::UnlockChestWithGems() {
@@ -136,6 +155,10 @@ Task<bool> CooldownChest::FetchReward() {
     hash.clear();
   }
   co_return !rewards.empty();
+}
+
+Task<bool> CooldownChest::TakeChest() {
+  return AskUntilAgreed(&CooldownChest::FetchReward);
 }
 
 }  // namespace game

@@ -47,14 +47,17 @@ class CooldownChest final : public IChest {
   void SetPendingChest(float seconds);
   void SetOpenChest();
 
-  /// Starts the free countdown and reloads all slots.
-  engine::Task<> UnlockChest();
+  /// Starts the free countdown and reloads all slots. False when the server still refuses after the player
+  /// has been asked to retry.
+  engine::Task<bool> UnlockChest();
   /// Pays to end a running countdown. False when the server refuses.
   engine::Task<bool> UnlockChestWithGems();
   /// Pays to open a locked chest without a countdown. False when the server refuses.
   engine::Task<bool> UnlockChestWithGemsInstantly();
   /// Takes the chest on the server. True when `rewards` then holds this chest's contents.
   engine::Task<bool> FetchReward();
+  /// `FetchReward`, asked again after a refusal as `UnlockChest` is.
+  engine::Task<bool> TakeChest();
 
   /// Empties the slot once the chest screen holds the contents.
   void OpenChest() override;
@@ -67,6 +70,11 @@ class CooldownChest final : public IChest {
 
  private:
   void ChangeStatus(CooldownChestStatus newStatus);
+  /// Asks the server to start the countdown. False when it refuses.
+  engine::Task<bool> StartUnlocking();
+  /// Runs `ask` until the server agrees, behind the connection panel from its second time on, so that the
+  /// player hears of a refusal and chooses when to try again. False when the server refuses for good.
+  engine::Task<bool> AskUntilAgreed(engine::Task<bool> (CooldownChest::*ask)());
   /// The unlocking time of the tier's table row, for as long as the server has told none.
   float TableDuration() const;
   /// Drops contents and proof of purchase that belong to another chest.

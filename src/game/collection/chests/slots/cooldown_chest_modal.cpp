@@ -73,10 +73,11 @@ void CooldownChestModal::ShowPrice() {
 
 Task<> CooldownChestModal::OnStartUnlockClick() {
   startUnlockButton->interactable = false;
-  co_await cooldownChestData->UnlockChest();
+  const bool started = co_await cooldownChestData->UnlockChest();
   if (!IsAlive()) co_return;
   startUnlockButton->interactable = true;
-  cooldownChestData->tier == TUTORIAL_CHEST_TIER ? Close() : Refresh();
+  // A chest that stays locked keeps its dialog, with the button to try again.
+  started && cooldownChestData->tier == TUTORIAL_CHEST_TIER ? Close() : Refresh();
 }
 
 void CooldownChestModal::OnPayToOpenClick() {

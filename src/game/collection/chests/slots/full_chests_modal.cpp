@@ -113,7 +113,7 @@ Task<> FullChestsModal::OpenSingleChest() try {
   if (chest->status != CooldownChestStatus::OPENED_CHEST) {
     if (!co_await CanAfford(chest->gemsToOpen()) || !co_await chest->UnlockChestWithGems()) co_return;
   }
-  if (!co_await chest->FetchReward()) co_return;
+  if (!co_await chest->TakeChest()) co_return;
   Close(false);
   ShowChestScreen(chest);
 } catch (const RequestCanceledException&) {

@@ -9,7 +9,6 @@
 #include "game/collection/chests/slots/slot_rules.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/shell/ui_main_menu.h"
-#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
@@ -21,9 +20,6 @@
 namespace game {
 
 using enum CooldownChestStatus;
-
-/// Attempts at opening a chest. The server refuses for good a chest that an earlier, lost answer took.
-constexpr int MOST_OPENINGS = 4;
 
 DESCRIBE(UIChestCardController) {
   FIELDS(chestIndex, countdownCtrl, background, chestImage, gemsText, chestTier, chestShadow, adsAviable,
@@ -89,16 +85,7 @@ Task<> UIChestCardController::OpenChestWithGems(bool lockedChest) try {
 
 Task<> UIChestCardController::OpenChestScreen() try {
   CloseDialog();
-  // A refused opening is asked again behind the connection panel, as a lost one is, so that the player hears
-  // of it; the tutorial, which has moved on to the cards that this chest brings, also has no way back to it.
-  for (int attempt = 0; attempt < MOST_OPENINGS; ++attempt) {
-    if (attempt > 0) co_await ConnectionPanel::Hold().WaitForRetry();
-    if (!IsAlive()) co_return;
-    if (co_await chestData->FetchReward()) {
-      ShowChestScreen(chestData);
-      co_return;
-    }
-  }
+  if (co_await chestData->TakeChest() && IsAlive()) ShowChestScreen(chestData);
 } catch (const RequestCanceledException&) {
   LogCanceled("UIChestCardController.OpenChestScreen");
 }
