@@ -246,10 +246,12 @@ TEST_F(FaultyServer, ANewPlayerIsLedThroughTheWholeTutorial) {
     Tap(game, "FirstButton");
     Tap(game, "Form/Name");
     game.Type("Rookie");
-    // A refused registration leaves the form as it was.
+    // A refused registration leaves the form as it was. One whose answer came after the panel's Retry has led
+    // on to the first race.
     Persist(
         game,
         [&] {
+          if (game.Sees("Carve your turns")) return;
           if (!game.Sees("Consent/Accept")) game.Tap("RegisterButton");
           game.Tap("Consent/Accept");
         },
