@@ -101,6 +101,7 @@ class FaultyServer : public Journey {
     game.AllowError("The server is busy");
     game.AllowError("The server gave no");
     game.AllowError("Failed to load user data");
+    game.AllowError("Failed to load player data");
     game.AllowError("ownloading bundle");
     // What the catalogue of bundles logs when it cannot be had, at start-up or later.
     game.AllowError("Getting bundleinfo.php returned");
