@@ -92,17 +92,25 @@ TEST_F(Deck, ASkillIsUpgradedWithCoinsGemsAndAnAd) {
   });
 }
 
-TEST_F(Deck, ARefusedUpgradeCostsNothing) {
+// The connection panel tells of the refusal, and its Retry asks for the same upgrade again.
+TEST_F(Deck, ARefusedUpgradeCostsNothingAndIsAskedForAgainBehindTheConnectionPanel) {
   Play([&](Session& game) {
-    game.StartAsPlayer({.coins = 500});
+    const int user = game.StartAsPlayer({.coins = 500});
     game.AllowError("");
     game.Server().traffic().Spoil("updateItem", Fault::Error());
     game.Tap("DeckTab");
     game.Tap("Skiers/Card#1");
     game.Tap("UpgradeButton");
+    game.Expect("ConnectionPanel/Retry");
     game.Wait(5);
-    EXPECT_EQ(Profile::Money, 500);
+    EXPECT_EQ(ReadPlayer(game.Server(), user).coins, 500);
     EXPECT_TRUE(Profile::FindCard(STARTER));
+    game.Tap("ConnectionPanel/Retry");
+    game.Wait(5);
+    const auto account = ReadPlayer(game.Server(), user);
+    EXPECT_TRUE(account.cards.contains(STARTER + 1));
+    EXPECT_EQ(Profile::Money, account.coins);
+    EXPECT_LT(account.coins, 500);
   });
 }
 

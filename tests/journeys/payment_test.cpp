@@ -56,7 +56,7 @@ TEST_F(Journey, ACoinPriceIsPaidWithCoinsOrGemsOrDeclined) {
 
     holding(PriceOf(CARD), 0);
     EXPECT_EQ(game.Await(Transaction::PayWithCoins(PriceOf(CARD))), PaymentForm::coins);
-    EXPECT_TRUE(game.Await(ServerApi::MergeCardsAsync(CARD, "")));
+    EXPECT_TRUE(game.Await(ServerApi::MergeCardsAsync(CARD, "", {})));
     expectBalances(0, 0);
 
     Task<PaymentForm> payment = Transaction::PayWithCoins(PriceOf(CARD + 1));
@@ -78,7 +78,7 @@ TEST_F(Journey, ACoinPriceIsPaidWithCoinsOrGemsOrDeclined) {
     payment = PayForUpgrade(CARD + 1);
     game.Tap("FirstButton");
     EXPECT_EQ(game.Await(payment), PaymentForm::gems);
-    EXPECT_TRUE(game.Await(ServerApi::MergeCardsAsync(CARD + 1, "MoneyForGem")));
+    EXPECT_TRUE(game.Await(ServerApi::MergeCardsAsync(CARD + 1, "MoneyForGem", {})));
     expectBalances(0, 50 - gems);
   });
 }

@@ -12,6 +12,9 @@ namespace {
 using DataManipulator::Storage;
 using Device::Reachability;
 
+/// How often an action is asked for before its refusal is taken as final.
+constexpr int MOST_ASKS = 4;
+
 /// Places in the stored list.
 enum Counter { SHOWN, RETRIED, SHOWN_OFFLINE, SHOWN_ON_MOBILE, COUNTER_COUNT };
 
@@ -76,6 +79,14 @@ Task<> ConnectionPanel::WaitForRetry(bool joining) {
   animator->SetBool("IsConnecting", joining && connecting);
   connecting = false;
   co_await WaitUntil([this, presses = retryPresses] { return retryPresses != presses || !IsAlive(); });
+}
+
+Task<bool> AskUntilAgreed(std::function<Task<bool>()> ask) {
+  for (int asked = 0; asked < MOST_ASKS; ++asked) {
+    if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry();
+    if (co_await ask()) co_return true;
+  }
+  co_return false;
 }
 
 }  // namespace game

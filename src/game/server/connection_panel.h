@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "game/prelude.h"
 #include "game/server/panel_hold.h"
 
 namespace game {
+
+/// Runs `ask` until the server agrees, behind the connection panel from its second time on, so that the
+/// player hears of a refusal and chooses when to try again. False when the server refuses for good.
+Task<bool> AskUntilAgreed(std::function<Task<bool>()> ask);
 
 /// Tells the player that the server is out of reach, and holds every failed operation until Retry.
 class ConnectionPanel : public Component {

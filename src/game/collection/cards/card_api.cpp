@@ -67,15 +67,17 @@ Task<bool> SkierEquipSkillAsync(bool equip, int idCard, int idSkill, int slot) {
   co_return ReadResult(co_await MakeRequestAsync(Document(EQUIP_SKILL, variables)), "updateUserProfile");
 }
 
-Task<bool> MergeCardsAsync(int idCard, std::string transaction) {
+Task<bool> MergeCardsAsync(int idCard, std::string transaction, ActionKey key) {
   const Arguments variables{{"id_card", idCard}, User(), {"transaction", transaction}, Token()};
-  co_return ReadResult(co_await MakeRequestAsync(Document(MERGE_CARDS, variables)), "updateItem");
+  co_return ReadResult(co_await MakeRequestAsync(Document(MERGE_CARDS, variables), {.key = std::move(key)}),
+                       "updateItem");
 }
 
-Task<bool> MergeSkillAsync(int idSkill, std::string transaction) {
+Task<bool> MergeSkillAsync(int idSkill, std::string transaction, ActionKey key) {
   const Arguments variables{
       User(), {"id_item", idSkill}, {"type_item", "skill"}, {"transaction", transaction}, Token()};
-  co_return ReadResult(co_await MakeRequestAsync(Document(MERGE_SKILL, variables)), "updateItem");
+  co_return ReadResult(co_await MakeRequestAsync(Document(MERGE_SKILL, variables), {.key = std::move(key)}),
+                       "updateItem");
 }
 
 }  // namespace game::ServerApi

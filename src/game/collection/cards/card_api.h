@@ -6,6 +6,7 @@
 
 #include "engine/async/task.h"
 #include "game/collection/cards/card_data.h"
+#include "game/server/action_key.h"
 #include "game/server/query_sub_section.h"
 
 namespace game::ServerApi {
@@ -28,7 +29,7 @@ engine::Task<bool> SkierEquipSkillAsync(bool equip, int idCard, int idSkill, int
 
 // Each upgrades the row that the player holds now. `transaction` is "MoneyForGem" when the player pays with
 // gems, and empty otherwise.
-engine::Task<bool> MergeCardsAsync(int idCard, std::string transaction);
-engine::Task<bool> MergeSkillAsync(int idSkill, std::string transaction);
+engine::Task<bool> MergeCardsAsync(int idCard, std::string transaction, ActionKey key);
+engine::Task<bool> MergeSkillAsync(int idSkill, std::string transaction, ActionKey key);
 
 }  // namespace game::ServerApi

@@ -13,7 +13,6 @@ using enum CooldownChestStatus;
 
 /// Times that a slot's action is asked of the server. A chest that an earlier, lost answer took is refused
 /// for good.
-constexpr int MOST_ASKS = 4;
 
 float CooldownChest::currentChestTime() const {
   return cooldownToOpenChest - static_cast<float>(WallClock::Seconds() - timeChestOpened);
@@ -98,12 +97,9 @@ void CooldownChest::KeepOnlyContentsOf(int chestId) {
   hash.clear();
 }
 
+// A method, so that the chest lives as long as it is asked for.
 Task<bool> CooldownChest::AskUntilAgreed(Task<bool> (CooldownChest::*ask)()) {
-  for (int asked = 0; asked < MOST_ASKS; ++asked) {
-    if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry();
-    if (co_await (this->*ask)()) co_return true;
-  }
-  co_return false;
+  co_return co_await game::AskUntilAgreed([this, ask] { return (this->*ask)(); });
 }
 
 Task<bool> CooldownChest::StartUnlocking() {

@@ -18,6 +18,7 @@
 #include "game/menu/bars/ui_bottom_panel.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/race_screens/after_race/rank_up_panel.h"
+#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/shop/ui_shop_screen.h"
 #include "game/ui/audio/audio_player.h"
@@ -41,10 +42,14 @@ std::string LevelText(int level) {
   return fmt::format("{} {}", Translate("Lvl"), level);
 }
 
-/// After an ad there is nothing left to ask: the server upgrades when it confirms the ad.
-Task<bool> Merge(Task<bool> (*request)(int, std::string), int itemId, PaymentForm paymentForm) {
+/// After an ad there is nothing left to ask: the server upgrades when it confirms the ad. A refusal is asked
+/// again behind the connection panel, as the same upgrade.
+Task<bool> Merge(Task<bool> (*request)(int, std::string, ServerApi::ActionKey), int itemId,
+                 PaymentForm paymentForm) {
   if (paymentForm == PaymentForm::watchAd) co_return true;
-  co_return co_await request(itemId, paymentForm == PaymentForm::gems ? GEM_TRANSACTION : "");
+  const std::string transaction = paymentForm == PaymentForm::gems ? GEM_TRANSACTION : "";
+  const ServerApi::ActionKey key;
+  co_return co_await AskUntilAgreed([=] { return request(itemId, transaction, key); });
 }
 
 Task<> ReloadBalances() {
@@ -210,16 +215,15 @@ Task<> UpgradeDialog::StartMergeCards(PaymentForm paymentForm) {
   if (upgraded) Celebrate(Profile::Level != rankBefore);
 }
 
-// Both reload the balances after a refusal too, since the payment has already left the mirror.
+// Both reload the items and the balances after a refusal too: the payment has already left the mirror, and a
+// refusal may follow an attempt whose answer was lost after the server had upgraded.
 Task<bool> UpgradeDialog::UpgradeSkier(PaymentForm paymentForm) try {
   const int skierId = cardData->definition().id_skier;
   const bool merged = co_await Merge(ServerApi::MergeCardsAsync, offer.itemId, paymentForm);
-  if (merged) {
-    BookUpgrade(paymentForm);
-    co_await Profile::LoadOnlineCardsDataAsync();
-  }
+  if (merged) BookUpgrade(paymentForm);
+  co_await Profile::LoadOnlineCardsDataAsync();
   co_await ReloadBalances();
-  if (merged && IsAlive()) RefreshCardData(Profile::FindCardOfSkier(skierId).value_or(*cardData));
+  if (IsAlive()) RefreshCardData(Profile::FindCardOfSkier(skierId).value_or(*cardData));
   co_return merged;
 } catch (const RequestCanceledException&) {
   LogCanceled("UpgradeDialog.UpgradeSkier");
@@ -229,12 +233,10 @@ Task<bool> UpgradeDialog::UpgradeSkier(PaymentForm paymentForm) try {
 Task<bool> UpgradeDialog::UpgradeSkill(PaymentForm paymentForm) try {
   const SkillKey family = skillData->definition();
   const bool merged = co_await Merge(ServerApi::MergeSkillAsync, offer.itemId, paymentForm);
-  if (merged) {
-    BookUpgrade(paymentForm);
-    co_await Profile::LoadOnlineSkillDataAsync();
-  }
+  if (merged) BookUpgrade(paymentForm);
+  co_await Profile::LoadOnlineSkillDataAsync();
   co_await ReloadBalances();
-  if (merged && IsAlive()) RefreshSkillData(Profile::FindSkillOfFamily(family).value_or(*skillData));
+  if (IsAlive()) RefreshSkillData(Profile::FindSkillOfFamily(family).value_or(*skillData));
   co_return merged;
 } catch (const RequestCanceledException&) {
   LogCanceled("UpgradeSkill");
