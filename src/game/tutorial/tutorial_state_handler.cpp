@@ -120,7 +120,7 @@ bool TutorialStateHandler::IsStepDone(TutorialState state) const {
 }
 
 bool TutorialStateHandler::MovesOnFromOutcome(TutorialState state) {
-  return state == CLICKTOSTARTOPENCHEST || state == CLICKTOOPENCHEST || state == CLICKONUPGRADE;
+  return state == CLICKTOSTARTOPENCHEST || state == CLICKTOOPENCHEST;
 }
 
 bool TutorialStateHandler::IsShowing(TutorialState state) const {

@@ -59,8 +59,9 @@ class TutorialStateHandler : public Component {
   TutorialState NearestResetableTutorial() const { return nearestResetableTutorial; }
   /// Whether the game shows that what `state` asks for has been done, whichever way the player did it.
   bool IsStepDone(TutorialState state) const;
-  /// Whether `state` asks for an action that the server may refuse. Such a step moves on once `IsStepDone`
-  /// sees the action done, never from its tap alone.
+  /// Whether `state` asks for a chest's action that the server may refuse. Such a step moves on once
+  /// `IsStepDone` sees the slot change, never from its tap alone. The upgrade's tap moves on as it is: its
+  /// outcome shows only after the cards are read again, which a faulty connection may keep from happening.
   static bool MovesOnFromOutcome(TutorialState state);
 
  private:
