@@ -145,6 +145,27 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
   });
 }
 
+TEST_F(Clubs, ADoubleClickOnJoinJoinsOnceAndShowsTheClubJustJoined) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("ClubsTab");
+    Enter(game, "NameInput", "frost");
+    game.Tap("Frost Foxes");
+    const auto join = game.Expect("Sheet/ActionButton");
+    game.Wait(1);
+    const engine::Vec2 place = join->WorldRect().Center();
+    game.Tap("Sheet/ActionButton");
+    // The first join is answered before the second click, while the sheet still shows the player in no club.
+    game.Wait(0.07f);
+    game.TapAt(place);
+    game.Expect("MessageInput");
+    game.Wait(2);
+    EXPECT_FALSE(game.Sees("You are in a club already."));
+    EXPECT_EQ(game.Server().traffic().Count("join_to_club"), 1);
+    EXPECT_TRUE(Profile::IsInClub());
+  });
+}
+
 TEST_F(Clubs, ANameTypedWhileTheFirstListLoadsIsSearchedOnceThatListIsIn) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});

@@ -43,7 +43,11 @@ Task<> CreateClubTab::CreateClub(ClubForm::FormData data) try {
   const ClubResultData answer = co_await ServerApi::CreateClubAsync(
       data.name, data.description, data.logoId, data.type, data.activityNum, data.countryCode,
       payment == gems ? "MoneyForGem" : "");
-  if (answer.result) co_await ClubData::FlushCache(true, false, false);
+  if (answer.result) {
+    // This form stays until the clubs screen has read the new membership.
+    founding.Done();
+    co_await ClubData::FlushCache(true, false, false);
+  }
   // After a refusal this gives back the fee, which has already left the mirror.
   co_await Profile::LoadOnlineProfileDataAsync();
   if (!IsAlive()) co_return;

@@ -38,6 +38,7 @@ void ClubInfoTab::SetInfoData(int ownClubId, const ClubInfoData& data,
   clubData = data;
   refresh = std::move(dataRefreshCallback);
   redirect = std::move(redirectCallback);
+  action.Reopen();
   ShowDefaultView();
   ShowFacts();
   ShowActions();
@@ -130,6 +131,8 @@ Task<> ClubInfoTab::OnLeaveButtonClicked() try {
 }
 
 Task<> ClubInfoTab::MembershipChanged() {
+  // This tab still shows the membership as it was, until the clubs screen has read the new one.
+  action.Done();
   // The shop's club deal is open to members alone.
   UIShopScreen::forceRefresh = true;
   co_await ClubData::FlushCache(false, false, false);

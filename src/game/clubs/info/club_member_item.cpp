@@ -50,6 +50,7 @@ void ClubMemberItem::SetMemberData(int playersClubId, int clubId, int place, con
                                    std::function<void()> dataRefreshCallback) {
   userId = data.id_user;
   refresh = std::move(dataRefreshCallback);
+  action.Reopen();
   ShowMember(place, data.username, data.country, data.status, /*useLeaderCrown=*/true);
   amount->text = NumberFormatter::SeparateThousands(data.activity_last_7days.value_or(0)) + TmpIcons::star;
   clubroomAmount->text = NumberFormatter::SeparateThousands(data.donated_lounge.value_or(0)) + TmpIcons::coin;
@@ -63,6 +64,8 @@ void ClubMemberItem::SetMemberData(int playersClubId, int clubId, int place, con
 Task<> ClubMemberItem::KickPlayer() try {
   const auto turn = action.TryBegin();
   if (!turn || !co_await ServerApi::KickClubPlayerAsync(userId)) co_return;
+  // The row shows the member as they were until the club has been read again.
+  action.Done();
   co_await ClubData::FlushCache(true, false, false);
   refresh();
 } catch (const RequestCanceledException&) {
@@ -72,6 +75,8 @@ Task<> ClubMemberItem::KickPlayer() try {
 Task<> ClubMemberItem::ToggleCoLeader() try {
   const auto turn = action.TryBegin();
   if (!turn || !co_await ServerApi::ToggleCoLeaderAsync(userId)) co_return;
+  // The row shows the member as they were until the club has been read again.
+  action.Done();
   co_await ClubData::FlushCache(true, false, true);
   refresh();
 } catch (const RequestCanceledException&) {
