@@ -67,11 +67,20 @@ TEST_F(Menu, NoTipCoversAControlOrATextOfAnotherAndNoErrorMovesOneOnAnyMenuScree
     game.Expect("MessageInput");
     game.Wait(1);
     expectNothingCovered("in the club's chat");
-    game.Tap("RoomInfo");
-    game.Tap("Explain");
-    game.Expect("Tooltip/Bubble");
-    expectNothingCovered("with the club room explained");
-    game.Tap("RoomDialog/Frame/Close");
+    // So does the explanation of the club room's and the club chest's figures, under its button.
+    for (const std::string dialog : {"RoomDialog", "ChestDialog"}) {
+      game.Tap(dialog == "RoomDialog" ? "RoomInfo" : "ChestInfo");
+      game.Expect(dialog + "/Frame/List/Content/*");
+      game.Wait(1);
+      const engine::Rect list = place(dialog + "/Frame/List");
+      game.Tap(dialog + "/Frame/Intro/Explain");
+      game.Expect(dialog + "/Tooltip/Bubble");
+      game.Wait(0.2f);
+      EXPECT_EQ(place(dialog + "/Frame/List"), list) << "the members moved in the " << dialog;
+      game.Shot("club_" + dialog + "_explained");
+      game.Tap(dialog + "/Frame/Close");
+      game.ExpectNot(dialog);
+    }
     game.Minimise(100);
     game.Tap("InfoTab");
     const engine::Rect members = place("Info/DefaultView/Content/MemberHeader");
