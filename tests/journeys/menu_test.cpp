@@ -1,5 +1,6 @@
 #include "engine/io/device.h"
 #include "game/core/data_holder.h"
+#include "game/core/game_config.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/ui/audio/audio_manager.h"
@@ -90,6 +91,21 @@ TEST_F(Menu, NoTipCoversAControlOrATextOfAnotherAndNoErrorMovesOneOnAnyMenuScree
     EXPECT_EQ(place("Info/DefaultView/Content/MemberHeader"), members)
         << "the list moved for a leader who may not leave";
     game.Shot("club_leader_cannot_leave");
+  });
+}
+
+TEST_F(Menu, ALinkWithNoBrowserToOpenItSaysSoAndGivesItsAddress) {
+  settings.language = "de";
+  Play([&](Session& game) {
+    game.StartAsPlayer();
+    OpenSettings(game);
+    engine::Device::SimulateNoOpener(true);
+    game.Tap("Bedingungen");
+    game.Expect("Auf diesem Gerät gibt es keinen Browser*" + Config().pages.terms);
+    game.Shot("link_without_browser");
+    game.Tap("OK");
+    game.ExpectNot("Auf diesem Gerät gibt es keinen Browser*");
+    engine::Device::SimulateNoOpener(false);
   });
 }
 

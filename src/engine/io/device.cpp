@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/async/background.h"
 #include "engine/core/log.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
@@ -31,6 +32,7 @@ struct State {
   std::vector<std::string> openedUrls;
   int vibratedMilliseconds = 0;
   std::optional<Reachability> simulatedReachability;
+  bool simulatedNoOpener = false;
 } state;
 
 /// The first line of a file; empty when it cannot be read.
@@ -48,15 +50,28 @@ bool IsOpenable(std::string_view url) {
   return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
 }
 
+/// Tells the main thread, from any thread.
+void ReportCannotOpen(std::string url) {
+  Background::Post([url = std::move(url)] { OnCannotOpen.Raise(url); });
+}
+
 void SpawnOpener(std::string url) {
   std::string program = "xdg-open";
   const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
   pid_t child = 0;
   if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
     Log::Warning("Cannot open {}: {} is not installed.", url, program);
-    return;
+    return ReportCannotOpen(std::move(url));
   }
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  // The opener is there, but it may find no browser to hand the address to; it says so by its exit status.
+  std::thread([child, url = std::move(url), program] {
+    int status = 0;
+    if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    Background::Post([url, program] {
+      Log::Warning("Cannot open {}: {} found no program for it.", url, program);
+      OnCannotOpen.Raise(url);
+    });
+  }).detach();
 }
 
 Reachability ReachabilityThrough(const ifaddrs& link) {
@@ -149,6 +164,7 @@ void OpenUrl(const std::string& url) {
     Log::Warning("Not opening '{}': it is no web or mail address.", url);
   } else if (state.options.headless) {
     state.openedUrls.push_back(url);
+    if (state.simulatedNoOpener) ReportCannotOpen(url);
   } else {
     SpawnOpener(url);
   }
@@ -156,6 +172,10 @@ void OpenUrl(const std::string& url) {
 
 const std::vector<std::string>& OpenedUrls() {
   return state.openedUrls;
+}
+
+void SimulateNoOpener(bool missing) {
+  state.simulatedNoOpener = missing;
 }
 
 void ReleaseFreeMemory() {

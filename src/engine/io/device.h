@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
+
 /// The machine that the game runs on.
 namespace engine::Device {
 
@@ -54,9 +56,15 @@ void SimulateReachability(std::optional<Reachability> reachability);
 
 /// Shows a web or mail address in the user's own program. Any other kind of address is refused and logged.
 void OpenUrl(const std::string& url);
+/// Raised on the main thread with an address that `OpenUrl` found no program to show, so that the user can be
+/// told and given the address.
+inline Event<std::string> OnCannotOpen;
 
 /// What `OpenUrl` was asked for while headless.
 const std::vector<std::string>& OpenedUrls();
+/// For tests: whether a headless `OpenUrl` finds no program to show an address, as on a machine without a
+/// browser.
+void SimulateNoOpener(bool missing);
 
 /// Gives the pages that the allocator holds free back to the system, so that what one scene used does not
 /// stay with the game. It takes a few milliseconds: call it where a frame may be long.

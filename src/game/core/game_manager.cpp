@@ -1,7 +1,9 @@
 #include "game/core/game_manager.h"
 
+#include "engine/io/device.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/pointer.h"
 #include "game/ads/ad_mob.h"
 #include "game/content/asset_bundle_manager.h"
@@ -13,6 +15,8 @@
 #include "game/shop/ui_shop_screen.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
 namespace {
@@ -50,6 +54,14 @@ void GameManager::Awake() {
   Owner().KeepAcrossScenes();
   pausedAt = WallClock::Now();
   Scenes::OnLoaded.Add(this, &GameManager::SceneLoadedHandler);
+  Device::OnCannotOpen.Add(this, &GameManager::SayCannotOpen);
+}
+
+void GameManager::SayCannotOpen(const std::string& url) {
+  ModalWindow::Show({.bodyText = Translate("LinkCannotOpen", {{"{url}", RichText::Literal(url)}}, {},
+                                           "There is no browser on this device to open the link. Its "
+                                           "address is:\n{url}"),
+                     .firstButtonText = Translate("OK", {}, {}, "OK")});
 }
 
 void GameManager::SceneLoadedHandler() {

@@ -104,6 +104,8 @@ class GameManager : public Component {
   Task<Ref<Scene>> LoadRaceScene();
   void SceneLoadedHandler();
   void CheckAndRestart();
+  /// Tells the player that a link has no program to open it, and gives its address instead.
+  static void SayCannotOpen(const std::string& url);
 
   static inline Ref<GameManager> instance;
   static inline bool canRestart = true;
