@@ -376,18 +376,18 @@ class StartupInEachLanguage : public Journey,
                               public testing::WithParamInterface<std::pair<std::string, std::string>> {
  protected:
   /// Steps until `done`, and checks every frame on the way: no text in sight is a placeholder, and the
-  /// version line is empty or in `language`.
+  /// version line shows the version, in `language` or, until its texts are in use, in the line's own words.
   void ExpectEveryFrameIn(Session& game, const std::string& language, const std::function<bool()>& done) {
     const std::string version = (language == "en" ? "Version: " : "Version ") + Config().version;
+    const std::string untranslated = "Version: " + Config().version;
     std::set<std::string> wrong;
     game.WaitUntil(
         [&] {
           for (const driver::Sight& sight : driver::Survey()) {
-            if (!sight.text) continue;
-            const std::string label = driver::LabelOf(*sight.text);
+            const std::string label = sight.text ? driver::LabelOf(*sight.text) : "";
             const bool isVersion = sight.object->Path().ends_with("Backdrop/Version");
             if (label.find("MISSING") != std::string::npos ||
-                (isVersion && !label.empty() && label != version))
+                (isVersion && label != version && label != untranslated))
               wrong.insert(sight.object->Path() + ": " + label);
           }
           return done();

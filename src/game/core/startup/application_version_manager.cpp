@@ -9,7 +9,12 @@ namespace game {
 class ApplicationVersionManager : public Component {
   COMPONENT(ApplicationVersionManager, Component)
  public:
-  void Start() override { label->TranslateTextField("AppVersion", false, {{"%s", Config().version}}); }
+  // With a default of its own, since a start in a language whose texts are not stored yet shows the line
+  // before they come.
+  void Start() override {
+    label->TranslateTextField(
+        [] { return Translate("AppVersion", {{"%s", Config().version}}, {}, "Version: %s"); });
+  }
 
  private:
   Ref<LocalizedTextMesh> label;

@@ -27,15 +27,18 @@ const std::string* GetMissingText(const std::string& key) {
 
 std::string Translate(const std::string& key, const TagPairs& tagPairs, const LinkPairs& linkPairs,
                       std::string_view defaultText) {
+  // A caller's own default is filled as its text would be, so that "Version: %s" shows the version.
+  const auto fill = [&](std::string text) {
+    return SubstituteLinks(SubstituteTags(std::move(text), tagPairs), linkPairs);
+  };
   if (!languageLoaded) {
     Log::Info("Language dictionary does not contain key: {}", key);
-    return defaultText == MISSING_TEXT || defaultText == MISSING_LABEL ? "" : std::string(defaultText);
+    return defaultText == MISSING_TEXT || defaultText == MISSING_LABEL ? "" : fill(std::string(defaultText));
   }
   const std::string* stored = FindText(dictionary, key);
   if (!stored) stored = GetMissingText(key);
-  if (!stored) return std::string(defaultText);
-  const std::string text = ReplaceAll(ReplaceAll(*stored, "\\n", "\n"), "{br}", "\n");
-  return SubstituteLinks(SubstituteTags(text, tagPairs), linkPairs);
+  if (!stored) return fill(std::string(defaultText));
+  return fill(ReplaceAll(ReplaceAll(*stored, "\\n", "\n"), "{br}", "\n"));
 }
 
 std::string SubstituteTags(std::string input, const TagPairs& tagPairs) {

@@ -29,9 +29,9 @@ using Dictionary = std::unordered_map<std::string, std::string>;
 /// Raised once another language's texts are in use.
 inline Event<> OnLanguageChange;
 
-/// The key's text in the active language, else in English, else `defaultText`. Until a language is in use, it
-/// is `defaultText` when the caller gave one of its own, and otherwise nothing: neither a placeholder nor
-/// another language may reach the screen.
+/// The key's text in the active language, else in English, else `defaultText`, with the tags and links filled
+/// in. Until a language is in use, it is `defaultText` when the caller gave one of its own, and otherwise
+/// nothing: neither a placeholder nor another language may reach the screen.
 std::string Translate(const std::string& key, const TagPairs& tagPairs = {}, const LinkPairs& linkPairs = {},
                       std::string_view defaultText = MISSING_TEXT);
 
