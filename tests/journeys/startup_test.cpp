@@ -445,6 +445,21 @@ TEST_F(Startup, ARevokedTokenLogsOutAndNoTokenIsEverWrittenDown) {
   });
 }
 
+TEST_F(Startup, ARestartAfterALongAbsenceTakesTheLogoutOfTheGameThatEndedAway) {
+  Play([&](Session& game) {
+    game.AllowError("Unauthorized");
+    game.StartAsPlayer();
+    ReplaceToken(game.Server(), Profile::Id);
+    Profile::LoadOnlineProfileDataAsync();
+    game.Expect("You were logged out on this device.");
+    // The restart logs in again, as the dialog's button would have.
+    game.RestartAfterAbsence();
+    game.ExpectNot("You were logged out on this device.");
+    game.Tap("GoSkiButton");
+    game.Expect("SelectedTrackName");
+  });
+}
+
 TEST_F(Startup, ALogoutDuringStartupLeadsBackToTheMenu) {
   PlayOnce();
   Play([&](Session& game) {

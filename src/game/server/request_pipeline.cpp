@@ -26,6 +26,8 @@ constexpr float SPACING_SECONDS = 0.4f;
 double lastRequestTime = -std::numeric_limits<double>::infinity();
 std::stop_source cancellation;
 bool logoutShown = false;
+/// Until the restart that it asks for, or another that comes first and does as much.
+Ref<Object> logoutDialog;
 int runningRequests = 0;
 
 /// Refused repeats, each behind the connection panel, before a refusal after a lost answer is taken as it is.
@@ -134,6 +136,7 @@ Task<> LogOut() {
   const auto dialog = Instantiate<ModalWindow>("UI/LogoutDialog");
   // No request works until the restart, so the dialog must not go with a scene.
   dialog->Owner().KeepAcrossScenes();
+  logoutDialog = &dialog->Owner();
   co_await dialog->Initialize(
       {.bodyText = Translate("LoggedOut", {}, {}, "You were logged out on this device."),
        .firstButtonText = Translate("LogInAgain", {}, {}, "Log in"),
@@ -171,6 +174,8 @@ Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions op
 void Reset() {
   cancellation.request_stop();
   logoutShown = false;
+  // The next start-up logs in again, and says so again if it cannot.
+  if (const Ref<Object> dialog = std::exchange(logoutDialog, nullptr)) dialog->Destroy();
 }
 
 void Open() {
