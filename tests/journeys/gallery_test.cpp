@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/spotlight.h"
 #include "engine/ui/text.h"
 #include "journeys/support/journey.h"
 #include "local_server/arrangements.h"
@@ -324,6 +325,19 @@ TEST_P(Gallery, TheTutorialsGuidedSteps) {
     }
     step("DeckTab", "deck");
     step("Skiers/Card#1", "card");
+    // The light shows the reward of the upgrade with its button, whole, in the words of every language.
+    game.Expect("TutorialMask/Finger");
+    game.Wait(1);
+    const engine::Ref<engine::Spotlight> light = game.Expect("TutorialMask")->Get<engine::Spotlight>();
+    for (const std::string words : {"UpgradeInfo", "XpReward"}) {
+      const engine::Ref<engine::Object> label = game.Expect("UpgradeDialog/Experience/" + words);
+      // The letters, which stand in the middle of the label's line.
+      const engine::Vec2 half = label->Get<engine::Text>()->PreferredSize() / 2.f;
+      const engine::Vec2 middle = label->WorldRect().Center();
+      for (const engine::Vec2& corner : {middle - half, middle + half, middle + engine::Vec2(-half.x, half.y),
+                                         middle + engine::Vec2(half.x, -half.y)})
+        EXPECT_TRUE(light->IsInHole(corner)) << words << " stands outside the light";
+    }
     step("UpgradeButton", "upgrade");
     // The hand that points at the cross lies on none of the card's texts, such as its levels just below, at
     // any moment of its tapping.

@@ -14,7 +14,7 @@ constexpr float OUTER_MARGIN = 2.5f;
 }  // namespace
 
 DESCRIBE(SmartMask) {
-  FIELDS(imageTemplate, lerpTime);
+  FIELDS(imageTemplate, alsoLit, lerpTime);
 }
 
 Routine SmartMask::DrawMask() {
@@ -28,10 +28,17 @@ Routine SmartMask::DrawMask() {
 void SmartMask::ResetMaskPosition() {
   if (!image) return;
   const Rect target = Owner().WorldRect();
-  image->center = target.Center();
+  // The circle goes round every corner of what it lights, which in a longer language reaches further.
+  Rect lit = target;
+  for (const Ref<Object>& also : alsoLit) {
+    if (!also || !also->IsActiveInHierarchy()) continue;
+    const Rect rect = also->WorldRect();
+    lit = {glm::min(lit.min, rect.min), glm::max(lit.max, rect.max)};
+  }
+  image->center = lit.Center();
   image->passage = target;
-  image->innerRadius = glm::length(target.Size()) / 2 + INNER_MARGIN;
-  image->outerRadius = glm::length(target.Size()) / 2 + OUTER_MARGIN;
+  image->innerRadius = glm::length(lit.Size()) / 2 + INNER_MARGIN;
+  image->outerRadius = glm::length(lit.Size()) / 2 + OUTER_MARGIN;
 }
 
 void SmartMask::DestroyTexture() {

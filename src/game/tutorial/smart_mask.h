@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/spotlight.h"
 #include "game/prelude.h"
 
@@ -22,6 +24,9 @@ class SmartMask : public Component {
 
  private:
   Template imageTemplate;
+  /// Lit together with this object, such as the words that say what its button gives; taps still reach only
+  /// this object.
+  std::vector<Ref<Object>> alsoLit;
   /// Seconds of the fade.
   float lerpTime = 0.3f;
   Ref<Spotlight> image;
