@@ -166,6 +166,40 @@ TEST_F(Clubs, ADoubleClickOnJoinJoinsOnceAndShowsTheClubJustJoined) {
   });
 }
 
+TEST_F(Clubs, ADoubleClickFoundsAClubOnceAndPromotesAMemberOnce) {
+  Play([&](Session& game) {
+    const local_server::Traffic& traffic = game.Server().traffic();
+    // The second click comes once the first has been answered, while the screen still shows it as undone.
+    const auto doubleClick = [&](const std::string& button) {
+      const auto target = game.Expect(button);
+      game.Wait(1);
+      const engine::Vec2 place = target->WorldRect().Center();
+      game.Tap(button);
+      game.Wait(0.07f);
+      game.TapAt(place);
+    };
+    game.StartAsPlayer({.level = 3, .coins = 600});
+    game.Tap("ClubsTab");
+    game.Tap("CreateTab");
+    Enter(game, "ClubNameInput", "Owl Pack");
+    doubleClick("Confirm");
+    game.Expect("MemberView");
+    game.Wait(2);
+    EXPECT_EQ(traffic.Count("create_club"), 1);
+    EXPECT_FALSE(game.Sees("Screens/Shop")) << "the second club's fee was asked for";
+    EXPECT_EQ(Profile::Money, 100);
+
+    game.Minimise(100);
+    game.Tap("InfoTab");
+    game.Tap("SettingsButton");
+    doubleClick("PromoteButton");
+    game.Expect("Co-leader");
+    game.Wait(3);
+    EXPECT_TRUE(game.Sees("Co-leader"));
+    EXPECT_EQ(traffic.Count("toggle_co_leader"), 1);
+  });
+}
+
 TEST_F(Clubs, ANameTypedWhileTheFirstListLoadsIsSearchedOnceThatListIsIn) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});
