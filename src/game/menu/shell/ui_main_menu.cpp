@@ -69,8 +69,8 @@ Task<> UIMainMenu::InitializeMenu() {
   for (const ScreenName screen : ROOT_SCREENS) LoadScreen(screen);
   // The question of the data follows the account on the registration screen, and is asked again there at
   // every start until it has been answered.
-  const bool registered = Profile::IsRegistered() && Profile::ConsentAnswered;
-  StartRoutine(Show({registered ? ScreenName::Home : ScreenName::Register}));
+  const bool welcomed = Profile::IsRegistered() && Profile::ConsentAnswered;
+  StartRoutine(Show({welcomed ? ScreenName::Home : ScreenName::Register}));
 }
 
 void UIMainMenu::ShowScreen(ScreenName screen, ScreenParams param, bool ignoreInHistory) {
