@@ -92,6 +92,8 @@ struct RefusedRead {
   /// Arranges the player in a first launch, before the one in which the read is refused.
   std::function<void(Session&)> arrange;
   std::vector<std::string> taps;
+  /// After Retry, to what the read brought.
+  std::vector<std::string> tapsAfter;
   std::string shows;
 
   friend void PrintTo(const RefusedRead& read, std::ostream* out) { *out << read.what; }
@@ -114,6 +116,7 @@ TEST_P(ARefusedRead, IsAskedAgainBehindTheConnectionPanel) {
     for (const std::string& target : GetParam().taps) game.Tap(target);
     game.Expect("ConnectionPanel/Retry");
     game.Tap("ConnectionPanel/Retry");
+    for (const std::string& target : GetParam().tapsAfter) game.Tap(target);
     game.Expect(GetParam().shows);
   });
 }
@@ -130,8 +133,15 @@ void JoinFrostFoxes(Session& game) {
 
 INSTANTIATE_TEST_SUITE_P(
     Connection, ARefusedRead,
-    testing::Values(RefusedRead{"Events", "get_events", [](Session&) {}, {"EventsTab"}, "EntryButton"},
-                    RefusedRead{"Club", "club", JoinFrostFoxes, {"ClubsTab"}, "FROST FOXES"}),
+    testing::Values(RefusedRead{"Events", "get_events", [](Session&) {}, {"EventsTab"}, {}, "EntryButton"},
+                    RefusedRead{"Club", "club", JoinFrostFoxes, {"ClubsTab"}, {}, "FROST FOXES"},
+                    // The home's quest button reads them again whenever the home comes back.
+                    RefusedRead{"Quests",
+                                "daily_quests",
+                                [](Session&) {},
+                                {"DeckTab", "HomeTab"},
+                                {"DailyQuestButton"},
+                                "QuestPanel/CancelButton#3"}),
     [](const auto& read) { return read.param.what; });
 
 }  // namespace
