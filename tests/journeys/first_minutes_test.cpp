@@ -103,6 +103,27 @@ class FirstMinutes : public Journey {
 
   static int StepOnServer(Session& game) { return ReadPlayer(game.Server(), Profile::Id).tutorialStep; }
 
+  /// The answer to the question about the player's data, as the server keeps it: nothing until it is given.
+  static std::optional<int> ConsentOnServer(Session& game) {
+    std::optional<int> consent;
+    game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
+      consent = account.db.Value("SELECT consent FROM users WHERE id = ?", Profile::Id);
+    });
+    return consent;
+  }
+
+  /// Plays until `done`, and tells whether the home screen was in sight on the way.
+  static bool SeesHomeUntil(Session& game, const std::function<bool()>& done, const std::string& what) {
+    bool home = false;
+    game.WaitUntil(
+        [&] {
+          home = home || game.Sees("GoSkiButton");
+          return done();
+        },
+        what);
+    return home;
+  }
+
   static int RacesOnServer(Session& game) {
     int races = 0;
     game.Server().Transact(Profile::Id, [&](local_server::Account& account) {
@@ -128,6 +149,48 @@ TEST_F(FirstMinutes, ANewPlayerIsLedThroughTheWholeTutorial) {
     FollowHand(game, "HomeTab");
     GoSkiing(game);
     LookAroundTheMenu(game);
+  });
+}
+
+// The game is killed while it asks about the player's data, once the account exists. The next start asks the
+// same question before anything else, and goes from the answer straight to the tutorial's race; the answer is
+// kept, so the start after that asks no more.
+TEST_F(FirstMinutes, AKillWhileTheGameAsksAboutTheDataIsFollowedByTheSameQuestion) {
+  PlayAndKill([&](Session& game) {
+    game.Tap("FirstButton");
+    game.Tap("Form/Name");
+    game.Type("Rookie");
+    game.Tap("RegisterButton");
+    game.Expect("Consent/Refuse");
+  });
+  Play([&](Session& game) {
+    EXPECT_FALSE(SeesHomeUntil(game, [&] { return game.Sees("Consent/Refuse"); }, "the question"));
+    EXPECT_EQ(ConsentOnServer(game), std::nullopt);
+    game.Shot("consent_again");
+    game.Tap("Consent/Refuse");
+    EXPECT_FALSE(SeesHomeUntil(game, [&] { return game.Sees("Carve your turns"); }, "the tutorial's race"));
+    EXPECT_EQ(ConsentOnServer(game), 0);
+  });
+  Play([&](Session& game) {
+    game.Expect("Carve your turns");
+    EXPECT_FALSE(game.Sees("Consent/Refuse"));
+  });
+}
+
+// The server is busy when the tutorial's step is read at a later start. The game asks again, and leads the
+// player on from the step that the server holds, where it must not take the refusal for the tutorial's end.
+TEST_F(FirstMinutes, ARefusedReadOfTheTutorialsStepIsAskedAgainAndTheTutorialGoesOn) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::SECONDMAPSTART)});
+    game.Expect("Carve your turns");
+  });
+  Play([&](Session& game) {
+    game.ExpectError("The server is busy");
+    game.Server().traffic().Spoil("userTutorial", local_server::Fault::Error("The server is busy"));
+    game.Expect("ConnectionPanel/Retry");
+    game.Shot("tutorial_read_refused");
+    game.Tap("ConnectionPanel/Retry");
+    game.Expect("Carve your turns");
   });
 }
 

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 std::vector<int> QuestIds() {
   std::vector<int> ids;
-  for (const QuestInfo& quest : DailyQuestNotification::dailyQuestData.quests.value())
+  for (const QuestInfo& quest : DailyQuestNotification::dailyQuestData.value().quests.value())
     ids.push_back(quest.id);
   return ids;
 }
@@ -65,6 +65,23 @@ TEST_F(Journey, TheNextQuestsBandShowsThatItsTimeIsComing) {
     game.Shot("quests_next_loading");
     game.Expect("NextQuests/TimeText");
     game.ExpectNot("NextQuests/Loading/LoadingCircle");
+  });
+}
+
+// Right after start-up the quests take their turn behind the other requests. Until they are in, the dialog
+// does not say that they are all done.
+TEST_F(Journey, TheFirstQuestsOfAStartAreNeverSaidToBeDoneBeforeTheyCome) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 2});
+    game.Tap("DailyQuestButton");
+    bool allDone = false;
+    game.WaitUntil(
+        [&] {
+          allDone = allDone || game.Sees("ComeBackText/Message");
+          return game.Sees("QuestPanel/CancelButton#3");
+        },
+        "the quests");
+    EXPECT_FALSE(allDone) << "\"All done!\" stood there before the quests";
   });
 }
 

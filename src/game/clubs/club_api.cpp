@@ -73,7 +73,7 @@ Task<ClubInfoData> GetClubInfoAsync(int clubId) {
                {"id_club", "id_logo", "input_type", "min_activity", "name", "country", "description",
                 "num_players", "max_players", "lounge_level", "lounge_donated", "player_donate_time",
                 "activity_last_7days", "donated_cards_last_7days", Members()});
-  co_return ReadFirst<ClubInfoData>(co_await MakeRequestAsync(Query(club)), "club");
+  co_return ReadFirst<ClubInfoData>(co_await MakeReadAsync(Query(club)), "club");
 }
 
 Task<ClubResultData> CreateClubAsync(std::string name, std::string description, int logoId, int type,
@@ -125,13 +125,12 @@ Task<ClubroomDonationsData> GetClubroomDonationsAsync() {
   const QuerySubSection donors{
       "list_donated", {}, {"id_user", "username", "country", "status", "donated_lounge"}};
   const QuerySubSection donations = AsPlayer("club_donated_lounge", {}, {donors});
-  co_return ReadFirst<ClubroomDonationsData>(co_await MakeRequestAsync(Query(donations)),
-                                             "club_donated_lounge");
+  co_return ReadFirst<ClubroomDonationsData>(co_await MakeReadAsync(Query(donations)), "club_donated_lounge");
 }
 
 Task<ClubchestStatusData> GetClubChestInfoAsync() {
   const QuerySubSection chest = AsPlayer("club_chest", {}, {"rank", "time_end", "actual_progress"});
-  const GraphQLResponse response = co_await MakeRequestAsync(Query(chest));
+  const GraphQLResponse response = co_await MakeReadAsync(Query(chest));
   co_return Check(response) ? FromJson<ClubchestStatusData>(response.data["club_chest"])
                             : ClubchestStatusData();
 }
@@ -139,7 +138,7 @@ Task<ClubchestStatusData> GetClubChestInfoAsync() {
 Task<std::optional<std::vector<ClubPlayerData>>> GetClubchestActivityAsync() {
   const QuerySubSection activity =
       AsPlayer("club_chest_activity", {}, {"id_user", "activity_points", "username", "country", "status"});
-  co_return ReadListUnlessFailed<ClubPlayerData>(co_await MakeRequestAsync(Query(activity)),
+  co_return ReadListUnlessFailed<ClubPlayerData>(co_await MakeReadAsync(Query(activity)),
                                                  "club_chest_activity");
 }
 

@@ -9,7 +9,9 @@
 #include "game/collection/chests/chest_reward.h"
 
 /// The club operations. They change nothing on the device: after a change, flush `ClubData` and reload the
-/// profile. An answer with errors is logged and gives the default record, false or none.
+/// profile. An answer with errors is logged and gives the default record, false or none; the reads of a club,
+/// its room's donations and its chest ask again behind the connection panel instead, since their default
+/// would read as an empty club.
 namespace game::ServerApi {
 
 engine::Task<ClubsInfoData> SearchClubDefault();

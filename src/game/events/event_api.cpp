@@ -28,7 +28,7 @@ Task<std::optional<std::vector<EventData>>> GetEvents(std::string id_events) {
                                {{"id_events", id_events}, User(), Token()},
                                {"id_event", "event_name", "end_time", "id_track", "type_event", "status",
                                 "is_joinable", "image_url", rules}};
-  const GraphQLResponse response = co_await MakeRequestAsync(Query(events));
+  const GraphQLResponse response = co_await MakeReadAsync(Query(events));
   co_return Read<std::optional<std::vector<EventData>>>(response, "get_events", std::vector<EventData>());
 }
 
@@ -41,7 +41,7 @@ Task<std::vector<EventsDynamicData>> GetEventsDynamicData(std::string id_events)
   const QuerySubSection states{"events_dynamic_data",
                                {User(), {"id_events", id_events}, Token()},
                                {"id_event", "is_joinable", "position", "status", detail}};
-  co_return ReadList<EventsDynamicData>(co_await MakeRequestAsync(Query(states)), "events_dynamic_data");
+  co_return ReadList<EventsDynamicData>(co_await MakeReadAsync(Query(states)), "events_dynamic_data");
 }
 
 Task<EventsDynamicData> GetSingleDynamic(int id_event) {
@@ -56,7 +56,7 @@ Task<EventDetail> GetEventDetail(int id_event) {
       "event_detail",
       OfEvent(id_event),
       {"player_attempt", "video_attempt", "video_modifier_attempt", OpponentSection(), players}};
-  co_return Read<std::optional<EventDetail>>(co_await MakeRequestAsync(Query(detail)), "event_detail")
+  co_return Read<std::optional<EventDetail>>(co_await MakeReadAsync(Query(detail)), "event_detail")
       .value_or(EventDetail());
 }
 
@@ -99,7 +99,7 @@ Task<ChestRewards> SendEventResult(int idCard, int idEvent, int penaltyCount, De
 
 Task<std::vector<Upgrade>> GetCurrentUpgrades() {
   const QuerySubSection upgrades{"ingame_upgrade", {User(), Token()}, {"id", "end_time", "value"}};
-  co_return ReadList<Upgrade>(co_await MakeRequestAsync(Query(upgrades)), "ingame_upgrade");
+  co_return ReadList<Upgrade>(co_await MakeReadAsync(Query(upgrades)), "ingame_upgrade");
 }
 
 Task<bool> BuyUpgrade(int upgradeId) {

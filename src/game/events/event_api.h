@@ -5,6 +5,8 @@
 
 namespace game::ServerApi {
 
+// The reads ask a refusal again behind the connection panel: an empty list would read as no events.
+
 /// `id_events` lists those already held, with commas. Nothing while the server holds events back.
 Task<std::optional<std::vector<EventData>>> GetEvents(std::string id_events);
 /// Of the listed events, or with the empty text of all.

@@ -3,6 +3,7 @@
 #include "game/core/profile/profile.h"
 #include "game/platform/error_log_handler.h"
 #include "game/platform/player_identification.h"
+#include "game/server/connection_panel.h"
 
 namespace game::ServerApi {
 
@@ -38,6 +39,18 @@ GraphQLRequest CreateMultiquery(const std::vector<QuerySubSection>& sections) {
 
 GraphQLRequest Document(std::string text, const Arguments& variables) {
   return {std::move(text), engine::JsonValue::Object(variables)};
+}
+
+Task<GraphQLResponse> MakeReadAsync(GraphQLRequest request, RequestOptions options, std::string callerName) {
+  for (;;) {
+    GraphQLResponse response = co_await MakeRequestAsync(request, options, callerName);
+    const bool loggedOut =
+        response.errors && std::ranges::count(*response.errors, "Unauthorized", &GraphQLError::message) > 0;
+    if (response.IsUsable() || loggedOut || !response.maintenance.empty()) co_return response;
+    if (options.soloCt.stop_requested()) throw RequestCanceledException();
+    if (options.logErrors) LogErrors(response);
+    co_await ConnectionPanel::Hold().WaitForRetry();
+  }
 }
 
 void LogErrors(const GraphQLResponse& response) {

@@ -53,6 +53,13 @@ struct RequestOptions {
 engine::Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions options = {},
                                                std::string callerName = __builtin_FUNCTION());
 
+/// For a read whose answer the game shows or decides by, where no fallback may stand in for what the server
+/// did not say ("no quest left", "the tutorial is over"): as `MakeRequestAsync`, but a refusal is asked again
+/// behind the connection panel, as a failed exchange is, until the server answers. It ends on the answers
+/// that restart the game, a logout and maintenance, as `MakeRequestAsync` does.
+engine::Task<GraphQLResponse> MakeReadAsync(GraphQLRequest request, RequestOptions options = {},
+                                            std::string callerName = __builtin_FUNCTION());
+
 /// Cancels every request made so far, and those made from now on until `Open`: what the game that is ending
 /// still asks for during its restart is dropped, and never reaches the server without a player.
 void Reset();

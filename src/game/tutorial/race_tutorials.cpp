@@ -45,7 +45,8 @@ Task<> FirstStartTutorial::Resume() {
   co_await Tutorial()->WaitUntilSettled();
   if (Tutorial()->IsStateInCurrentSequence(state) && Tutorial()->IsOlderState(state))
     Tutorial()->SetState(state);
-  if (Profile::IsRegistered()) co_await PlayIfDue();
+  // Until the question of the data is answered, whose answer leads here.
+  if (Profile::IsRegistered() && Profile::ConsentAnswered) co_await PlayIfDue();
 }
 
 Task<> FirstStartTutorial::PlayIfDue() {

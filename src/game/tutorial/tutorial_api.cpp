@@ -17,7 +17,7 @@ Task<int> FetchTutorialStateAsync() {
         userTutorial(id_user: $id_user, sec_token: $sec_token) { id_step }
       })",
                                           {User(), Token()});
-  co_return ReadFirst<StoredStep>(co_await MakeRequestAsync(request), "userTutorial").id_step;
+  co_return ReadFirst<StoredStep>(co_await MakeReadAsync(request), "userTutorial").id_step;
 }
 
 Task<bool> SendTutorialStateAsync(int step, ActionKey key) {

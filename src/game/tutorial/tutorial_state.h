@@ -22,7 +22,7 @@ enum class TutorialState {
   ENDTUTORIAL = 13,
 };
 
-/// A number that names no step, such as the -1 of a failed query, ends the tutorial.
+/// A number that names no step ends the tutorial.
 TutorialState TutorialNumberToState(int number);
 
 /// Runs of states that are played in one go: a player who leaves in the middle of one starts it again.

@@ -98,7 +98,8 @@ bool MayLeaveRace();
 Task<> SendTutorialStep(int step, std::string flow);
 
 namespace ServerApi {
-/// The stored step number, or -1 when it cannot be had.
+/// The stored step number. A refusal is asked again behind the connection panel: a step that the server did
+/// not tell is no step, least of all the tutorial's end.
 Task<int> FetchTutorialStateAsync();
 Task<bool> SendTutorialStateAsync(int step, ActionKey key = {});
 }  // namespace ServerApi

@@ -25,7 +25,8 @@ Task<> DailyQuestNotification::RefreshDailyQuestDataTask() try {
 
 Task<> DailyQuestNotification::ShowAvailability() {
   co_await RefreshDailyQuestDataAsync();
-  if (IsAlive()) icon->sprite = dailyQuestData.quests ? availableSprite : unavailableSprite;
+  if (IsAlive())
+    icon->sprite = dailyQuestData && dailyQuestData->quests ? availableSprite : unavailableSprite;
 }
 
 DESCRIBE(DQCountdownInit) {

@@ -13,7 +13,8 @@ class DailyQuestNotification : public Component {
   COMPONENT(DailyQuestNotification, Component)
 
  public:
-  static inline DailyQuestData dailyQuestData;
+  /// Nothing until the first list of the process has come.
+  static inline std::optional<DailyQuestData> dailyQuestData;
 
   /// Reads the quests again, or joins the reading that is under way.
   static Task<> RefreshDailyQuestDataAsync();

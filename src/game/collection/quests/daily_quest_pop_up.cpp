@@ -8,6 +8,7 @@
 #include "game/collection/quests/daily_quest_notification.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/dialogs/modal_window.h"
+#include "game/ui/loading/loading_task_extensions.h"
 #include "game/ui/text/localisator.h"
 
 namespace game {
@@ -19,26 +20,30 @@ constexpr auto QUESTS_A_DAY = "3";
 }  // namespace
 
 DESCRIBE(DailyQuestPopUp) {
-  FIELDS(questPanel, comeBackText, completedQuestPrefab, newQuestPrefab);
+  FIELDS(questPanel, comeBackText, loading, completedQuestPrefab, newQuestPrefab);
   HANDLERS(ToggleInfo);
 }
 
 void DailyQuestPopUp::OnEnable() {
   RefreshQuests();
-  if (DailyQuestNotification::IsRefreshing()) ReloadQuests();
+  if (DailyQuestNotification::IsRefreshing() || !DailyQuestNotification::dailyQuestData) ReloadQuests();
 }
 
+// Until the first list has come there is nothing to tell, least of all that every quest is done.
 void DailyQuestPopUp::RefreshQuests() {
-  const DailyQuestData& data = DailyQuestNotification::dailyQuestData;
+  const std::optional<DailyQuestData>& data = DailyQuestNotification::dailyQuestData;
   questPanel->DestroyChildren();
-  questPanel->SetActive(data.quests.has_value());
-  comeBackText->SetActive(!data.quests);
-  if (!data.quests) return;
-  for (const QuestInfo& quest : *data.quests) AddRow(quest, /*mayReplace=*/data.is_replaced != true);
+  loading->SetActive(!data);
+  questPanel->SetActive(data && data->quests);
+  comeBackText->SetActive(data && !data->quests);
+  if (!data || !data->quests) return;
+  for (const QuestInfo& quest : *data->quests) AddRow(quest, /*mayReplace=*/data->is_replaced != true);
 }
 
 Task<> DailyQuestPopUp::ReloadQuests() {
-  co_await DailyQuestNotification::RefreshDailyQuestDataAsync();
+  Task<> reading = DailyQuestNotification::RefreshDailyQuestDataAsync();
+  co_await (DailyQuestNotification::dailyQuestData ? std::move(reading)
+                                                   : ShowLoading(std::move(reading), loading));
   if (IsAlive()) RefreshQuests();
 }
 

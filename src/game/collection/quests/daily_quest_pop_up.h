@@ -23,6 +23,8 @@ class DailyQuestPopUp : public Component {
   void ToggleInfo();
 
   Ref<Object> questPanel, comeBackText;
+  /// Holds the place of the list, with a spinner if it is slow, until the first list has come.
+  Ref<Object> loading;
   Template completedQuestPrefab, newQuestPrefab;
   SingleFlow flow;
 };

@@ -35,7 +35,7 @@ Task<DailyQuestData> GenerateDailyQuestAsync() {
   const QuerySubSection quests{"quests", {}, {"id", "target", "amount", "text"}};
   const QuerySubSection daily{
       "daily_quests", {User(), Token()}, {"is_replaced", "notification_gen", "next_generation", quests}};
-  co_return ReadFirst<DailyQuestData>(co_await MakeRequestAsync(Query(daily)), "daily_quests");
+  co_return ReadFirst<DailyQuestData>(co_await MakeReadAsync(Query(daily)), "daily_quests");
 }
 
 Task<bool> DailyQuestCancelAsync(int questId) {

@@ -35,6 +35,7 @@ struct DailyQuestResultData {
 /// An answer with errors gives the empty record, false or 0.
 namespace ServerApi {
 
+/// The day's quests. A refusal is asked again behind the connection panel: it says nothing of the quests.
 engine::Task<DailyQuestData> GenerateDailyQuestAsync();
 /// Replaces a quest that is not done.
 engine::Task<bool> DailyQuestCancelAsync(int questId);

@@ -10,6 +10,7 @@ std::string FCMDeviceToken;
 std::string Country = "SVK";
 std::string Language = "en";
 bool Consent = false;
+bool ConsentAnswered = false;
 int Level = 0;
 int Experience = 0;
 int ActivityChestPoints = 0;

@@ -31,6 +31,8 @@ extern std::string FCMDeviceToken;  ///< The push service's name for this device
 extern std::string Country;         ///< Three letters.
 extern std::string Language;        ///< Two letters.
 extern bool Consent;                ///< To data processing.
+/// The player has answered the question of the use of their data, either way. Until then every start asks it.
+extern bool ConsentAnswered;
 extern int Level;
 extern int Experience;
 extern int ActivityChestPoints;     ///< -1 when the server has none.

@@ -137,6 +137,7 @@ Task<> LoadUserProfileAsync() {
   // Taking a failed lookup for "no account" would lead to a second registration.
   if (!user) throw std::runtime_error("Failed to load user data");
   Id = std::max(user->id_user, 0);
+  ConsentAnswered = user->consent.has_value();
   if (!IsRegistered()) co_return;
 
   Log::Info("<color=green>USER FETCHED [id {}]</color>", Id);

@@ -30,8 +30,9 @@ Task<> SetUserSettings() try {
   LogCanceled("SetUserSettings");
 }
 
-Task<> SendGDPRAccess() try {
-  co_await ServerApi::SetGDPRAsync(true);
+/// Either answer is kept, so that the question is not asked again.
+Task<> SendGDPRAccess(bool allowed) try {
+  co_await ServerApi::SetGDPRAsync(allowed);
 } catch (const RequestCanceledException&) {
   LogCanceled("UIRegisterScreen.SendGDPRAccess");
 }
@@ -39,7 +40,7 @@ Task<> SendGDPRAccess() try {
 }  // namespace
 
 DESCRIBE(UIRegisterScreen) {
-  FIELDS(username, toolTip, flagImage, countryText, OOUDialog, registerButton, loadingButton);
+  FIELDS(username, toolTip, flagImage, countryText, form, OOUDialog, registerButton, loadingButton);
   HANDLERS(OnCountryBrowseButtonClick, OnRegisterButtonClicked, OpenOOU, RegisterOOU, StartTutorial);
 }
 
@@ -49,12 +50,26 @@ void UIRegisterScreen::OnEnable() {
 }
 
 void UIRegisterScreen::OnBeforeShow(ScreenParams) {
+  // The game was ended while it asked, after the account had been made: it asks again, and nothing else.
+  if (Profile::IsRegistered()) {
+    form->SetActive(false);
+    OOUDialog->SetActive(true);
+    return;
+  }
   LoadSystemLanguage();
   UpdateNationality(Profile::Country);
 }
 
-void UIRegisterScreen::StartTutorial() {
-  Scenes::FindFirst<FirstStartTutorial>()->StartTutorialSequence();
+// From the answer straight to the tutorial's first race, or home for a player who has raced it.
+Task<> UIRegisterScreen::StartTutorial() {
+  if (const Ref<TutorialStateHandler> tutorial = Tutorial()) co_await tutorial->WaitUntilSettled();
+  if (!IsAlive() || !Tutorial()) co_return;
+  const Ref<FirstStartTutorial> first = Scenes::FindFirst<FirstStartTutorial>();
+  if (first && Tutorial()->CurrentState() == first->state) {
+    first->StartTutorialSequence();
+  } else {
+    MainMenu()->ShowScreen(ScreenName::Home);
+  }
 }
 
 void UIRegisterScreen::UpdateNationality(const std::string& code) {
@@ -117,7 +132,10 @@ void UIRegisterScreen::OpenOOU() {
 }
 
 void UIRegisterScreen::RegisterOOU(bool allowed) {
-  if (allowed && !GameManager::Instance()->RegistrationNeeded) SendGDPRAccess();
+  if (GameManager::Instance()->RegistrationNeeded) return;
+  Profile::Consent = allowed;
+  Profile::ConsentAnswered = true;
+  SendGDPRAccess(allowed);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 class ModularToolTip;
 
 /// The first screen of a player without an account: a name, a country, and then the consent to data
-/// processing.
+/// processing. A player whose account exists but who never answered that question is asked it here alone.
 class UIRegisterScreen : public UIMenuScreen {
   COMPONENT(UIRegisterScreen, UIMenuScreen)
  public:
@@ -19,7 +19,7 @@ class UIRegisterScreen : public UIMenuScreen {
   void OnRegisterButtonClicked();
   void OpenOOU();
   void RegisterOOU(bool allowed);
-  static void StartTutorial();
+  Task<> StartTutorial();
 
   void UpdateNationality(const std::string& code);
   Task<> HandleRegistration(std::string name);
@@ -31,6 +31,8 @@ class UIRegisterScreen : public UIMenuScreen {
   Ref<ModularToolTip> toolTip;
   Ref<Image> flagImage;
   Ref<Text> countryText;
+  /// The name and the country, left out where only the question of the data is asked.
+  Ref<Object> form;
   /// Asks for the consent, once the account exists.
   Ref<Object> OOUDialog;
   Ref<Object> registerButton;

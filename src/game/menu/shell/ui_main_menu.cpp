@@ -67,7 +67,10 @@ Task<> UIMainMenu::InitializeMenu() {
   co_await WaitUntil([] { return Profile::DataInitialized; });
   if (!IsAlive()) co_return;
   for (const ScreenName screen : ROOT_SCREENS) LoadScreen(screen);
-  StartRoutine(Show({Profile::IsRegistered() ? ScreenName::Home : ScreenName::Register}));
+  // The question of the data follows the account on the registration screen, and is asked again there at
+  // every start until it has been answered.
+  const bool welcomed = Profile::IsRegistered() && Profile::ConsentAnswered;
+  StartRoutine(Show({welcomed ? ScreenName::Home : ScreenName::Register}));
 }
 
 void UIMainMenu::ShowScreen(ScreenName screen, ScreenParams param, bool ignoreInHistory) {
