@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "local_server/server_fixture.h"
+#include "support/forced_value.h"
 
 namespace local_server {
 namespace {
@@ -37,31 +38,9 @@ struct PlayedFolder : ScratchFolder {
     SQLite::Database(path / name, SQLite::OPEN_READWRITE).exec(sql);
   }
 
-  /// Leaves a value in `table` that its checks refuse, as a damaged byte would: with the table's statement
-  /// loosened meanwhile, and put back as it was.
+  /// A value that the checks of `table` refuse.
   void Force(const char* name, const char* table, const char* sql) const {
-    std::string kept;
-    {
-      SQLite::Database database(path / name, SQLite::OPEN_READWRITE);
-      SQLite::Statement read(database, "SELECT sql FROM sqlite_schema WHERE name = ?");
-      read.bind(1, table);
-      read.executeStep();
-      kept = read.getColumn(0).getString();
-      std::string loose = std::regex_replace(kept, std::regex(" STRICT$| NOT NULL"), "");
-      database.exec("PRAGMA writable_schema = ON");
-      SQLite::Statement loosen(database, "UPDATE sqlite_schema SET sql = ? WHERE name = ?");
-      loosen.bind(1, loose);
-      loosen.bind(2, table);
-      loosen.exec();
-    }
-    SQLite::Database database(path / name, SQLite::OPEN_READWRITE);
-    database.exec("PRAGMA ignore_check_constraints = ON");
-    database.exec(sql);
-    database.exec("PRAGMA writable_schema = ON");
-    SQLite::Statement restore(database, "UPDATE sqlite_schema SET sql = ? WHERE name = ?");
-    restore.bind(1, kept);
-    restore.bind(2, table);
-    restore.exec();
+    support::ForceValue(path / name, table, sql);
   }
 
   /// The coins of the player in a copy.
@@ -524,7 +503,7 @@ TEST(DataFiles, AFileOrFolderThatTheServerMayNotOpenStopsTheStartAndChangesNothi
   if (geteuid() != 0) GTEST_SKIP() << "needs to hand the folder to another user";
   // Where the other files are handed over too, and what the server names.
   const std::vector<std::tuple<const char*, std::vector<const char*>, const char*>> cases{
-      {"the folder alone", {}, "settings.yaml"},
+      {"the folder alone", {}, "server.db"},
       {"all but the older copy",
        {"server.db", "server.db.copy", "settings.yaml", "settings.yaml.copy"},
        "server.db.copy.old"},

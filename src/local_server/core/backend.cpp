@@ -14,7 +14,7 @@ constexpr const char* DATABASE_FILE = "server.db";
 std::filesystem::path PreparedFolder(const Options& options) {
   if (!options.dataDir.empty())
     PrepareFolder(options.dataDir,
-                  {{.name = SETTINGS_FILE}, {.name = DATABASE_FILE, .writtenInPlace = true}});
+                  {{.name = DATABASE_FILE, .writtenInPlace = true}, {.name = SETTINGS_FILE}});
   return options.dataDir;
 }
 
