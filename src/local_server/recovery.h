@@ -22,7 +22,7 @@ enum class Recovery {
 /// says nothing of what it holds, and only its owner can change it, so the server starts no further: it
 /// judges, moves and writes nothing.
 struct NotPermitted : std::runtime_error {
-  NotPermitted(std::filesystem::path file, std::string owner, std::string user);
+  NotPermitted(std::filesystem::path file, std::string owner, std::string user, bool isFolder = false);
 
   std::filesystem::path file;
   /// User names, or numbers for users without a name.

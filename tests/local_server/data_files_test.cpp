@@ -546,7 +546,8 @@ TEST(DataFiles, AFileOrFolderThatTheServerMayNotOpenStopsTheStartAndChangesNothi
       AsNobody(data.path, [&] { const LocalServer server({.dataDir = data.path}); });
   EXPECT_EQ(status, 1);
   EXPECT_THAT(written,
-              testing::HasSubstr(data.path.string() + " belongs to root, and the server runs as nobody"));
+              testing::HasSubstr(data.path.string() +
+                                 " belongs to root, and the server runs as nobody, who may not write in it"));
   EXPECT_EQ(Snapshot(data), before);
 }
 

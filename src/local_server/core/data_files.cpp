@@ -64,7 +64,7 @@ void RequireWritable(const fs::path& folder) {
   const int error = errno;
   struct stat status{};
   if (IsRefusal(error) && stat(folder.c_str(), &status) == 0)
-    throw NotPermitted(folder, UserName(status.st_uid), UserName(geteuid()));
+    throw NotPermitted(folder, UserName(status.st_uid), UserName(geteuid()), /*isFolder=*/true);
   throw std::system_error(error, std::generic_category(),
                           "Cannot write to the data folder " + folder.string());
 }
@@ -94,9 +94,9 @@ void MakePrivate(const fs::path& file) {
 
 }  // namespace
 
-NotPermitted::NotPermitted(fs::path file, std::string owner, std::string user)
-    : std::runtime_error(fmt::format("{} belongs to {}, and the server runs as {}, who may not open it",
-                                     file.string(), owner, user)),
+NotPermitted::NotPermitted(fs::path file, std::string owner, std::string user, bool isFolder)
+    : std::runtime_error(fmt::format("{} belongs to {}, and the server runs as {}, who may not {}",
+                                     file.string(), owner, user, isFolder ? "write in it" : "open it")),
       file(std::move(file)),
       owner(std::move(owner)),
       user(std::move(user)) {}
