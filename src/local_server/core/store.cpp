@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include <SQLiteCpp/Backup.h>
@@ -77,11 +78,12 @@ struct Table {
   std::set<std::string> columns;
 };
 
-/// The server's tables, by name.
-std::map<std::string, Table> TablesOf(const Schema& schema) {
+using Tables = std::map<std::string, Table>;
+
+Tables MakeTables(const Schema& schema) {
   SQLite::Database made(":memory:", SQLite::OPEN_READWRITE);
   for (const Sql statements : schema.tables) made.exec(statements.text);
-  std::map<std::string, Table> tables;
+  Tables tables;
   SQLite::Statement list(made, R"(SELECT made.name, made.sql, listed.strict FROM sqlite_schema AS made
                                   JOIN pragma_table_list AS listed ON listed.name = made.name AND listed.schema = 'main'
                                   WHERE made.type = 'table' AND made.name NOT LIKE 'sqlite_%')");
@@ -91,6 +93,18 @@ std::map<std::string, Table> TablesOf(const Schema& schema) {
     tables[name] = {list.getColumn(1).getString() + strict, ColumnsOf(made, name)};
   }
   return tables;
+}
+
+/// The server's tables, by name. Made once for each schema, since a start judges several files.
+const Tables& TablesOf(const Schema& schema) {
+  static std::mutex turn;
+  static std::map<std::vector<const char*>, Tables> made;
+  std::vector<const char*> statements;
+  for (const Sql sql : schema.tables) statements.push_back(sql.text);
+  const std::scoped_lock lock(turn);
+  const auto [found, isNew] = made.try_emplace(statements);
+  if (isNew) found->second = MakeTables(schema);
+  return found->second;
 }
 
 /// What follows the table's name, which a rename leaves as it is.
@@ -106,7 +120,7 @@ std::optional<std::string> StoredSql(SQLite::Database& database, const std::stri
 }
 
 /// Whether a table is of another form than this version makes, such as one of an earlier version.
-bool IsOfAnotherForm(SQLite::Database& database, const std::map<std::string, Table>& tables) {
+bool IsOfAnotherForm(SQLite::Database& database, const Tables& tables) {
   return std::ranges::any_of(tables, [&](const auto& table) {
     const std::optional<std::string> stored = StoredSql(database, table.first);
     return stored && Body(*stored) != Body(table.second.sql);
@@ -209,7 +223,7 @@ bool IsSound(SQLite::Database& database, const Schema& schema) {
     // Judged in memory, where SQLite checks CHECK constraints too, and which leaves nothing beside the file.
     SQLite::Database judged(":memory:", SQLite::OPEN_READWRITE);
     SQLite::Backup(judged, database).executeStep();
-    const std::map<std::string, Table> tables = TablesOf(schema);
+    const Tables& tables = TablesOf(schema);
     for (const auto& [name, table] : tables) {
       if (!std::ranges::includes(ColumnsOf(judged, name), table.columns)) return false;
     }
