@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/screen.h"
 #include "game/core/game_config.h"
+#include "game/core/startup/ui_splash_screen.h"
 #include "game/platform/remote_logger.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
@@ -108,18 +109,43 @@ Application::Application(const Settings& settings, Mode mode)
   if (!settings.scene.empty()) LoadFirstScene(settings.scene);
 }
 
-Application::~Application() = default;
+Application::~Application() {
+  game::UISplashScreen::refusal = nullptr;
+}
 
+/// At once, so that the server is up before the first scene. One that refuses to start is asked again at each
+/// start-up, so that trying again starts it once the files may be opened.
 void Application::StartLocalServer(const std::filesystem::path& dataFolder) {
-  server = std::make_unique<local_server::LocalServer>(local_server::Options{
-      .dataDir = dataFolder / "server",
-      .wallClock = engine::WallClock::Now,
-      .seed = mode != Mode::Player ? std::optional(DRIVEN_SEED) : std::nullopt,
-  });
+  game::UISplashScreen::refusal = [this, dataFolder, first = TryToStartLocalServer(dataFolder)]() mutable {
+    if (server) return std::optional<game::StartupRefusal>();
+    if (first) return std::exchange(first, std::nullopt);
+    return TryToStartLocalServer(dataFolder);
+  };
+}
+
+std::optional<game::StartupRefusal> Application::TryToStartLocalServer(
+    const std::filesystem::path& dataFolder) {
+  try {
+    server = std::make_unique<local_server::LocalServer>(local_server::Options{
+        .dataDir = dataFolder / "server",
+        .wallClock = engine::WallClock::Now,
+        .seed = mode != Mode::Player ? std::optional(DRIVEN_SEED) : std::nullopt,
+    });
+  } catch (const local_server::NotPermitted& refused) {
+    return game::StartupRefusal{
+        .key = "SaveNotPermitted",
+        .english =
+            "The saved game could not be opened: %s belongs to %s, and the game runs as %s. Nothing was "
+            "changed.",
+        .tags = {{"%s", refused.file.string()}, {"%s", refused.owner}, {"%s", refused.user}},
+        .reason = refused.what(),
+    };
+  }
   game::Config().serverUrl = server->Url();
   // Told once in the life of the process, whenever the menu first comes up, restarts or not.
   engine::Generation::Lasting(
       [&] { return TellOfRecovery(server->Recovered(), server->SettingsRecovered()); });
+  return std::nullopt;
 }
 
 local_server::LocalServer& Application::Server() const {

@@ -15,6 +15,10 @@ namespace local_server {
 class LocalServer;
 }
 
+namespace game {
+struct StartupRefusal;
+}
+
 namespace app {
 
 /// The whole game: engine, SDKs, game and, unless the settings name a server, the local one. The game has
@@ -52,6 +56,8 @@ class Application {
 
  private:
   void StartLocalServer(const std::filesystem::path& dataFolder);
+  /// Nothing once it runs.
+  std::optional<game::StartupRefusal> TryToStartLocalServer(const std::filesystem::path& dataFolder);
   void PlayFrame(float realSeconds);
 
   // The engine goes first, while the window and the server that its objects and jobs use are still there.

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
-#include "engine/io/file.h"
 #include "local_server/core/data_files.h"
 
 namespace local_server {
@@ -80,7 +79,7 @@ void SettingsFile::LoadOrRestore(bool hadCopy, const std::optional<Settings>& co
 }
 
 void SettingsFile::KeepCopy() const {
-  WritePrivately(CopyOf(path), engine::File::Read(path));
+  WritePrivately(CopyOf(path), ReadPlainFile(path));
 }
 
 const Settings& SettingsFile::Current() {
@@ -112,7 +111,7 @@ void SettingsFile::Load() {
 
 Settings SettingsFile::Read(const std::filesystem::path& file) {
   try {
-    const YAML::Node yaml = YAML::LoadFile(file.string());
+    const YAML::Node yaml = YAML::Load(ReadPlainFile(file));
     // An empty file is one that a start cut short, not a choice of all the defaults.
     if (!yaml.IsMap()) throw std::runtime_error(file.string() + " holds no settings");
     Settings loaded;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include <SQLiteCpp/Database.h>
+#include <unistd.h>
 
 #include "driver/sight.h"
 #include "engine/input/input.h"
@@ -18,6 +19,7 @@
 #include "game/prelude.h"
 #include "game/ui/text/localisator.h"
 #include "journeys/support/journey.h"
+#include "support/forced_value.h"
 
 namespace journeys {
 namespace {
@@ -274,14 +276,16 @@ TEST_F(Startup, ADamagedEmptiedOrReplacedSaveComesBackFromTheLastExitAndTheGameS
   EXPECT_TRUE(std::filesystem::exists(database.string() + ".damaged"));
 }
 
+std::string OwnedCards() {
+  std::string owned;
+  for (const CardData& card : Profile::Cards) {
+    if (card.owned) owned += fmt::format("{}x{} ", card.id_card, card.amount);
+  }
+  return owned;
+}
+
 TEST_F(Startup, ASaveThatLostItsWalletsOrItsCardsComesBackWithTheLevelAndEveryCard) {
-  const auto ownedCards = [] {
-    std::string owned;
-    for (const CardData& card : Profile::Cards) {
-      if (card.owned) owned += fmt::format("{}x{} ", card.id_card, card.amount);
-    }
-    return owned;
-  };
+  const auto ownedCards = OwnedCards;
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 10, .cards = {{52, 7}, {102, 3}}});
     Keep("cards", ownedCards());
@@ -302,6 +306,72 @@ TEST_F(Startup, ASaveThatLostItsWalletsOrItsCardsComesBackWithTheLevelAndEveryCa
   // Only the copies can bring it back now.
   std::filesystem::remove(folder / "server.db");
   Play(expectLevelAndCards);
+}
+
+TEST_F(Startup, ASaveWithAValueThatPlayNeverWritesComesBackFromACopyAtTheFirstLaunch) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 777, .cards = {{52, 7}, {102, 3}}});
+    Keep("cards", OwnedCards());
+  });
+  Play([](Session& game) { game.AwaitMenu(); });
+  const std::filesystem::path folder = std::filesystem::path(settings.dataDir) / "server";
+  const std::vector<std::pair<const char*, const char*>> damages{
+      {"wallets", "UPDATE wallets SET money = 'lots'"},
+      {"items", "UPDATE items SET level = NULL WHERE rowid = (SELECT MIN(rowid) FROM items)"},
+  };
+  for (const auto& [table, damage] : damages) {
+    SCOPED_TRACE(damage);
+    support::ForceValue(folder / "server.db", table, damage);
+    Play([&](Session& game) {
+      game.AwaitMenu();
+      game.Expect("The saved game could not be read*");
+      game.Tap("OK");
+      EXPECT_EQ(std::pair(Profile::Level, Profile::Money), std::pair(3, 777));
+      EXPECT_EQ(OwnedCards(), Kept("cards"));
+    });
+    for (const char* copy : {"server.db.copy", "server.db.copy.old"}) {
+      EXPECT_EQ(SQLite::Database(folder / copy).execAndGet("SELECT money FROM wallets").getInt(), 777)
+          << copy;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "server.db.damaged-2")) << "each damaged save is kept";
+}
+
+TEST_F(Startup, ASaveThatTheGameMayNotOpenStopsTheStartNamingItsOwnerUntilItMay) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs to hand the files to another user";
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 777, .cards = {{52, 7}, {102, 3}}});
+    Keep("cards", OwnedCards());
+  });
+  const std::filesystem::path folder = std::filesystem::path(settings.dataDir) / "server";
+  const auto handOver = [&](uid_t user) {
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+      ASSERT_EQ(chown(file.path().c_str(), user, user), 0) << file.path();
+  };
+  const auto names = [&] {
+    std::set<std::string> found;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) found.insert(file.path().filename());
+    return found;
+  };
+  handOver(65534);
+  const std::set<std::string> before = names();
+  overridesFileModes = false;
+  Play([&](Session& game) {
+    game.ExpectError("who may not open it");
+    game.Expect("The saved game could not be opened*");
+    EXPECT_THAT(game.TextOf("Failure/Message"), HasSubstr((folder / "server.db").string() +
+                                                          " belongs to nobody, and the game runs as root."));
+    EXPECT_FALSE(game.Sees("Form/Name"));
+    game.Shot("save_not_permitted");
+    EXPECT_EQ(names(), before) << "nothing was moved aside or made";
+
+    handOver(0);
+    game.Tap("Try again");
+    game.AwaitMenu();
+    EXPECT_FALSE(game.Sees("The saved game could not be read*"));
+    EXPECT_EQ(std::pair(Profile::Level, Profile::Money), std::pair(3, 777));
+    EXPECT_EQ(OwnedCards(), Kept("cards"));
+  });
 }
 
 TEST_F(Startup, TheGameSaysWhenTheServersSettingsAndTheirCopyCannotBeRead) {

@@ -1,9 +1,12 @@
+#include <regex>
+
 #include <SQLiteCpp/Database.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "local_server/server_fixture.h"
+#include "support/forced_value.h"
 
 namespace local_server {
 namespace {
@@ -35,6 +38,24 @@ struct PlayedFolder : ScratchFolder {
     SQLite::Database(path / name, SQLite::OPEN_READWRITE).exec(sql);
   }
 
+  /// A value that the checks of `table` refuse.
+  void Force(const char* name, const char* table, const char* sql) const {
+    support::ForceValue(path / name, table, sql);
+  }
+
+  /// The coins of the player in a copy.
+  int CoinsIn(const char* name) const {
+    return SQLite::Database(path / name, SQLite::OPEN_READONLY)
+        .execAndGet(fmt::format("SELECT money FROM wallets WHERE id_user = {}", player))
+        .getInt();
+  }
+
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
   int player = 0;
   std::map<int, int> cards;
 };
@@ -54,15 +75,17 @@ std::string Contents(const fs::path& file) {
 /// Two accounts with their wallets and a log line, in the shape of the server's tables.
 const Schema SCHEMA{.tables = {R"(
       CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, name TEXT);
-      CREATE TABLE IF NOT EXISTS wallets (id_user INTEGER PRIMARY KEY, gems INTEGER);
+      CREATE TABLE IF NOT EXISTS wallets (id_user INTEGER PRIMARY KEY, gems INTEGER NOT NULL CHECK (gems >= 0));
       CREATE TABLE IF NOT EXISTS best_times (id_user INTEGER, time INTEGER);
       CREATE TABLE IF NOT EXISTS logs (line TEXT))"},
                     .ofEachAccount = {"wallets"},
                     .progress = {"users", "wallets", "best_times"}};
 
+/// As an earlier version made them, with no checks of the values.
 std::unique_ptr<SQLite::Database> Arranged(const std::string& change) {
   auto database = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
-  database->exec(SCHEMA.tables.front().text);
+  database->exec(
+      std::regex_replace(SCHEMA.tables.front().text, std::regex(" NOT NULL CHECK \\([^)]*\\)"), ""));
   database->exec(R"(INSERT INTO users VALUES (1, 'Ann'), (2, 'Bo'); INSERT INTO wallets VALUES (1, 5), (2, 0);
                     INSERT INTO best_times VALUES (1, 2500); INSERT INTO logs VALUES ('started'))");
   database->exec(change);
@@ -80,6 +103,10 @@ TEST(DataFiles, ADatabaseIsSoundWithEveryTableAndColumnAndEachAccountsOwnRows) {
       {"a table that holds nothing of an account dropped", "DROP TABLE logs", false},
       {"a column dropped", "ALTER TABLE wallets DROP COLUMN gems", false},
       {"a table renamed", "ALTER TABLE best_times RENAME TO times", false},
+      {"a text where a number belongs", "UPDATE wallets SET gems = 'lots' WHERE id_user = 2", false},
+      {"a NULL where none belongs", "UPDATE wallets SET gems = NULL WHERE id_user = 2", false},
+      {"a value that its check refuses", "UPDATE wallets SET gems = -500 WHERE id_user = 2", false},
+      {"a number written as a text", "UPDATE wallets SET gems = '12' WHERE id_user = 2", true},
   };
   for (const auto& [name, change, sound] : cases) {
     EXPECT_EQ(IsSound(*Arranged(change), SCHEMA), sound) << name;
@@ -134,6 +161,26 @@ TEST(DataFiles, AServerDbThatIsDamagedEmptiedMissingOrNoFileGivesWayToItsCopy) {
        [](const PlayedFolder& data) { data.Run("server.db", "ALTER TABLE best_times DROP COLUMN ghost"); }},
       {"the best times lost",
        [](const PlayedFolder& data) { data.Run("server.db", "DELETE FROM best_times"); }},
+
+      {"a text for the coins",
+       [](const PlayedFolder& data) {
+         data.Force("server.db", "wallets", "UPDATE wallets SET money = 'lots'");
+       }},
+      {"no coins",
+       [](const PlayedFolder& data) {
+         data.Force("server.db", "wallets", "UPDATE wallets SET money = NULL");
+       }},
+      {"coins below nothing",
+       [](const PlayedFolder& data) {
+         data.Force("server.db", "wallets", "UPDATE wallets SET money = -500");
+       }},
+      {"level 0",
+       [](const PlayedFolder& data) { data.Force("server.db", "wallets", "UPDATE wallets SET level = 0"); }},
+      {"a card without its level",
+       [](const PlayedFolder& data) {
+         data.Force("server.db", "items",
+                    "UPDATE items SET level = NULL WHERE rowid = (SELECT MIN(rowid) FROM items)");
+       }},
   };
   for (const auto& [damage, apply] : damages) {
     SCOPED_TRACE(damage);
@@ -148,6 +195,9 @@ TEST(DataFiles, AServerDbThatIsDamagedEmptiedMissingOrNoFileGivesWayToItsCopy) {
       EXPECT_EQ(player.bestTimes.size(), 1);
     }
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "server.db")));
+    for (const std::string& name : data.Names()) {
+      EXPECT_FALSE(name.ends_with("-wal") || name.ends_with("-shm")) << name << " was left by judging a file";
+    }
     // Only the copy can bring it back now.
     fs::remove(data / "server.db");
     LocalServer server({.dataDir = data.path});
@@ -210,6 +260,10 @@ TEST(DataFiles, TheCopyBeforeStandsInForADamagedCopyOrOneThatHoldsLess) {
        [](const PlayedFolder& data) { data.Run("server.db.copy", "DELETE FROM wallets"); }},
       {"the best times lost",
        [](const PlayedFolder& data) { data.Run("server.db.copy", "DELETE FROM best_times"); }},
+      {"a text for the coins",
+       [](const PlayedFolder& data) {
+         data.Force("server.db.copy", "wallets", "UPDATE wallets SET money = 'lots'");
+       }},
   };
   for (const auto& [damage, apply] : damages) {
     SCOPED_TRACE(damage);
@@ -217,14 +271,62 @@ TEST(DataFiles, TheCopyBeforeStandsInForADamagedCopyOrOneThatHoldsLess) {
     {
       const LocalServer server({.dataDir = data.path});
     }
-    data.Garble("server.db");
+    data.Run("server.db", "DELETE FROM wallets");
     apply(data);
-    LocalServer server({.dataDir = data.path});
-    EXPECT_EQ(server.Recovered(), Recovery::Restored);
-    const PlayerState player = ReadPlayer(server, data.player);
-    EXPECT_EQ(player.coins, 777);
-    EXPECT_EQ(player.bestTimes.size(), 1);
+    {
+      LocalServer server({.dataDir = data.path});
+      EXPECT_EQ(server.Recovered(), Recovery::Restored);
+      const PlayerState player = ReadPlayer(server, data.player);
+      EXPECT_EQ(player.coins, 777);
+      EXPECT_EQ(player.bestTimes.size(), 1);
+    }
+    EXPECT_EQ(data.CoinsIn("server.db.copy"), 777);
+    EXPECT_EQ(data.CoinsIn("server.db.copy.old"), 777);
   }
+}
+
+TEST(DataFiles, TheOlderCopyComesFromAnEarlierLaunchSoThatItOutlivesWhatNoCheckSees) {
+  const PlayedFolder data;
+  data.Run("server.db", "UPDATE wallets SET money = 4999");
+  {
+    LocalServer server({.dataDir = data.path});
+    EXPECT_EQ(ReadPlayer(server, data.player).coins, 4999);
+  }
+  EXPECT_EQ(data.CoinsIn("server.db.copy"), 4999);
+  EXPECT_EQ(data.CoinsIn("server.db.copy.old"), 777) << "the copy from before the launch";
+}
+
+int LooseTables(const fs::path& file) {
+  return SQLite::Database(file, SQLite::OPEN_READONLY)
+      .execAndGet(
+          "SELECT COUNT(*) FROM pragma_table_list WHERE schema = 'main' AND type = 'table' AND NOT strict "
+          "AND name NOT LIKE 'sqlite_%'")
+      .getInt();
+}
+
+TEST(DataFiles, ASaveOfAnEarlierVersionIsCarriedOverOnceWithACopyKeptFirstUnlessARowDoesNotFit) {
+  const PlayedFolder data;
+  // As earlier versions made them, which checked no types.
+  const char* earlierTables = R"(PRAGMA writable_schema = ON;
+                                 UPDATE sqlite_schema SET sql = replace(sql, ') STRICT', ')') WHERE type = 'table')";
+  data.Run("server.db", earlierTables);
+  const int looseTables = LooseTables(data / "server.db");
+  ASSERT_GT(looseTables, 20);
+  {
+    LocalServer server({.dataDir = data.path});
+    EXPECT_EQ(server.Recovered(), Recovery::None);
+    const PlayerState player = ReadPlayer(server, data.player);
+    EXPECT_EQ(std::pair(player.level, player.coins), std::pair(3, 777));
+    EXPECT_EQ(player.cards, data.cards);
+    EXPECT_EQ(LooseTables(data / "server.db.copy"), looseTables) << "the copy of the save as it was";
+  }
+  EXPECT_EQ(LooseTables(data / "server.db"), 0);
+
+  data.Run("server.db", earlierTables);
+  data.Run("server.db", "UPDATE wallets SET money = 'lots'");
+  LocalServer server({.dataDir = data.path});
+  EXPECT_EQ(server.Recovered(), Recovery::Restored);
+  EXPECT_EQ(ReadPlayer(server, data.player).coins, 777);
 }
 
 TEST(DataFiles, ACopyThatCannotBeReadEitherIsSaidToBeSoAndEachDamagedFileIsKeptAsItWas) {
@@ -275,17 +377,27 @@ TEST(DataFiles, DamagedSettingsGiveWayToTheirCopy) {
               std::fstream(data / "settings.yaml", std::ios::in | std::ios::out | std::ios::binary)
                   << overFirstLines;
             }},
+           // Which no one writes to, and which is never waited on.
+           {"a pipe in its place",
+            [](const PlayedFolder& data) {
+              fs::remove(data / "settings.yaml");
+              ASSERT_EQ(mkfifo((data / "settings.yaml").c_str(), 0600), 0);
+            }},
        }) {
     SCOPED_TRACE(damage);
     const PlayedFolder data;
     spoil(data);
-    const std::string spoiled = Contents(data / "settings.yaml");
+    const bool isPlain = fs::is_regular_file(data / "settings.yaml");
+    const std::string spoiled = isPlain ? Contents(data / "settings.yaml") : "";
     LocalServer server({.dataDir = data.path});
     EXPECT_EQ(server.Recovered(), Recovery::None);
     EXPECT_EQ(server.SettingsRecovered(), Recovery::Restored);
     EXPECT_EQ(SettingsOf(server).country, "SVK");
     EXPECT_EQ(SettingsOf(server).storeKey, "operator-key");
-    EXPECT_EQ(Contents(data / "settings.yaml.damaged"), spoiled);
+    if (isPlain)
+      EXPECT_EQ(Contents(data / "settings.yaml.damaged"), spoiled);
+    else
+      EXPECT_TRUE(fs::is_fifo(fs::symlink_status(data / "settings.yaml.damaged")));
   }
 }
 
@@ -374,6 +486,69 @@ TEST(DataFiles, TheServerStartsBesideFilesOfOtherUsersAndNamesThoseOfItsOwnThatI
   EXPECT_THAT(written, testing::Not(testing::HasSubstr("README")));
   EXPECT_EQ(fs::status(data.path / "README").permissions(), fs::perms(0644));
   EXPECT_TRUE(fs::exists(data.path / "server.db.copy"));
+}
+
+/// Each file in the folder, with a digest of its bytes.
+std::map<std::string, std::string> Snapshot(const PlayedFolder& data) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : data.Names()) files[name] = Digest(Contents(data / name.c_str()));
+  return files;
+}
+
+void HandOver(const fs::path& path) {
+  ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0) << path;
+}
+
+TEST(DataFiles, AFileOrFolderThatTheServerMayNotOpenStopsTheStartAndChangesNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs to hand the folder to another user";
+  // Where the other files are handed over too, and what the server names.
+  const std::vector<std::tuple<const char*, std::vector<const char*>, const char*>> cases{
+      {"the folder alone", {}, "server.db"},
+      {"all but the older copy",
+       {"server.db", "server.db.copy", "settings.yaml", "settings.yaml.copy"},
+       "server.db.copy.old"},
+      {"all but the copy of the settings",
+       {"server.db", "server.db.copy", "server.db.copy.old", "settings.yaml"},
+       "settings.yaml.copy"},
+  };
+  for (const auto& [handedOver, files, named] : cases) {
+    SCOPED_TRACE(handedOver);
+    const PlayedFolder data;
+    {
+      const LocalServer server({.dataDir = data.path});  // the copy before
+    }
+    HandOver(data.path);
+    for (const char* file : files) HandOver(data / file);
+    const auto before = Snapshot(data);
+    const auto [status, written] =
+        AsNobody(data.path, [&] { const LocalServer server({.dataDir = data.path}); });
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(written,
+                testing::HasSubstr((data / named).string() +
+                                   " belongs to root, and the server runs as nobody, who may not open it"));
+    EXPECT_EQ(Snapshot(data), before) << "nothing was judged, moved or written";
+
+    for (const std::string& file : data.Names()) HandOver(data / file.c_str());
+    const auto [statusAfter, writtenAfter] = AsNobody(data.path, [&] {
+      LocalServer server({.dataDir = data.path});
+      const PlayerState player = ReadPlayer(server, data.player);
+      if (player.level != 3 || player.cards != data.cards)
+        throw std::runtime_error("the player came back changed");
+    });
+    EXPECT_EQ(statusAfter, 0) << writtenAfter;
+    EXPECT_THAT(writtenAfter, testing::Not(testing::HasSubstr("damaged")));
+  }
+
+  const PlayedFolder data;
+  for (const std::string& file : data.Names()) HandOver(data / file.c_str());
+  const auto before = Snapshot(data);
+  const auto [status, written] =
+      AsNobody(data.path, [&] { const LocalServer server({.dataDir = data.path}); });
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(written,
+              testing::HasSubstr(data.path.string() +
+                                 " belongs to root, and the server runs as nobody, who may not write in it"));
+  EXPECT_EQ(Snapshot(data), before);
 }
 
 }  // namespace

@@ -7,12 +7,19 @@
 namespace local_server {
 namespace {
 
-/// Empty if there is no data folder.
-std::filesystem::path DataFile(const Options& options, const char* name) {
-  if (options.dataDir.empty()) return {};
-  MakeFolder(options.dataDir);
-  MakePrivate(options.dataDir / name);
-  return options.dataDir / name;
+constexpr const char* SETTINGS_FILE = "settings.yaml";
+constexpr const char* DATABASE_FILE = "server.db";
+
+/// Empty if there is no data folder. Checks every file before either is read, so that a refusal changes none.
+std::filesystem::path PreparedFolder(const Options& options) {
+  if (!options.dataDir.empty())
+    PrepareFolder(options.dataDir,
+                  {{.name = DATABASE_FILE, .writtenInPlace = true}, {.name = SETTINGS_FILE}});
+  return options.dataDir;
+}
+
+std::filesystem::path FileIn(const std::filesystem::path& folder, const char* name) {
+  return folder.empty() ? folder : folder / name;
 }
 
 /// Long enough for a player to press RETRY after a lost answer, short enough that the table stays small.
@@ -90,8 +97,9 @@ RepeatKey::RepeatKey(std::string_view idempotencyKey, std::string_view body) {
 
 Backend::Backend(const Options& options)
     : options(options),
-      settings(DataFile(options, "settings.yaml")),
-      store(DataFile(options, "server.db"), SchemaOf(features)),
+      folder(PreparedFolder(options)),
+      settings(FileIn(folder, SETTINGS_FILE)),
+      store(FileIn(folder, DATABASE_FILE), SchemaOf(features)),
       random({options.seed.value_or(std::random_device()())}) {}
 
 Answered Backend::Answer(const graphql::Request& request, std::optional<int> trustedUser,

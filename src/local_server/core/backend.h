@@ -54,6 +54,7 @@ class Backend {
   const Options options;
   const Features features = AllFeatures();
   std::mutex turn;
+  const std::filesystem::path folder;
   SettingsFile settings;
   Store store;
   Random random;

@@ -2,8 +2,13 @@
 
 #include <array>
 #include <regex>
+#include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/io/file.h"
 
@@ -33,14 +38,35 @@ fs::path FreeDamagedName(const fs::path& file) {
   }
 }
 
-}  // namespace
-
-fs::path CopyOf(const fs::path& file) {
-  return WithSuffix(file, ".copy");
+std::string UserName(uid_t user) {
+  const passwd* entry = getpwuid(user);
+  return entry ? entry->pw_name : std::to_string(user);
 }
 
-fs::path OlderCopyOf(const fs::path& file) {
-  return WithSuffix(file, ".copy.old");
+bool IsRefusal(int error) {
+  return error == EACCES || error == EPERM;
+}
+
+/// Opens and closes the file as the server will, if it is there and plain: the others are judged as damage.
+void RequireOpenable(const fs::path& file, int mode) {
+  struct stat status{};
+  if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  const int opened = open(file.c_str(), mode | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (opened >= 0) {
+    close(opened);
+  } else if (IsRefusal(errno)) {
+    throw NotPermitted(file, UserName(status.st_uid), UserName(geteuid()));
+  }
+}
+
+void RequireWritable(const fs::path& folder) {
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return;
+  const int error = errno;
+  struct stat status{};
+  if (IsRefusal(error) && stat(folder.c_str(), &status) == 0)
+    throw NotPermitted(folder, UserName(status.st_uid), UserName(geteuid()), /*isFolder=*/true);
+  throw std::system_error(error, std::generic_category(),
+                          "Cannot write to the data folder " + folder.string());
 }
 
 void MakeFolder(const fs::path& folder) {
@@ -66,6 +92,52 @@ void MakePrivate(const fs::path& file) {
   }
 }
 
+}  // namespace
+
+NotPermitted::NotPermitted(fs::path file, std::string owner, std::string user, bool isFolder)
+    : std::runtime_error(fmt::format("{} belongs to {}, and the server runs as {}, who may not {}",
+                                     file.string(), owner, user, isFolder ? "write in it" : "open it")),
+      file(std::move(file)),
+      owner(std::move(owner)),
+      user(std::move(user)) {}
+
+fs::path CopyOf(const fs::path& file) {
+  return WithSuffix(file, ".copy");
+}
+
+fs::path OlderCopyOf(const fs::path& file) {
+  return WithSuffix(file, ".copy.old");
+}
+
+void PrepareFolder(const fs::path& folder, std::initializer_list<DataFile> files) {
+  MakeFolder(folder);
+  RequireWritable(folder);
+  for (const DataFile& data : files) {
+    const fs::path file = folder / data.name;
+    // The others are replaced in one step, which takes the folder alone.
+    const int mode = data.writtenInPlace ? O_RDWR : O_RDONLY;
+    for (const char* suffix : {"", "-wal", "-shm"}) RequireOpenable(WithSuffix(file, suffix), mode);
+    for (const fs::path& copy : {CopyOf(file), OlderCopyOf(file)}) RequireOpenable(copy, O_RDONLY);
+  }
+  for (const DataFile& data : files) MakePrivate(folder / data.name);
+}
+
+std::string ReadPlainFile(const fs::path& file) {
+  const int opened = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (opened < 0) throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
+  struct stat status{};
+  const bool plain = fstat(opened, &status) == 0 && S_ISREG(status.st_mode);
+  std::string bytes;
+  std::array<char, 4096> block{};
+  ssize_t read = 0;
+  while (plain && (read = ::read(opened, block.data(), block.size())) > 0) bytes.append(block.data(), read);
+  const int error = errno;
+  close(opened);
+  if (!plain) throw std::runtime_error(file.string() + " is no plain file");
+  if (read < 0) throw std::system_error(error, std::generic_category(), "Cannot read " + file.string());
+  return bytes;
+}
+
 void WritePrivately(const fs::path& file, std::string_view bytes) {
   engine::File::Write(file, bytes, engine::File::Access::OwnerOnly);
 }
@@ -81,7 +153,7 @@ void MoveAside(const fs::path& file) {
 }
 
 void PutInPlace(const fs::path& copy, const fs::path& file) {
-  WritePrivately(file, engine::File::Read(copy));
+  WritePrivately(file, ReadPlainFile(copy));
 }
 
 void ReportRecovery(const fs::path& file, Recovery recovery) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "local_server/local_server.h"
@@ -9,17 +11,25 @@ namespace local_server {
 
 /// Where the copy of a data file from the last clean start or exit is kept.
 std::filesystem::path CopyOf(const std::filesystem::path& file);
-/// The copy before that, kept until a start has proved the newer one sound.
+/// The copy that the start of this launch found, and so one from an earlier launch.
 std::filesystem::path OlderCopyOf(const std::filesystem::path& file);
 
-/// Makes the folder if there is none, for its owner alone to enter. One that exists keeps its mode.
-void MakeFolder(const std::filesystem::path& folder);
+struct DataFile {
+  const char* name;
+  /// Like a database and its journal, rather than replaced by a new file.
+  bool writtenInPlace = false;
+};
 
-/// Makes the file readable by its owner alone, with those that the server keeps beside it under its name:
-/// its journal, copies and damaged files. The settings hold the store key, and the database push tokens. The
-/// other files in the folder are left as they are. One that cannot be made private is named, and the start
-/// goes on: its owner alone can change that, whether the server runs or not.
-void MakePrivate(const std::filesystem::path& file);
+/// Makes the folder if there is none, for its owner alone to enter; one that exists keeps its mode. Throws
+/// `NotPermitted` when the server may not write in it, or may not open one of the data files, their journals
+/// or their copies, before anything is judged or written. Then makes them private, with the files
+/// moved aside under their names: the settings hold the store key, and the database push tokens. The other
+/// files in the folder are left as they are. One that cannot be made private is named, and the start goes
+/// on: its owner alone can change that, whether the server runs or not.
+void PrepareFolder(const std::filesystem::path& folder, std::initializer_list<DataFile> files);
+
+/// The bytes of a plain file. Throws for anything else, such as a pipe, which is never waited on.
+std::string ReadPlainFile(const std::filesystem::path& file);
 
 /// Replaces the file in one step, readable by its owner alone. A link in its place is replaced, not followed.
 void WritePrivately(const std::filesystem::path& file, std::string_view bytes);

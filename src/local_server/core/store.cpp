@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include <SQLiteCpp/Backup.h>
@@ -32,10 +33,11 @@ Json ToJson(const SQLite::Column& column) {
 
 namespace fs = std::filesystem;
 
+/// With the checks of foreign keys off, which `Store` turns on once the tables are up to date.
 std::unique_ptr<SQLite::Database> Open(const std::string& name) {
   auto database =
       std::make_unique<SQLite::Database>(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
-  database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+  database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   return database;
 }
 
@@ -43,8 +45,9 @@ std::unique_ptr<SQLite::Database> Open(const std::string& name) {
 /// damage and throws.
 bool IsDamage(const SQLite::Exception& failure) {
   const int code = failure.getErrorCode();
-  // `SQLITE_ERROR` is a missing table, since the queries here are fixed.
-  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CANTOPEN || code == SQLITE_ERROR;
+  // `SQLITE_ERROR` is a missing table, since the queries here are fixed, and `SQLITE_CONSTRAINT` a row that
+  // does not fit the tables of this version.
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT;
 }
 
 bool IsPlainFile(const fs::path& file) {
@@ -69,18 +72,99 @@ std::set<std::string> ColumnsOf(SQLite::Database& database, const std::string& t
   return columns;
 }
 
-/// The server's tables, each with its columns.
-std::map<std::string, std::set<std::string>> TablesOf(const Schema& schema) {
+struct Table {
+  /// Makes it STRICT, so that SQLite refuses a value of another type, and its integrity check finds one.
+  std::string sql;
+  std::set<std::string> columns;
+};
+
+using Tables = std::map<std::string, Table>;
+
+Tables MakeTables(const Schema& schema) {
   SQLite::Database made(":memory:", SQLite::OPEN_READWRITE);
   for (const Sql statements : schema.tables) made.exec(statements.text);
-  std::map<std::string, std::set<std::string>> tables;
-  SQLite::Statement names(made,
-                          "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-  while (names.executeStep()) {
-    const std::string table = names.getColumn(0).getString();
-    tables[table] = ColumnsOf(made, table);
+  Tables tables;
+  SQLite::Statement list(made, R"(SELECT made.name, made.sql, listed.strict FROM sqlite_schema AS made
+                                  JOIN pragma_table_list AS listed ON listed.name = made.name AND listed.schema = 'main'
+                                  WHERE made.type = 'table' AND made.name NOT LIKE 'sqlite_%')");
+  while (list.executeStep()) {
+    const std::string name = list.getColumn(0).getString();
+    const std::string strict = list.getColumn(2).getInt() != 0 ? "" : " STRICT";
+    tables[name] = {list.getColumn(1).getString() + strict, ColumnsOf(made, name)};
   }
   return tables;
+}
+
+/// The server's tables, by name. Made once for each schema, since a start judges several files.
+const Tables& TablesOf(const Schema& schema) {
+  static std::mutex turn;
+  static std::map<std::vector<const char*>, Tables> made;
+  std::vector<const char*> statements;
+  for (const Sql sql : schema.tables) statements.push_back(sql.text);
+  const std::scoped_lock lock(turn);
+  const auto [found, isNew] = made.try_emplace(statements);
+  if (isNew) found->second = MakeTables(schema);
+  return found->second;
+}
+
+/// What follows the table's name, which a rename leaves as it is.
+std::string_view Body(std::string_view sql) {
+  return sql.substr(std::min(sql.find('('), sql.size()));
+}
+
+std::optional<std::string> StoredSql(SQLite::Database& database, const std::string& table) {
+  SQLite::Statement statement(database, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?");
+  statement.bind(1, table);
+  if (!statement.executeStep()) return std::nullopt;
+  return statement.getColumn(0).getString();
+}
+
+/// Whether a table is of another form than this version makes, such as one of an earlier version.
+bool IsOfAnotherForm(SQLite::Database& database, const Tables& tables) {
+  return std::ranges::any_of(tables, [&](const auto& table) {
+    const std::optional<std::string> stored = StoredSql(database, table.first);
+    return stored && Body(*stored) != Body(table.second.sql);
+  });
+}
+
+/// Into a new table of this version's form, with each row, under the same name. Throws `SQLITE_CONSTRAINT`
+/// for a row that does not fit.
+void Rebuild(SQLite::Database& database, const std::string& name, const Table& table) {
+  const std::string rebuilt = "rebuilt_" + name;
+  std::string columns;
+  for (const std::string& column : table.columns) columns += (columns.empty() ? "\"" : ", \"") + column + '"';
+  database.exec(fmt::format(R"(CREATE TABLE "{}" {})", rebuilt, Body(table.sql)));
+  database.exec(fmt::format(R"(INSERT INTO "{}" ({}) SELECT {} FROM "{}")", rebuilt, columns, columns, name));
+  // The number that AUTOINCREMENT gave last, which may be more than any left.
+  std::optional<std::int64_t> sequence;
+  if (database.tableExists("sqlite_sequence")) {
+    SQLite::Statement last(database, "SELECT seq FROM sqlite_sequence WHERE name = ?");
+    last.bind(1, name);
+    if (last.executeStep()) sequence = last.getColumn(0).getInt64();
+  }
+  database.exec(fmt::format(R"(DROP TABLE "{}")", name));
+  database.exec(fmt::format(R"(ALTER TABLE "{}" RENAME TO "{}")", rebuilt, name));
+  if (sequence) {
+    SQLite::Statement keep(database, "UPDATE sqlite_sequence SET seq = MAX(seq, ?) WHERE name = ?");
+    keep.bind(1, *sequence);
+    keep.bind(2, name);
+    keep.exec();
+  }
+}
+
+/// Makes the tables that the database lacks, carries those of another form over into this version's, and runs
+/// the statements of the schema for the rest, such as indexes. New and earlier files come out alike. Runs
+/// with the checks of foreign keys off, since a table that others refer to is dropped and made again.
+void BringUpToDate(SQLite::Database& database, const Schema& schema) {
+  for (const auto& [name, table] : TablesOf(schema)) {
+    const std::optional<std::string> stored = StoredSql(database, name);
+    if (!stored) {
+      database.exec(table.sql);
+    } else if (Body(*stored) != Body(table.sql)) {
+      Rebuild(database, name, table);
+    }
+  }
+  for (const Sql statements : schema.tables) database.exec(statements.text);
 }
 
 bool HasTables(SQLite::Database& database) {
@@ -88,7 +172,7 @@ bool HasTables(SQLite::Database& database) {
 }
 
 /// Read as a file that nothing changes meanwhile, which leaves no journal beside it, whatever its mode.
-std::unique_ptr<SQLite::Database> OpenCopy(const fs::path& file) {
+std::unique_ptr<SQLite::Database> OpenAsItStands(const fs::path& file) {
   std::string uri = "file:";
   for (const char character : file.string()) {
     const bool isSpecial = character == '%' || character == '?' || character == '#';
@@ -98,12 +182,14 @@ std::unique_ptr<SQLite::Database> OpenCopy(const fs::path& file) {
 }
 
 /// Nothing for a file that is missing, a folder, a link or no database. It is only read: a copy as it
-/// stands, and the database with its journal.
+/// stands, and the database with the journal that a launch cut short left, or else as it stands too, so that
+/// no journal is made beside a file that may be moved aside.
 std::unique_ptr<SQLite::Database> OpenToRead(const fs::path& file, bool isCopy) {
   if (!IsPlainFile(file)) return nullptr;
   try {
-    auto database =
-        isCopy ? OpenCopy(file) : std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+    const bool withJournal = !isCopy && IsThere(file.string() + "-wal");
+    auto database = withJournal ? std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY)
+                                : OpenAsItStands(file);
     // Reading the header tells a file that is no database.
     database->execAndGet("PRAGMA schema_version");
     return database;
@@ -118,6 +204,14 @@ std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file, const Schema
   return database && IsSound(*database, schema) ? std::move(database) : nullptr;
 }
 
+bool EachAccountHasItsRows(SQLite::Database& database, const Schema& schema) {
+  return std::ranges::all_of(schema.ofEachAccount, [&](const char* table) {
+    return Count(database, fmt::format("SELECT COUNT(*) FROM users WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM {} WHERE id_user = users.id)",
+                                       table)) == 0;
+  });
+}
+
 bool HasCopy(const fs::path& file) {
   return IsThere(CopyOf(file)) || IsThere(OlderCopyOf(file));
 }
@@ -126,17 +220,18 @@ bool HasCopy(const fs::path& file) {
 
 bool IsSound(SQLite::Database& database, const Schema& schema) {
   try {
-    if (database.execAndGet("PRAGMA quick_check").getString() != "ok") return false;
-    for (const auto& [table, columns] : TablesOf(schema)) {
-      if (!std::ranges::includes(ColumnsOf(database, table), columns)) return false;
+    // Judged in memory, where SQLite checks CHECK constraints too, and which leaves nothing beside the file.
+    SQLite::Database judged(":memory:", SQLite::OPEN_READWRITE);
+    SQLite::Backup(judged, database).executeStep();
+    const Tables& tables = TablesOf(schema);
+    for (const auto& [name, table] : tables) {
+      if (!std::ranges::includes(ColumnsOf(judged, name), table.columns)) return false;
     }
-    for (const char* table : schema.ofEachAccount) {
-      const int without = Count(database, fmt::format("SELECT COUNT(*) FROM users WHERE NOT EXISTS "
-                                                      "(SELECT 1 FROM {} WHERE id_user = users.id)",
-                                                      table));
-      if (without > 0) return false;
-    }
-    return true;
+    // A save of an earlier version is sound when each of its rows fits the tables that it is carried into.
+    if (IsOfAnotherForm(judged, tables)) BringUpToDate(judged, schema);
+    // Unlike the quick check, this one finds a value of a wrong type, a NULL and a broken CHECK.
+    return judged.execAndGet("PRAGMA integrity_check").getString() == "ok" &&
+           EachAccountHasItsRows(judged, schema);
   } catch (const SQLite::Exception& failure) {
     if (!IsDamage(failure)) throw;
     return false;
@@ -155,13 +250,15 @@ Store::Store(const fs::path& file, Schema schema) : file(file), schema(std::move
     database = Open(":memory:");
   } else {
     OpenFile();
+    ReportRecovery(file, recovery);
   }
-  Transact([&] {
-    for (const Sql statements : this->schema.tables) database->exec(statements.text);
-  });
-  if (file.empty()) return;
-  ReportRecovery(file, recovery);
-  KeepCopy();
+  // A save of an earlier version is kept as it was before it is carried over.
+  const bool carriedOver =
+      !file.empty() && HasTables(*database) && IsOfAnotherForm(*database, TablesOf(this->schema));
+  if (carriedOver) KeepCopy(Moment::Start);
+  Transact([&] { BringUpToDate(*database, this->schema); });
+  database->exec("PRAGMA foreign_keys = ON");
+  if (!file.empty() && !carriedOver) KeepCopy(Moment::Start);
 }
 
 void Store::OpenFile() {
@@ -189,7 +286,7 @@ bool Store::Usable(bool hadCopy, const std::optional<fs::path>& copy) {
   const std::unique_ptr<SQLite::Database> read = OpenToRead(file, false);
   if (!read) return false;
   if (!hadCopy && !HasTables(*read)) return true;
-  return IsSound(*read, schema) && (!copy || HoldsAtLeastAsMuch(*read, *OpenCopy(*copy), schema));
+  return IsSound(*read, schema) && (!copy || HoldsAtLeastAsMuch(*read, *OpenAsItStands(*copy), schema));
 }
 
 /// The copy that holds the most, the newer of two that are alike or that each hold more of something.
@@ -212,15 +309,16 @@ std::optional<fs::path> Store::NewestSoundCopy() {
   return olderHoldsMore ? older : newer;
 }
 
-/// With SQLite's backup, into a file of its own that becomes the copy in one step, while the last copy stays
-/// as the older one.
-void Store::KeepCopy() {
+/// With SQLite's backup, into a file of its own that becomes the copy in one step. Only a start moves the
+/// copy that it found to the older one, so that the older one always comes from an earlier launch: whatever
+/// damage this launch does that no check sees reaches the newer copy alone.
+void Store::KeepCopy(Moment moment) {
   const std::optional<fs::path> kept = NewestSoundCopy();
   if (!IsSound(*database, schema)) {
     fmt::print(stderr, "{} is damaged, and its copies are kept as they are\n", file.string());
     return;
   }
-  if (kept && !HoldsAtLeastAsMuch(*database, *OpenCopy(*kept), schema)) {
+  if (kept && !HoldsAtLeastAsMuch(*database, *OpenAsItStands(*kept), schema)) {
     fmt::print(stderr, "{} holds less than {}, which is kept as it is\n", file.string(), kept->string());
     return;
   }
@@ -235,14 +333,14 @@ void Store::KeepCopy() {
     target.exec("PRAGMA journal_mode = DELETE");
   }
   std::error_code noCopy;
-  fs::rename(copy, OlderCopyOf(file), noCopy);
+  if (moment == Moment::Start) fs::rename(copy, OlderCopyOf(file), noCopy);
   fs::rename(written, copy);
 }
 
 Store::~Store() {
   if (file.empty()) return;
   try {
-    KeepCopy();
+    KeepCopy(Moment::Exit);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "No copy of {} was made at the exit: {}\n", file.string(), failure.what());
   }

@@ -24,8 +24,9 @@ struct Sql {
 
 /// What a sound database holds.
 struct Schema {
-  /// `CREATE TABLE IF NOT EXISTS` statements, run at every start. A sound database has each of their tables,
-  /// with each column.
+  /// `CREATE TABLE IF NOT EXISTS` statements, run at every start. Their tables are made STRICT, and those of
+  /// another form are carried over into this one. A sound database has each of their tables, with each
+  /// column.
   std::vector<Sql> tables;
   /// Tables in which every account has its own rows, by `id_user`, from its creation on.
   std::vector<const char*> ofEachAccount;
@@ -34,9 +35,9 @@ struct Schema {
   std::vector<const char*> progress;
 };
 
-/// Whether the database reads well, has every table of the schema with its columns, and whether every
-/// account has its own rows. Throws for a failure that says nothing of the file, such as another server
-/// holding it.
+/// Whether the database passes SQLite's integrity check, has every table of the schema with its columns,
+/// each row fits the tables of this version, and every account has its own rows. Throws for a failure that
+/// says nothing of the file, such as another server holding it.
 bool IsSound(SQLite::Database& database, const Schema& schema);
 
 /// Whether `database` holds at least as many rows as `other` in each table that holds progress. Both are
@@ -49,8 +50,8 @@ class Store {
  public:
   /// An empty path keeps the database in memory. A file that is not sound, or holds less than its copy, is
   /// moved aside, and the newest sound copy takes its place; so is a copy that is not sound, before anything
-  /// takes its place. Each start and each clean exit make a new copy, keeping the one before; a copy never
-  /// gives way to a database that is not sound or holds less than it.
+  /// takes its place. Each start and each clean exit make a new copy, and a start keeps the one that it found
+  /// as the older copy; a copy never gives way to a database that is not sound or holds less than it.
   Store(const std::filesystem::path& file, Schema schema);
   ~Store();
 
@@ -97,7 +98,8 @@ class Store {
   void OpenFile();
   bool Usable(bool hadCopy, const std::optional<std::filesystem::path>& copy);
   std::optional<std::filesystem::path> NewestSoundCopy();
-  void KeepCopy();
+  enum class Moment { Start, Exit };
+  void KeepCopy(Moment moment);
   Json Execute(Sql sql, const std::vector<Json>& values);
   int ChangedRows() const;
   int InsertedId() const;

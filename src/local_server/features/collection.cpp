@@ -127,8 +127,8 @@ void RaiseLevel(Account& account, const Holding& holding) {
 void AddCollection(Features& features) {
   features.Tables(R"(
     CREATE TABLE IF NOT EXISTS items (
-      id_user INTEGER REFERENCES users, kind TEXT, family INTEGER, level INTEGER, amount INTEGER,
-      PRIMARY KEY (id_user, kind, family));
+      id_user INTEGER REFERENCES users, kind TEXT, family INTEGER, level INTEGER NOT NULL CHECK (level >= 1),
+      amount INTEGER NOT NULL CHECK (amount >= 0), PRIMARY KEY (id_user, kind, family));
     CREATE TABLE IF NOT EXISTS loadouts (
       id_user INTEGER REFERENCES users, skier INTEGER, slot INTEGER, skill_family INTEGER,
       PRIMARY KEY (id_user, skier, slot)))");

@@ -100,8 +100,9 @@ bool HasUnlocked(Account& account, const std::string& element) {
 void AddWallet(Features& features) {
   features.Tables(R"(
     CREATE TABLE IF NOT EXISTS wallets (
-      id_user INTEGER PRIMARY KEY REFERENCES users, money INTEGER DEFAULT 0, gems INTEGER DEFAULT 0,
-      level INTEGER DEFAULT 1, experience INTEGER DEFAULT 0))");
+      id_user INTEGER PRIMARY KEY REFERENCES users, money INTEGER NOT NULL DEFAULT 0 CHECK (money >= 0),
+      gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0), level INTEGER NOT NULL DEFAULT 1 CHECK (level >= 1),
+      experience INTEGER NOT NULL DEFAULT 0 CHECK (experience >= 0)))");
   features.RowOfEachAccount("wallets");
   features.Progress("wallets");
   features.accountCreated += OpenWallet;

@@ -1,8 +1,12 @@
 #include "journeys/support/journey.h"
 
+#include <array>
 #include <csignal>
+#include <system_error>
 
+#include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +22,18 @@ using namespace std::chrono;
 /// A Monday morning, far from the end of a day or a week.
 constexpr auto FIRST_LAUNCH = sys_days(2027y / January / 11) + 9h;
 constexpr const char* QUITTING_TIME = "quitting-time";
+
+/// Keeps the rights of root other than those to open, search and change the files of others.
+void GiveUpOverridingFileModes() {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+  if (syscall(SYS_capget, &header, rights.data()) != 0)
+    throw std::system_error(errno, std::generic_category());
+  for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+    rights.at(right / 32).effective &= ~(1U << (right % 32));
+  if (syscall(SYS_capset, &header, rights.data()) != 0)
+    throw std::system_error(errno, std::generic_category());
+}
 
 }  // namespace
 
@@ -42,6 +58,7 @@ void Journey::Run(const std::function<void(Session& game)>& story, Ending ending
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // The system speaks English on every machine, and `settings.language` is a choice made at launch.
     setenv("LANGUAGE", "en", /*overwrite=*/1);
+    if (!overridesFileModes) GiveUpOverridingFileModes();
     Launch(story, ending);
     // Not `_exit`: static destructors and the leak check are part of the test.
     std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);

@@ -42,6 +42,9 @@ class Journey : public testing::Test {
   app::Settings settings;
   /// When the next launch begins.
   engine::WallClock::TimePoint now;
+  /// Whether the next launches, when run by root, may open any file, as root may. Without, they may open
+  /// only what the modes of the files allow, as any other user.
+  bool overridesFileModes = true;
 
  private:
   enum class Ending { Quit, Killed };

@@ -27,6 +27,7 @@
 #include "game/shop/purchaser.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
+#include "game/ui/text/localized_text_mesh.h"
 
 namespace game {
 namespace {
@@ -97,7 +98,8 @@ double SizeOf(const std::string& bundle) {
 
 DESCRIBE(UISplashScreen) {
   FIELDS(loadingContainer, loadingSlider, loadingText, loadingPercentage, downloadingContainer,
-         downloadingSlider, downloadingPercentage, downloadingText, failureContainer, bundlesToLoad);
+         downloadingSlider, downloadingPercentage, downloadingText, failureContainer, failureText,
+         bundlesToLoad);
   HANDLERS(TryAgain);
 }
 
@@ -113,6 +115,12 @@ void UISplashScreen::Start() {
 Task<> UISplashScreen::Run() {
   // A restart that is asked for meanwhile waits until start-up has ended, one way or another.
   GameManager::SetCanRestart(false);
+  if (const std::optional<StartupRefusal> refused = refusal ? refusal() : std::nullopt) {
+    Log::Error("The game cannot start: {}", refused->reason);
+    ShowFailure(refused);
+    GameManager::SetCanRestart(true);
+    co_return;
+  }
   ServerApi::Open();
   try {
     co_await Preload();
@@ -252,10 +260,12 @@ Task<> UISplashScreen::OpenMainMenu() {
   co_await Scenes::Unload(splash);
 }
 
-void UISplashScreen::ShowFailure() {
+void UISplashScreen::ShowFailure(const std::optional<StartupRefusal>& why) {
   loadingContainer->SetActive(false);
   downloadingContainer->SetActive(false);
   failureContainer->SetActive(true);
+  if (why)
+    ShowTranslated(*failureText, [why = *why] { return Translate(why.key, why.tags, {}, why.english); });
 }
 
 void UISplashScreen::TryAgain() {

@@ -1,9 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/core/app_info.h"
 #include "game/prelude.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
+
+/// What keeps the game from starting on this device, such as a saved game that it may not open: a text with
+/// its English, for before any language has been downloaded, and what fills it in.
+struct StartupRefusal {
+  std::string key;
+  std::string english;
+  TagPairs tags;
+  /// For the log.
+  std::string reason;
+};
 
 /// Runs the start-up sequence behind a progress bar, at launch and after every restart. It ends in the main
 /// menu, the maintenance screen or the forced update, or else offers to try again.
@@ -11,6 +25,10 @@ class UISplashScreen : public Component {
   COMPONENT(UISplashScreen, Component)
  public:
   void Start() override;
+
+  /// Asked before each start-up, and so again when the player tries again; nothing lets it go on. A game that
+  /// runs its own server sets it.
+  static inline std::function<std::optional<StartupRefusal>()> refusal;
 
  private:
   /// A step's share of the bar, which fills over the seconds that the step is expected to take.
@@ -28,7 +46,7 @@ class UISplashScreen : public Component {
   Task<> DownloadWithProgress(std::vector<std::string> names);
   Task<> OpenMainMenu();
   void HomeScreenLoaded() { homeScreenLoaded = true; }
-  void ShowFailure();
+  void ShowFailure(const std::optional<StartupRefusal>& why = std::nullopt);
   void TryAgain();
 
   /// Ends as `task` does.
@@ -45,6 +63,7 @@ class UISplashScreen : public Component {
   Ref<Text> downloadingPercentage;
   Ref<Text> downloadingText;
   Ref<Object> failureContainer;
+  Ref<Text> failureText;
   /// Bundles that every player needs.
   std::vector<std::string> bundlesToLoad;
 
