@@ -5,6 +5,8 @@
 #include "engine/scene/describe.h"
 #include "game/core/data_manipulator.h"
 #include "game/platform/error_log_handler.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
 namespace {
@@ -81,11 +83,17 @@ Task<> ConnectionPanel::WaitForRetry(bool joining) {
   co_await WaitUntil([this, presses = retryPresses] { return retryPresses != presses || !IsAlive(); });
 }
 
-Task<bool> AskUntilAgreed(std::function<Task<bool>()> ask) {
+Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask) {
+  const ServerApi::ActionKey key;
   for (int asked = 0; asked < MOST_ASKS; ++asked) {
     if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry();
-    if (co_await ask()) co_return true;
+    if (co_await ask(key)) co_return true;
   }
+  const char* word = key.Unconfirmed() ? "ActionUnconfirmed" : "ActionNotDone";
+  co_await ModalWindow::Show({.bodyText = Translate(word),
+                              .headerText = Translate(fmt::format("{}Title", word)),
+                              .firstButtonText = Translate("OK")});
+  ActionNotDone.Raise();
   co_return false;
 }
 
