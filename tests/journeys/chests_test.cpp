@@ -198,7 +198,10 @@ TEST_F(Journey, AChestPaidForWhoseAnswerWasLostIsOpenedAsTheServerAnswered) {
     game.Server().traffic().Spoil("action_buy", local_server::Fault::Error(), 4);
     game.Tap("Slot1");
     game.Tap("PayToOpenButton");
-    for (int retry = 0; retry < 4; ++retry) game.Tap("ConnectionPanel/Retry");
+    for (int retry = 0; retry < 4; ++retry) {
+      game.Tap("ConnectionPanel/Retry");
+      game.Wait(1);
+    }
     DealChest(game, "chest_paid_looked_up");
     ExpectMirrorOfServer(game);
     EXPECT_EQ(game.Server().traffic().Count("action_buy"), 5);
