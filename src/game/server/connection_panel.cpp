@@ -17,6 +17,28 @@ using Device::Reachability;
 /// How often an action is asked for before its refusal is taken as final.
 constexpr int MOST_ASKS = 4;
 
+/// What the player reads when an action did not go through, in English too, since the server's word may come
+/// before any text has been downloaded.
+struct Word {
+  const char* title;
+  const char* englishTitle;
+  const char* body;
+  const char* englishBody;
+
+  ModalContent Content() const {
+    return {.bodyText = Translate(body, {}, {}, englishBody),
+            .headerText = Translate(title, {}, {}, englishTitle),
+            .firstButtonText = Translate("OK", {}, {}, "OK")};
+  }
+};
+
+constexpr Word ACTION_NOT_DONE{
+    "ActionNotDoneTitle", "Not done", "ActionNotDone",
+    "The server did not take this. Nothing was changed or paid; please try again later."};
+constexpr Word UNCONFIRMED_ACTION{"ActionUnconfirmedTitle", "Not confirmed", "ActionUnconfirmed",
+                                  "The answer was lost, and the server could not confirm whether this was "
+                                  "done. Please look again in a moment."};
+
 /// Places in the stored list.
 enum Counter { SHOWN, RETRIED, SHOWN_OFFLINE, SHOWN_ON_MOBILE, COUNTER_COUNT };
 
@@ -89,10 +111,7 @@ Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask) {
     if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry();
     if (co_await ask(key)) co_return true;
   }
-  const char* word = key.Unconfirmed() ? "ActionUnconfirmed" : "ActionNotDone";
-  co_await ModalWindow::Show({.bodyText = Translate(word),
-                              .headerText = Translate(fmt::format("{}Title", word)),
-                              .firstButtonText = Translate("OK")});
+  co_await ModalWindow::Show(key.Unconfirmed() ? UNCONFIRMED_ACTION.Content() : ACTION_NOT_DONE.Content());
   ActionNotDone.Raise();
   co_return false;
 }
