@@ -17,8 +17,7 @@ using Device::Reachability;
 /// How often an action is asked for before its refusal is taken as final.
 constexpr int MOST_ASKS = 4;
 
-/// What the player reads when an action did not go through, in English too, since the server's word may come
-/// before any text has been downloaded.
+/// What the player reads when an action did not go through; in English until the texts have been downloaded.
 struct Word {
   const char* title;
   const char* englishTitle;
