@@ -250,6 +250,70 @@ TEST_F(AfterRace, AResultRefusedAfterALostAnswerIsAskedAgainAndPaidOnce) {
   });
 }
 
+/// Loses the answer to the result after the server has counted it, refuses every repeat, and answers the
+/// connection panel each time, as a patient player would.
+void RaceWithTheAnswerLostAndEveryRepeatRefused(Session& game, bool counted) {
+  game.AllowError("FAILED QUERY");
+  game.AllowError("The server is busy");
+  local_server::Traffic& traffic = game.Server().traffic();
+  traffic.Spoil("updateTrackRace", {.status = 502, .afterWork = counted});
+  traffic.Spoil("updateTrackRace", Fault::Error("The server is busy"), 4);
+  Race(game, 101, 1);
+  for (int repeat = 0; repeat < 4; ++repeat) {
+    game.Tap("ConnectionPanel/Retry");
+    game.Wait(1);
+  }
+}
+
+// The server counted the race, and neither a repeat nor anything else gave its answer: the game looks up the
+// answer that the server kept for it, and pays what it says.
+TEST_F(AfterRace, AResultWhoseRepeatsWereAllRefusedIsLookedUpAndPaidOnce) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.coins = 10});
+    RaceWithTheAnswerLostAndEveryRepeatRefused(game, /*counted=*/true);
+    game.Tap("MedalReward/Continue");
+    game.Expect("You won coins!");
+    EXPECT_FALSE(game.Sees("Not saved"));
+    game.Tap("Collect");
+    game.Expect("BottomButtons/Continue");
+    const auto account = ReadPlayer(game.Server(), user);
+    EXPECT_EQ(account.beatenTasks, (std::map<int, int>{{101, 1}}));
+    EXPECT_EQ(Profile::Money, account.coins);
+    EXPECT_EQ(game.Server().traffic().Count("updateTrackRace"), 5);
+  });
+}
+
+// Neither the repeats nor the look-up are answered: the game cannot know, and says so.
+TEST_F(AfterRace, AResultThatTheServerCannotConfirmIsNotCalledLost) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.coins = 10});
+    game.Server().traffic().Spoil("keptAnswer", Fault::Error("The server is busy"));
+    RaceWithTheAnswerLostAndEveryRepeatRefused(game, /*counted=*/true);
+    game.Expect("Not confirmed");
+    game.Shot("after_race_not_confirmed");
+    EXPECT_FALSE(game.Sees("Not saved"));
+    // What the server paid is on the screen, from the balances that it gives.
+    EXPECT_EQ(Profile::Money, ReadPlayer(game.Server(), user).coins);
+    game.Tap("ModalWindow/Continue");
+    game.Tap("BottomButtons/Home");
+    game.Expect("GoSkiButton");
+  });
+}
+
+// The server did not count the race: it is lost, and the refusal reaches the server's error log once; the
+// refusals that were asked again are warnings.
+TEST_F(AfterRace, AResultThatTheServerDidNotCountIsLostAndLoggedOnce) {
+  Play([&](Session& game) {
+    const int user = game.StartAsPlayer({.coins = 10});
+    RaceWithTheAnswerLostAndEveryRepeatRefused(game, /*counted=*/false);
+    game.Expect("Not saved");
+    game.Wait(2);
+    EXPECT_TRUE(ReadPlayer(game.Server(), user).beatenTasks.empty());
+    EXPECT_EQ(RemoteLog(game.Server(), "__log_php_errors"),
+              std::vector<std::string>{R"({"category":"app_error","message":"The server is busy"})"});
+  });
+}
+
 TEST_F(AfterRace, ARefusedResultIsSaidToBeLostAndPaysNothing) {
   Play([&](Session& game) {
     game.StartAsPlayer();

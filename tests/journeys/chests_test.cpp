@@ -1,3 +1,6 @@
+#include <mutex>
+#include <set>
+
 #include "engine/ui/button.h"
 #include "game/collection/chests/chest_navigation.h"
 #include "game/collection/chests/instant_chest.h"
@@ -149,6 +152,61 @@ TEST_F(Journey, ARefusedOpeningOfAReadySlotIsOfferedAgainBehindTheConnectionPane
     DealChest(game, "chest_open_retried");
     ExpectMirrorOfServer(game);
     EXPECT_EQ(Profile::EquippedChests[0]->status, CooldownChestStatus::NO_CHEST);
+  });
+}
+
+// Each ask of one opening is the same opening to the server, and after the last the player reads that it
+// did not go through. The chest stays ready.
+TEST_F(Journey, AnOpeningRefusedForGoodIsOneActionAndSaysSo) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.chests = {{.tier = 1, .secondsLeft = 0}}});
+    game.Expect("Slot1/OpenedContent");
+    game.Wait(3);
+    game.ExpectError("Something went wrong");
+    std::mutex seen;
+    std::vector<std::string> keys;
+    game.Server().traffic().Observe([&](const local_server::Exchange& exchange) {
+      const std::scoped_lock lock(seen);
+      if (exchange.body.find("take") != std::string::npos)
+        keys.push_back(exchange.headers.at("Idempotency-Key"));
+    });
+    game.Server().traffic().Spoil("chests", local_server::Fault::Error(), 4);
+    game.Tap("Slot1");
+    for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");
+    game.Expect("Not done");
+    game.Shot("chest_open_not_done");
+    game.Tap("ModalWindow/OK");
+    EXPECT_EQ(Profile::EquippedChests[0]->status, CooldownChestStatus::OPENED_CHEST);
+    game.Tap("Slot1");
+    DealChest(game, "chest_open_after_not_done");
+    ExpectMirrorOfServer(game);
+    const std::scoped_lock lock(seen);
+    ASSERT_EQ(keys.size(), 5u);
+    EXPECT_EQ(std::set(keys.begin(), keys.begin() + 4).size(), 1u);
+    EXPECT_NE(keys[4], keys[0]);
+  });
+}
+
+// The server took the gems and ended the countdown, but its answer was lost and every repeat refused: the
+// game looks up what the server answered, and opens the chest that was paid for once.
+TEST_F(Journey, AChestPaidForWhoseAnswerWasLostIsOpenedAsTheServerAnswered) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.gems = 50, .chests = {{.tier = 1, .secondsLeft = 200}}});
+    game.AllowError("FAILED QUERY");
+    game.AllowError("Something went wrong");
+    game.Server().traffic().Spoil("action_buy", {.status = 502, .afterWork = true});
+    game.Server().traffic().Spoil("action_buy", local_server::Fault::Error(), 4);
+    game.Tap("Slot1");
+    game.Tap("PayToOpenButton");
+    for (int retry = 0; retry < 4; ++retry) {
+      game.Tap("ConnectionPanel/Retry");
+      game.Wait(1);
+    }
+    DealChest(game, "chest_paid_looked_up");
+    ExpectMirrorOfServer(game);
+    EXPECT_EQ(game.Server().traffic().Count("action_buy"), 5);
+    EXPECT_LT(ReadPlayer(game.Server(), user).gems, 50);
+    EXPECT_TRUE(ReadPlayer(game.Server(), user).chests.empty());
   });
 }
 

@@ -129,9 +129,21 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
     game.Tap("ChestInfo");
     Look(game, "chest");
     game.Tap("Frame/Close");
+    // The server hands the chest over, but its answer is lost and every repeat refused: the game looks up
+    // what the server answered, and opens the chest.
+    game.AllowError("FAILED QUERY");
+    game.AllowError("Something went wrong");
+    local_server::Traffic& traffic = game.Server().traffic();
+    traffic.Spoil("pick_club_chest", {.status = 502, .afterWork = true});
+    traffic.Spoil("pick_club_chest", local_server::Fault::Error(), 4);
     game.Tap("ChestCollectPanel");
+    for (int retry = 0; retry < 4; ++retry) {
+      game.Tap("ConnectionPanel/Retry");
+      game.Wait(1);
+    }
     game.Expect("Tap to open!");
     EXPECT_GT(ReadPlayer(game.Server(), Profile::Id).coins, 80);
+    EXPECT_EQ(traffic.Count("pick_club_chest"), 5);
   });
   Play([&](Session& game) {
     game.AwaitMenu();

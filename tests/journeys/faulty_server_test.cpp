@@ -15,6 +15,8 @@ using namespace game;
 constexpr const char* PANEL_RETRY = "ConnectionPanel/Retry";
 /// On the splash screen, when start-up was refused.
 constexpr const char* START_AGAIN = "Failure/Retry";
+/// What closes the word that an action did not go through, or could not be confirmed.
+constexpr const char* UNDERSTOOD = "ModalWindow/OK";
 constexpr int DEFAULT_SEED = 1;
 constexpr int DEFAULT_PERCENT = 20;
 /// In a row, for one step. Each costs the step's wait for its target.
@@ -129,7 +131,8 @@ class FaultyServer : public Journey {
       try {
         return step();
       } catch (const driver::Failure&) {
-        if (failures == MOST_OUTAGES || !(repeatable || game.Sees(PANEL_RETRY) || game.Sees(START_AGAIN)))
+        if (failures == MOST_OUTAGES ||
+            !(repeatable || game.Sees(PANEL_RETRY) || game.Sees(START_AGAIN) || game.Sees(UNDERSTOOD)))
           throw;
       }
       AnswerThePanel(game);
@@ -139,7 +142,7 @@ class FaultyServer : public Journey {
   /// Asks again, where the game offers it. The panel may also close by itself, when a silent retry gets
   /// through.
   static void AnswerThePanel(Session& game) {
-    for (const char* retry : {PANEL_RETRY, START_AGAIN}) {
+    for (const char* retry : {PANEL_RETRY, START_AGAIN, UNDERSTOOD}) {
       if (!game.Sees(retry)) continue;
       try {
         game.Tap(retry);
@@ -180,14 +183,16 @@ class FaultyServer : public Journey {
   }
 
   /// Taps through whatever follows a race until the menu is back: the frontmost of its panels first. Returns
-  /// whether the result was saved.
-  static bool LeaveAfterRace(Session& game) {
+  /// whether the result was saved; where the game could not confirm it, the server's count of races since
+  /// `racesBefore` says.
+  static bool LeaveAfterRace(Session& game, int racesBefore) {
     bool saved = true;
     const float usualTimeout = std::exchange(game.timeout, SHORT_TIMEOUT);
     for (int screens = 0; screens < MOST_AFTER_RACE_SCREENS && !game.Sees("GoSkiButton"); ++screens) {
       game.Wait(2);
       AnswerThePanel(game);
       if (game.Sees("Not saved")) saved = false;
+      if (game.Sees("Not confirmed")) saved = ReadLedger(game.Server(), Profile::Id).races > racesBefore;
       // An earned chest is opened on the way.
       if (game.Sees("Screens/Chest")) DealChest(game);
       for (const char* button : {"ModalWindow/Continue", "ContinueButton", "RankUpPanel/Continue", "Collect",
@@ -304,6 +309,7 @@ TEST_F(FaultyServer, APlayerRacesOpensAChestUpgradesAndBuys) {
 
     // A result that the server refused is lost, and a player races again.
     for (int races = 1; races < MOST_RACES; ++races) {
+      const int racesBefore = ReadLedger(game.Server(), Profile::Id).races;
       Tap(game, "GoSkiButton");
       Tap(game, "PlayButton");
       Persist(
@@ -313,7 +319,7 @@ TEST_F(FaultyServer, APlayerRacesOpensAChestUpgradesAndBuys) {
             game.Autopilot();
           },
           /*repeatable=*/true);
-      if (LeaveAfterRace(game)) break;
+      if (LeaveAfterRace(game, racesBefore)) break;
     }
 
     Tap(game, "Slot1");

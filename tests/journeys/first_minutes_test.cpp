@@ -280,8 +280,8 @@ TEST_F(FirstMinutes, ARefusedRequestIsAskedAgainAndTheTutorialGoesOn) {
 // the game then sends again is still the one race.
 TEST_F(FirstMinutes, AChestRaceSentAgainAfterItsAnswerWasLostIsCountedOnce) {
   Play([&](Session& game) {
+    // The refusal is asked again, and so is only a warning.
     game.ExpectError("FAILED QUERY");
-    game.ExpectError("The server is busy");
     Register(game);
     SkiBothTutorialRaces(game, [&] {
       game.Server().traffic().Spoil("updateTrackRace", {.status = 502, .afterWork = true});
@@ -353,7 +353,8 @@ TEST_F(FirstMinutes, ARefusedUnlockingOfTheFirstChestIsAskedAgainBehindTheConnec
 }
 
 // A chest that the server will not unlock stays locked, and so does the step that asks for its unlocking,
-// here and on the server, until an unlocking goes through.
+// here and on the server, until an unlocking goes through. The player reads that it did not, and the guide
+// points at the button again.
 TEST_F(FirstMinutes, TheUnlockingStepWaitsForAnUnlockingThatGoesThrough) {
   Play([&](Session& game) {
     game.ExpectError("Avalanche");
@@ -363,15 +364,42 @@ TEST_F(FirstMinutes, TheUnlockingStepWaitsForAnUnlockingThatGoesThrough) {
     for (int refusal = 0; refusal < 4; ++refusal) RefuseOnce(game, "chests");
     FollowHand(game, "StartUnlockButton");
     for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");
-    game.Wait(2);
+    game.Expect("Not done");
+    game.Shot("tutorial_unlock_not_done");
+    game.Tap("ModalWindow/OK");
     EXPECT_FALSE(game.Sees("ConnectionPanel/Retry"));
     EXPECT_EQ(Profile::EquippedChests.front()->status, CooldownChestStatus::LOCKED_CHEST);
     EXPECT_EQ(Tutorial()->CurrentState(), TutorialState::CLICKTOSTARTOPENCHEST);
     EXPECT_EQ(StepOnServer(game), static_cast<int>(TutorialState::CLICKTOSTARTOPENCHEST));
+    game.Expect("TutorialMask/Finger");
     game.Shot("tutorial_unlock_still_locked");
-    game.Tap("StartUnlockButton");
+    FollowHand(game, "StartUnlockButton");
     FollowHand(game, "Slot1");
     game.Expect("Tap to open!");
+  });
+}
+
+// The same for the upgrade: a card that the server did not upgrade keeps the step at its button, here and on
+// the server, so that a later start still asks for the upgrade.
+TEST_F(FirstMinutes, TheUpgradeStepWaitsForAnUpgradeThatGoesThrough) {
+  Play([&](Session& game) {
+    game.ExpectError("Avalanche");
+    game.StartAsPlayer({.tutorialStep = static_cast<int>(TutorialState::CLICKONPROFILE)});
+    FollowHand(game, "DeckTab");
+    FollowHand(game, "Skiers/Card#1");
+    for (int refusal = 0; refusal < 4; ++refusal) RefuseOnce(game, "updateItem");
+    FollowHand(game, "UpgradeButton");
+    for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");
+    game.Expect("Not done");
+    game.Tap("ModalWindow/OK");
+    game.Expect("TutorialMask/Finger");
+    game.Shot("tutorial_upgrade_not_done");
+    EXPECT_EQ(Tutorial()->CurrentState(), TutorialState::CLICKONUPGRADE);
+    EXPECT_LE(StepOnServer(game), static_cast<int>(TutorialState::CLICKONUPGRADE));
+    FollowHand(game, "UpgradeButton");
+    FollowHand(game, "UpgradeDialog/Close");
+    FollowHand(game, "HomeTab");
+    GoSkiing(game);
   });
 }
 

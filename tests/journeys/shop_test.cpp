@@ -1,5 +1,6 @@
 #include "local_server/features/shop.h"
 
+#include <atomic>
 #include <filesystem>
 
 #include "engine/io/device.h"
@@ -120,6 +121,37 @@ int PurchasesOnServer(Session& game, const std::string& product = "") {
                               account.user, product);
   });
   return count;
+}
+
+// The server sold the chest, but its answer was lost and every repeat refused: the game looks up what the
+// server answered and opens the chest, so that nobody buys it twice for want of seeing it.
+TEST_F(Shopping, AGemChestWhoseAnswerWasLostIsOpenedAsTheServerAnswered) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.level = 4, .coins = 0, .gems = 500});
+    OpenShop(game);
+    game.Wait(1);
+    const int copies = CopiesOnServer(game);
+    game.AllowError("FAILED QUERY");
+    game.AllowError("The server is busy");
+    std::atomic<int> purchases = 0;
+    game.Server().traffic().Observe([&](const local_server::Exchange& exchange) {
+      purchases += exchange.body.find("premium_take") != std::string::npos;
+    });
+    game.Server().traffic().Spoil("chests", {.status = 502, .afterWork = true});
+    game.Server().traffic().Spoil("chests", local_server::Fault::Error("The server is busy"), 4);
+    game.Tap("RankText");
+    game.Tap("ButtonHolder");
+    for (int retry = 0; retry < 4; ++retry) {
+      game.Tap("ConnectionPanel/Retry");
+      game.Wait(1);
+    }
+    OpenTheChest(game);
+    EXPECT_GT(CopiesOnServer(game), copies);
+    EXPECT_LT(ReadPlayer(game.Server(), user).gems, 500);
+    // The lost one and its four repeats; the look-up found the sale, and nothing asked for another.
+    EXPECT_EQ(purchases, 5);
+    ExpectMirrorOfServer(game);
+  });
 }
 
 TEST_F(Shopping, PacksArePaidForOnceAndCancellingChangesNothing) {

@@ -167,6 +167,31 @@ TEST(Http, AKeptAnswerGoesOnlyToItsPlayerWithAGoodTokenAndTheSameDocument) {
       << "a revoked token";
 }
 
+// A game whose answer was lost, and whose repeats were refused on the way, asks what the server answered.
+TEST(Http, AKeptAnswerCanBeLookedUpByItsPlayerAlone) {
+  LocalServer server;
+  const Json account = Send(server, REGISTER)["data"]["createUser"];
+  const int other = CreatePlayer(server, "phone-2");
+  const Json otherAccount = {{"id_user", other}, {"sec_token", ReplaceToken(server, other)}};
+  ChangePlayer(server, account["id_user"], {.gems = 150});
+  const std::string answer = PostWithKey(server, "a", BuyQuery(account))->body;
+  PostWithKey(server, "p", ProfileQuery(account));
+  const auto lookUp = [&](const Json& player, const std::string& key) {
+    const Json response =
+        Send(server, fmt::format(R"(query {{ keptAnswer(id_user: {}, sec_token: {}, key: "{}")
+                                                                 {{ answer }} }})",
+                                 player["id_user"].dump(), player["sec_token"].dump(), key));
+    return response.contains("errors") ? response["errors"][0]["message"]
+                                       : response["data"]["keptAnswer"]["answer"];
+  };
+  EXPECT_EQ(lookUp(account, "a"), answer);
+  EXPECT_EQ(lookUp(account, "b"), nullptr) << "never sent";
+  EXPECT_EQ(lookUp(account, "p"), nullptr) << "a request that changed nothing is not kept";
+  EXPECT_EQ(lookUp(otherAccount, "a"), nullptr) << "another player's key";
+  EXPECT_EQ(lookUp({{"id_user", account["id_user"]}, {"sec_token", "forged"}}, "a"), "Unauthorized");
+  EXPECT_EQ(ReadPlayer(server, account["id_user"]).gems, 90);
+}
+
 TEST(Http, EightSendsOfOneKeyAtOnceChargeOnce) {
   LocalServer server;
   const Json account = Send(server, REGISTER)["data"]["createUser"];

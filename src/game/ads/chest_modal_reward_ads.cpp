@@ -30,7 +30,7 @@ void LogAdStatus(const ChestState& state) {
 }
 
 Task<> OpenChest(std::shared_ptr<CooldownChest> chest) try {
-  if (co_await chest->FetchReward()) ShowChestScreen(chest);
+  if (co_await chest->TakeChest()) ShowChestScreen(chest);
 } catch (const RequestCanceledException&) {
   LogCanceled("ChestModalRewardAds.OpenChest");
 }

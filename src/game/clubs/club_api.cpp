@@ -142,9 +142,10 @@ Task<std::optional<std::vector<ClubPlayerData>>> GetClubchestActivityAsync() {
                                                  "club_chest_activity");
 }
 
-Task<std::optional<ChestRewards>> GetClubChestRewardsAsync() {
+Task<std::optional<ChestRewards>> GetClubChestRewardsAsync(ActionKey key) {
   const QuerySubSection pick = AsPlayer("pick_club_chest", {}, {"reward", "id_item", "amount"});
-  co_return ReadListUnlessFailed<ChestReward>(co_await MakeRequestAsync(Mutation(pick)), "pick_club_chest");
+  co_return ReadListUnlessFailed<ChestReward>(
+      co_await MakeRequestAsync(Mutation(pick), {.key = std::move(key)}), "pick_club_chest");
 }
 
 Task<std::optional<std::vector<MessageData>>> GetChatMessages(int clubId, int lastMessageId) {

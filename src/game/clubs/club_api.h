@@ -7,6 +7,7 @@
 #include "engine/async/task.h"
 #include "game/clubs/club_records.h"
 #include "game/collection/chests/chest_reward.h"
+#include "game/server/action_key.h"
 
 /// The club operations. They change nothing on the device: after a change, flush `ClubData` and reload the
 /// profile. An answer with errors is logged and gives the default record, false or none; the reads of a club,
@@ -38,7 +39,7 @@ engine::Task<ClubroomDonationsData> GetClubroomDonationsAsync();
 engine::Task<ClubchestStatusData> GetClubChestInfoAsync();
 engine::Task<std::optional<std::vector<ClubPlayerData>>> GetClubchestActivityAsync();
 /// Collects the club chest.
-engine::Task<std::optional<ChestRewards>> GetClubChestRewardsAsync();
+engine::Task<std::optional<ChestRewards>> GetClubChestRewardsAsync(ActionKey key = {});
 
 /// The messages after `lastMessageId`, which is -1 for all of them.
 engine::Task<std::optional<std::vector<MessageData>>> GetChatMessages(int clubId, int lastMessageId);

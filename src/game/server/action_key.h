@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/io/encoding.h"
@@ -12,6 +13,14 @@ namespace game::ServerApi {
 struct ActionKey {
   /// Not from the game's dice, which tests make repeat.
   std::string text = engine::RandomToken();
+
+  /// Whether a send lost its answer, and nothing that the server said since tells whether it did the work.
+  /// Every copy of the key sees the same.
+  bool Unconfirmed() const { return *unconfirmed; }
+  void SetUnconfirmed(bool value) const { *unconfirmed = value; }
+
+ private:
+  std::shared_ptr<bool> unconfirmed = std::make_shared<bool>(false);
 };
 
 }  // namespace game::ServerApi

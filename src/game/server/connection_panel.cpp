@@ -5,6 +5,8 @@
 #include "engine/scene/describe.h"
 #include "game/core/data_manipulator.h"
 #include "game/platform/error_log_handler.h"
+#include "game/ui/dialogs/modal_window.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,27 @@ using Device::Reachability;
 
 /// How often an action is asked for before its refusal is taken as final.
 constexpr int MOST_ASKS = 4;
+
+/// What the player reads when an action did not go through; in English until the texts have been downloaded.
+struct Word {
+  const char* title;
+  const char* englishTitle;
+  const char* body;
+  const char* englishBody;
+
+  ModalContent Content() const {
+    return {.bodyText = Translate(body, {}, {}, englishBody),
+            .headerText = Translate(title, {}, {}, englishTitle),
+            .firstButtonText = Translate("OK", {}, {}, "OK")};
+  }
+};
+
+constexpr Word ACTION_NOT_DONE{
+    "ActionNotDoneTitle", "Not done", "ActionNotDone",
+    "The server did not take this. Nothing was changed or paid; please try again later."};
+constexpr Word UNCONFIRMED_ACTION{"ActionUnconfirmedTitle", "Not confirmed", "ActionUnconfirmed",
+                                  "The answer was lost, and the server could not confirm whether this was "
+                                  "done. Please look again in a moment."};
 
 /// Places in the stored list.
 enum Counter { SHOWN, RETRIED, SHOWN_OFFLINE, SHOWN_ON_MOBILE, COUNTER_COUNT };
@@ -81,11 +104,14 @@ Task<> ConnectionPanel::WaitForRetry(bool joining) {
   co_await WaitUntil([this, presses = retryPresses] { return retryPresses != presses || !IsAlive(); });
 }
 
-Task<bool> AskUntilAgreed(std::function<Task<bool>()> ask) {
+Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask) {
+  const ServerApi::ActionKey key;
   for (int asked = 0; asked < MOST_ASKS; ++asked) {
     if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry();
-    if (co_await ask()) co_return true;
+    if (co_await ask(key)) co_return true;
   }
+  co_await ModalWindow::Show(key.Unconfirmed() ? UNCONFIRMED_ACTION.Content() : ACTION_NOT_DONE.Content());
+  ActionNotDone.Raise();
   co_return false;
 }
 

@@ -3,13 +3,19 @@
 #include <functional>
 
 #include "game/prelude.h"
+#include "game/server/action_key.h"
 #include "game/server/panel_hold.h"
 
 namespace game {
 
 /// Runs `ask` until the server agrees, behind the connection panel from its second time on, so that the
-/// player hears of a refusal and chooses when to try again. False when the server refuses for good.
-Task<bool> AskUntilAgreed(std::function<Task<bool>()> ask);
+/// player hears of a refusal and chooses when to try again. Every ask is the same action, and carries its one
+/// key. False when the server refuses for good, once the player has read that the action did not go through,
+/// or that the server could not confirm it.
+Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask);
+/// Raised when `AskUntilAgreed` has given up and the player has read why, so that what pointed at the action
+/// can point at it again.
+inline Event<> ActionNotDone;
 
 /// Tells the player that the server is out of reach, and holds every failed operation until Retry.
 class ConnectionPanel : public Component {

@@ -55,8 +55,12 @@ bool IsRefusal(const GraphQLResponse& response) {
 /// One request from its first attempt to its answer.
 class RunningRequest {
  public:
-  RunningRequest(GraphQLRequest request, RequestOptions options, std::string callerName)
-      : request(std::move(request)), options(std::move(options)), callerName(std::move(callerName)) {
+  /// `settles` asks the server what it did with work whose answer was lost, when every repeat is refused.
+  RunningRequest(GraphQLRequest request, RequestOptions options, std::string callerName, bool settles = true)
+      : request(std::move(request)),
+        options(std::move(options)),
+        callerName(std::move(callerName)),
+        settles(settles) {
     runningRequests += this->options.showRetryWindow;
   }
   ~RunningRequest() { runningRequests -= options.showRetryWindow; }
@@ -67,10 +71,15 @@ class RunningRequest {
     for (int refusals = 0;;) {
       try {
         GraphQLResponse response = co_await ExchangeWithSilentRetries();
+        if (!answerLost || !IsRefusal(response)) {
+          // Of an earlier send whose answer was lost, only an answer tells more than the refused repeats did.
+          if (response.IsUsable()) options.key.SetUnconfirmed(false);
+          co_return response;
+        }
         // Refusing a repeat says nothing of the attempt whose answer was lost: the server may have done that
         // work, and answers a repeat that gets through as it answered then.
-        if (!answerLost || !IsRefusal(response) || refusals++ == MOST_REFUSALS_AFTER_LOSS) co_return response;
-        if (options.logErrors) LogErrors(response);
+        if (refusals++ == MOST_REFUSALS_AFTER_LOSS) co_return co_await Settle(std::move(response));
+        WarnOfRefusal(response);
       } catch (const RequestCanceledException&) {
         throw;
       } catch (const std::exception& failure) {
@@ -115,6 +124,38 @@ class RunningRequest {
     throw RequestCanceledException();
   }
 
+  /// What became of the work whose answer was lost, once every repeat was refused: the answer that the server
+  /// kept for it if it did the work, and else the refusal, which then holds for the work too. Unconfirmed
+  /// when the server cannot say.
+  Task<GraphQLResponse> Settle(GraphQLResponse refusal) {
+    // Only a player's work is kept, and asking without a token would log the player out.
+    if (!settles || !SecToken()) co_return refusal;
+    const QuerySubSection ask{"keptAnswer", {User(), {"key", options.key.text}, Token()}, {"answer"}};
+    const GraphQLResponse told =
+        co_await RunningRequest(Query(ask), {.logErrors = options.logErrors}, "KeptAnswer", false).Run();
+    std::optional<GraphQLResponse> kept = KeptAnswer(told);
+    options.key.SetUnconfirmed(!kept);
+    co_return kept && kept->IsUsable() ? std::move(*kept) : std::move(refusal);
+  }
+
+  /// An answer with no data when the server kept none; nothing when it could not say.
+  static std::optional<GraphQLResponse> KeptAnswer(const GraphQLResponse& told) try {
+    if (!told.IsUsable()) return std::nullopt;
+    const JsonValue answer = told.data["keptAnswer"]["answer"];
+    if (answer.IsNull()) return GraphQLResponse();
+    return FromJson<GraphQLResponse>(JsonValue::Parse(FromJson<std::string>(answer)));
+  } catch (const JsonError& error) {
+    Log::Warning("The answer that the server kept cannot be read: {}", error.what());
+    return std::nullopt;
+  }
+
+  /// A refusal that is asked again is not yet the answer.
+  void WarnOfRefusal(const GraphQLResponse& response) const {
+    if (!options.logErrors) return;
+    for (const GraphQLError& error : *response.errors)
+      Log::Warning("{}() was refused: {}", callerName, error.message);
+  }
+
   void LogFailure(const std::exception& failure) const {
     if (!options.logErrors) return;
     Log::Error("FAILED QUERY {}() - [{}] {} ", callerName, TypeName(typeid(failure)), failure.what());
@@ -123,6 +164,7 @@ class RunningRequest {
   const GraphQLRequest request;
   const RequestOptions options;
   const std::string callerName;
+  const bool settles;
   const std::stop_token token = cancellation.get_token();
   ConnectionPanel::Hold connectionPanel;
   /// An attempt failed after it may have reached the server.

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "game/server/connection_panel.h"
 #include "game/tutorial/smart_mask.h"
 
 namespace game {
@@ -34,6 +35,7 @@ DESCRIBE(HighlightedClickElement) {
 
 void HighlightedClickElement::Start() {
   TutorialStateHandler::ResetTutorialPart.Add(this, &HighlightedClickElement::ResetTutorial);
+  ActionNotDone.Add(this, &HighlightedClickElement::OfferAgain);
   button = GetInChildren<Button>();
   if (!button) button = GetInParents<Button>();
   buttonEvents = std::exchange(button->onClick, {});
@@ -73,6 +75,12 @@ void HighlightedClickElement::ClickWithoutEventsInvoke() {
   if (Tutorial()->MovesOnFromOutcome(state)) return;
   SendTutorialStep(static_cast<int>(state) + 1, "HighlightedClickElement.ClickWithoutEventsInvoke");
   Tutorial()->SetNextStateAfterDelay(nextStateDelay);
+}
+
+// The tap's action went nowhere, and the step still waits for it.
+void HighlightedClickElement::OfferAgain() {
+  if (isElementClicked && Tutorial() && Tutorial()->CurrentState() == state && !Tutorial()->IsStepDone(state))
+    isElementClicked = false;
 }
 
 void HighlightedClickElement::ClickOnButton() {

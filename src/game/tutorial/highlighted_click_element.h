@@ -26,6 +26,7 @@ class HighlightedClickElement : public UITutorial {
 
  private:
   void ClickOnButton();
+  void OfferAgain();
   Routine Register();
   Routine ShowStep();
   void HideStep();

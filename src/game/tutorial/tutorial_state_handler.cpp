@@ -104,7 +104,7 @@ bool TutorialStateHandler::IsStepDone(TutorialState state) const {
       return IsShowing(CLICKONUPGRADE);
     case CLICKONUPGRADE: {
       const std::optional<CardData> upgraded = Profile::FindCard(skierCardId);
-      return upgraded && upgraded->owned;
+      return upgradeAgreed || (upgraded && upgraded->owned);
     }
     // Its element sits on the dialog's cross.
     case CLICKTOCLOSEUPGRADEDIALOG:
@@ -120,7 +120,12 @@ bool TutorialStateHandler::IsStepDone(TutorialState state) const {
 }
 
 bool TutorialStateHandler::MovesOnFromOutcome(TutorialState state) {
-  return state == CLICKTOSTARTOPENCHEST || state == CLICKTOOPENCHEST;
+  return state == CLICKTOSTARTOPENCHEST || state == CLICKTOOPENCHEST || state == CLICKONUPGRADE;
+}
+
+// Only the upgrade step's card can be upgraded while the step shows.
+void TutorialStateHandler::OnUpgradeAgreed() {
+  if (currentState == CLICKONUPGRADE) upgradeAgreed = true;
 }
 
 bool TutorialStateHandler::IsShowing(TutorialState state) const {

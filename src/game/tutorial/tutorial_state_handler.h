@@ -59,10 +59,12 @@ class TutorialStateHandler : public Component {
   TutorialState NearestResetableTutorial() const { return nearestResetableTutorial; }
   /// Whether the game shows that what `state` asks for has been done, whichever way the player did it.
   bool IsStepDone(TutorialState state) const;
-  /// Whether `state` asks for a chest's action that the server may refuse. Such a step moves on once
-  /// `IsStepDone` sees the slot change, never from its tap alone. The upgrade's tap moves on as it is: its
-  /// outcome shows only after the cards are read again, which a faulty connection may keep from happening.
+  /// Whether `state` asks for an action that the server may refuse. Such a step moves on once `IsStepDone`
+  /// sees the action done, never from its tap alone, and its guide comes back when the action did not go
+  /// through.
   static bool MovesOnFromOutcome(TutorialState state);
+  /// The server has agreed to an upgrade, before the cards that show it have been read again.
+  void OnUpgradeAgreed();
 
  private:
   Task<> Init();
@@ -84,6 +86,7 @@ class TutorialStateHandler : public Component {
   TutorialState currentState = TutorialState::FIRSTSTART;
   TutorialState nearestResetableTutorial = TutorialState::FIRSTSTART;
   bool waitingToSetState = true;
+  bool upgradeAgreed = false;
 };
 
 /// The game manager's tutorial; empty during a restart.

@@ -87,6 +87,20 @@ void KeepAnswer(Context& context, int user, const RepeatKey& repeatKey, const Js
                  user, KEPT_ANSWERS_PER_PLAYER);
 }
 
+/// What a request under `key` was answered, for a game that lost the answer and was refused when it asked
+/// again: nothing when no such request changed anything lately. The answer goes as its text, as it went then.
+Json KeptAnswer(Call& call) {
+  const Json kept =
+      call.db.Row("SELECT answer FROM kept_answers WHERE id_user = ? AND repeat_key = ? AND answered > ?",
+                  call.user, Digest(call.Text("key")), call.now - KEPT_ANSWER_SECONDS);
+  return {{"answer", kept.is_null() ? Json() : kept.at("answer")}};
+}
+
+Features WithKeptAnswers(Features features) {
+  features.Operation("keptAnswer", KeptAnswer);
+  return features;
+}
+
 }  // namespace
 
 RepeatKey::RepeatKey(std::string_view idempotencyKey, std::string_view body) {
@@ -97,6 +111,7 @@ RepeatKey::RepeatKey(std::string_view idempotencyKey, std::string_view body) {
 
 Backend::Backend(const Options& options)
     : options(options),
+      features(WithKeptAnswers(AllFeatures())),
       folder(PreparedFolder(options)),
       settings(FileIn(folder, SETTINGS_FILE)),
       store(FileIn(folder, DATABASE_FILE), SchemaOf(features)),

@@ -52,7 +52,7 @@ class Backend {
   std::string MaintenanceNotice(const graphql::Request& request);
 
   const Options options;
-  const Features features = AllFeatures();
+  const Features features;
   std::mutex turn;
   const std::filesystem::path folder;
   SettingsFile settings;

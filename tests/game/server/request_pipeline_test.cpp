@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/core/data_manipulator.h"
 #include "game/core/game_manager.h"
 #include "game/core/startup/ui_maintenance_screen.h"
@@ -10,6 +11,7 @@
 namespace game {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -24,6 +26,13 @@ struct Row {
 Task<GraphQLResponse> Ask(ServerApi::RequestOptions options = {}) {
   return ServerApi::MakeRequestAsync(ServerApi::Query({"appInfo", {{"name", ""}}, {"name", "value"}}),
                                      options);
+}
+
+/// An ask of an action that the server refuses, perhaps after an answer that it could not confirm.
+Task<bool> Refuse(ServerApi::ActionKey key, std::vector<std::string>* keys, bool unconfirmed) {
+  keys->push_back(key.text);
+  key.SetUnconfirmed(unconfirmed);
+  co_return false;
 }
 
 class RequestPipeline : public OnlineTest {
@@ -203,6 +212,31 @@ TEST_F(RequestPipeline, MaintenanceAsksForARestartUnlessItsScreenIsUp) {
     UIMaintenanceScreen::MaintenanceLoaded = screenIsUp;
     EXPECT_TRUE(Answer(R"({"data": {}, "Maintenance": "Back at noon"})").IsUsable());
     EXPECT_EQ(GameManager::IsRestartScheduled(), !screenIsUp);
+  }
+}
+
+// An action is asked for four times, the last three behind the panel, always as the same action; after the
+// last refusal the player reads that it did not go through, or that the server could not say.
+TEST_F(RequestPipeline, AnActionIsAskedUnderOneKeyAndItsLastRefusalIsPutToThePlayer) {
+  for (const bool unconfirmed : {false, true}) {
+    std::vector<std::string> keys;
+    const Task<bool> action = AskUntilAgreed([&keys, unconfirmed](ServerApi::ActionKey key) {
+      return Refuse(std::move(key), &keys, unconfirmed);
+    });
+    for (int retry = 0; retry < 3; ++retry) {
+      ASSERT_TRUE(RunUntil(ConnectionPanels));
+      PressRetry();
+      RunFor(1);
+    }
+    ASSERT_TRUE(RunUntil([] { return bool(Scenes::FindFirst<ModalWindow>()); }));
+    const Ref<ModalWindow> word = Scenes::FindFirst<ModalWindow>();
+    EXPECT_THAT(word->Owner().Find("Frame/BodyText")->Get<Text>()->text,
+                HasSubstr(unconfirmed ? "could not confirm" : "did not take"));
+    EXPECT_FALSE(action.IsDone()) << "until the player has read it";
+    word->FirstButton();
+    EXPECT_FALSE(Await(action));
+    ASSERT_THAT(keys, SizeIs(4));
+    EXPECT_THAT(keys, Each(keys.front()));
   }
 }
 

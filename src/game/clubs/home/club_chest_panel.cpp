@@ -11,6 +11,7 @@
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
 #include "game/ui/loading/loading_task_extensions.h"
@@ -26,13 +27,19 @@ class ClubChest final : public IChest {
  public:
   ClubChest() { tier = CLUB_CHEST_TIER; }
 
-  /// Collects the chest on the server. True when it then has contents.
+  /// Collects the chest on the server, asked again after a refusal as a slot's chest is. True when it then
+  /// has contents.
   Task<bool> FetchReward() {
-    rewards = (co_await ServerApi::GetClubChestRewardsAsync()).value_or(ChestRewards());
-    co_return !rewards.empty();
+    co_return co_await AskUntilAgreed([this](ServerApi::ActionKey key) { return Collect(std::move(key)); });
   }
 
   void OpenChest() override { Profile::LoadOnlineProfileDataAsync(); }
+
+ private:
+  Task<bool> Collect(ServerApi::ActionKey key) {
+    rewards = (co_await ServerApi::GetClubChestRewardsAsync(std::move(key))).value_or(ChestRewards());
+    co_return !rewards.empty();
+  }
 };
 
 }  // namespace

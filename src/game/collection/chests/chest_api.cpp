@@ -48,21 +48,23 @@ Task<std::optional<std::vector<ChestState>>> GetSlotChests(std::stop_token stop)
       co_await MakeRequestAsync(Query(chests), {.soloCt = stop}), "chests");
 }
 
-Task<bool> UnlockChestAsync(int idChests) {
+Task<bool> UnlockChestAsync(int idChests, ActionKey key) {
   if (idChests == 0) co_return false;
   const QuerySubSection unlock{
       "chests", {User(), {"action", "unlock"}, {"id_chests", idChests}, Token()}, {"id_chests", "datetime"}};
-  co_return Check(co_await MakeRequestAsync(Query(unlock)));
+  co_return Check(co_await MakeRequestAsync(Query(unlock), {.key = std::move(key)}));
 }
 
-Task<int> OpenChestWithGemsAsync(int idChest) {
+Task<int> OpenChestWithGemsAsync(int idChest, ActionKey key) {
   const GraphQLRequest request = BuyChestAction("ChestsSpeedUp", idChest, "spendedGems");
-  co_return ReadPurchase<int>(co_await MakeRequestAsync(request), "spendedGems").value_or(-1);
+  co_return ReadPurchase<int>(co_await MakeRequestAsync(request, {.key = std::move(key)}), "spendedGems")
+      .value_or(-1);
 }
 
-Task<std::string> InstantOpenChestWithGemsAsync(int idChest) {
+Task<std::string> InstantOpenChestWithGemsAsync(int idChest, ActionKey key) {
   const GraphQLRequest request = BuyChestAction("ChestsInstantOpen", idChest, "result hash");
-  co_return ReadPurchase<std::string>(co_await MakeRequestAsync(request), "hash").value_or("");
+  co_return ReadPurchase<std::string>(co_await MakeRequestAsync(request, {.key = std::move(key)}), "hash")
+      .value_or("");
 }
 
 Task<std::optional<ActionBuyData>> BuyOpenAllChests() {
@@ -72,15 +74,16 @@ Task<std::optional<ActionBuyData>> BuyOpenAllChests() {
 }
 
 Task<ChestRewards> GetChestRewardsAsync(std::string action, std::optional<int> idChests,
-                                        std::optional<int> idRarity) {
+                                        std::optional<int> idRarity, ActionKey key) {
   if (idChests == 0) co_return ChestRewards();
   const QuerySubSection take =
       RewardsQuery({User(), {"action", action}, {"id_chests", idChests}, {"id_rarity", idRarity}, Token()});
-  co_return ReadList<ChestReward>(co_await MakeRequestAsync(Query(take)), "chests");
+  co_return ReadList<ChestReward>(co_await MakeRequestAsync(Query(take), {.key = std::move(key)}), "chests");
 }
 
-Task<ChestRewards> GetInstantChestAsync(std::string hash) {
-  co_return ReadList<ChestReward>(co_await MakeRequestAsync(Query(GetRewardQuery(hash))), "chests");
+Task<ChestRewards> GetInstantChestAsync(std::string hash, ActionKey key) {
+  co_return ReadList<ChestReward>(
+      co_await MakeRequestAsync(Query(GetRewardQuery(hash)), {.key = std::move(key)}), "chests");
 }
 
 Task<std::vector<ChestRewards>> GetInstantChestsContentAsync(std::string hashes) {

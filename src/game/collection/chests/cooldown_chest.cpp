@@ -11,9 +11,6 @@ namespace game {
 
 using enum CooldownChestStatus;
 
-/// Times that a slot's action is asked of the server. A chest that an earlier, lost answer took is refused
-/// for good.
-
 float CooldownChest::currentChestTime() const {
   return cooldownToOpenChest - static_cast<float>(WallClock::Seconds() - timeChestOpened);
 }
@@ -98,12 +95,13 @@ void CooldownChest::KeepOnlyContentsOf(int chestId) {
 }
 
 // A method, so that the chest lives as long as it is asked for.
-Task<bool> CooldownChest::AskUntilAgreed(Task<bool> (CooldownChest::*ask)()) {
-  co_return co_await game::AskUntilAgreed([this, ask] { return (this->*ask)(); });
+Task<bool> CooldownChest::AskUntilAgreed(Task<bool> (CooldownChest::*ask)(ServerApi::ActionKey)) {
+  co_return co_await game::AskUntilAgreed(
+      [this, ask](ServerApi::ActionKey key) { return (this->*ask)(key); });
 }
 
-Task<bool> CooldownChest::StartUnlocking() {
-  return ServerApi::UnlockChestAsync(id);
+Task<bool> CooldownChest::StartUnlocking(ServerApi::ActionKey key) {
+  return ServerApi::UnlockChestAsync(id, std::move(key));
 }
 
 Task<bool> CooldownChest::UnlockChest() try {
@@ -118,16 +116,32 @@ Task<bool> CooldownChest::UnlockChest() try {
 }
 
 Task<bool> CooldownChest::UnlockChestWithGems() {
-  const int spent = co_await ServerApi::OpenChestWithGemsAsync(id);
+  co_return co_await ShowServerUnlessPaid(co_await AskUntilAgreed(&CooldownChest::PayToEndCountdown));
+}
+
+Task<bool> CooldownChest::UnlockChestWithGemsInstantly() {
+  co_return co_await ShowServerUnlessPaid(co_await AskUntilAgreed(&CooldownChest::PayToOpen));
+}
+
+// The server may have been paid although it could not say so.
+Task<bool> CooldownChest::ShowServerUnlessPaid(bool paid) {
+  if (paid) co_return true;
+  co_await Profile::LoadChests();
+  co_await Profile::LoadOnlineProfileDataAsync();
+  co_return false;
+}
+
+Task<bool> CooldownChest::PayToEndCountdown(ServerApi::ActionKey key) {
+  const int spent = co_await ServerApi::OpenChestWithGemsAsync(id, std::move(key));
   if (spent < 0) co_return false;
   Profile::Gems -= spent;
   SetOpenChest();
   co_return true;
 }
 
-Task<bool> CooldownChest::UnlockChestWithGemsInstantly() {
+Task<bool> CooldownChest::PayToOpen(ServerApi::ActionKey key) {
   const int chestId = id;
-  const std::string proof = co_await ServerApi::InstantOpenChestWithGemsAsync(chestId);
+  const std::string proof = co_await ServerApi::InstantOpenChestWithGemsAsync(chestId, std::move(key));
   if (proof.empty()) co_return false;
 
   KeepOnlyContentsOf(chestId);
@@ -139,13 +153,14 @@ Task<bool> CooldownChest::UnlockChestWithGemsInstantly() {
   co_return true;
 }
 
-Task<bool> CooldownChest::FetchReward() {
+Task<bool> CooldownChest::FetchReward(ServerApi::ActionKey key) {
   // An instant opening frees the slot on the server, so a reload may have emptied it before the fetch.
   const bool paidButUnfetched = status == NO_CHEST && !hash.empty();
   if (!paidButUnfetched) KeepOnlyContentsOf(id);
 
-  ChestRewards contents = co_await (hash.empty() ? ServerApi::GetChestRewardsAsync("take", id, std::nullopt)
-                                                 : ServerApi::GetInstantChestAsync(hash));
+  ChestRewards contents =
+      co_await (hash.empty() ? ServerApi::GetChestRewardsAsync("take", id, std::nullopt, std::move(key))
+                             : ServerApi::GetInstantChestAsync(hash, std::move(key)));
   if (!contents.empty()) {
     rewards = std::move(contents);
     hash.clear();

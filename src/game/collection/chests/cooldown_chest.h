@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/record.h"
 #include "game/collection/chests/chest_reward.h"
+#include "game/server/action_key.h"
 
 namespace game {
 
@@ -50,12 +51,13 @@ class CooldownChest final : public IChest {
   /// Starts the free countdown and reloads all slots. False when the server still refuses after the player
   /// has been asked to retry.
   engine::Task<bool> UnlockChest();
-  /// Pays to end a running countdown. False when the server refuses.
+  /// Pays to end a running countdown, asked again after a refusal as `UnlockChest` is. False when the server
+  /// still refuses.
   engine::Task<bool> UnlockChestWithGems();
-  /// Pays to open a locked chest without a countdown. False when the server refuses.
+  /// Pays to open a locked chest without a countdown, in the same way.
   engine::Task<bool> UnlockChestWithGemsInstantly();
   /// Takes the chest on the server. True when `rewards` then holds this chest's contents.
-  engine::Task<bool> FetchReward();
+  engine::Task<bool> FetchReward(ServerApi::ActionKey key = {});
   /// `FetchReward`, asked again after a refusal as `UnlockChest` is.
   engine::Task<bool> TakeChest();
 
@@ -71,10 +73,14 @@ class CooldownChest final : public IChest {
  private:
   void ChangeStatus(CooldownChestStatus newStatus);
   /// Asks the server to start the countdown. False when it refuses.
-  engine::Task<bool> StartUnlocking();
-  /// Runs `ask` until the server agrees, behind the connection panel from its second time on, so that the
-  /// player hears of a refusal and chooses when to try again. False when the server refuses for good.
-  engine::Task<bool> AskUntilAgreed(engine::Task<bool> (CooldownChest::*ask)());
+  engine::Task<bool> StartUnlocking(ServerApi::ActionKey key);
+  /// Each false when the server refuses.
+  engine::Task<bool> PayToEndCountdown(ServerApi::ActionKey key);
+  engine::Task<bool> PayToOpen(ServerApi::ActionKey key);
+  /// After a payment that did not go through, the slots and balances as the server has them.
+  engine::Task<bool> ShowServerUnlessPaid(bool paid);
+  /// `game::AskUntilAgreed` for one of the above.
+  engine::Task<bool> AskUntilAgreed(engine::Task<bool> (CooldownChest::*ask)(ServerApi::ActionKey));
   /// The unlocking time of the tier's table row, for as long as the server has told none.
   float TableDuration() const;
   /// Drops contents and proof of purchase that belong to another chest.

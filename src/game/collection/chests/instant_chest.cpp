@@ -2,6 +2,7 @@
 
 #include "game/collection/chests/chest_api.h"
 #include "game/prelude.h"
+#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 
 namespace game {
@@ -14,8 +15,14 @@ Task<> InstantChest::SetBasicInfo(int chestTier, std::string hash) try {
   LogCanceled("InstantChestData.SetBasicInfo");
 }
 
+// A method, so that the chest lives as long as it is asked for.
 Task<bool> InstantChest::FetchReward() {
-  ChestRewards taken = co_await ServerApi::GetChestRewardsAsync("premium_take", std::nullopt, tier);
+  co_return co_await AskUntilAgreed([this](ServerApi::ActionKey key) { return Take(std::move(key)); });
+}
+
+Task<bool> InstantChest::Take(ServerApi::ActionKey key) {
+  ChestRewards taken =
+      co_await ServerApi::GetChestRewardsAsync("premium_take", std::nullopt, tier, std::move(key));
   if (!taken.empty()) rewards = std::move(taken);
   co_return !rewards.empty();
 }

@@ -21,6 +21,7 @@
 #include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/shop/ui_shop_screen.h"
+#include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_player.h"
 #include "game/ui/text/localisator.h"
 #include "game/ui/text/number_formatter.h"
@@ -48,8 +49,8 @@ Task<bool> Merge(Task<bool> (*request)(int, std::string, ServerApi::ActionKey), 
                  PaymentForm paymentForm) {
   if (paymentForm == PaymentForm::watchAd) co_return true;
   const std::string transaction = paymentForm == PaymentForm::gems ? GEM_TRANSACTION : "";
-  const ServerApi::ActionKey key;
-  co_return co_await AskUntilAgreed([=] { return request(itemId, transaction, key); });
+  co_return co_await AskUntilAgreed(
+      [=](ServerApi::ActionKey key) { return request(itemId, transaction, std::move(key)); });
 }
 
 Task<> ReloadBalances() {
@@ -220,7 +221,10 @@ Task<> UpgradeDialog::StartMergeCards(PaymentForm paymentForm) {
 Task<bool> UpgradeDialog::UpgradeSkier(PaymentForm paymentForm) try {
   const int skierId = cardData->definition().id_skier;
   const bool merged = co_await Merge(ServerApi::MergeCardsAsync, offer.itemId, paymentForm);
-  if (merged) BookUpgrade(paymentForm);
+  if (merged) {
+    BookUpgrade(paymentForm);
+    if (const Ref<TutorialStateHandler> tutorial = Tutorial()) tutorial->OnUpgradeAgreed();
+  }
   co_await Profile::LoadOnlineCardsDataAsync();
   co_await ReloadBalances();
   if (IsAlive()) RefreshCardData(Profile::FindCardOfSkier(skierId).value_or(*cardData));

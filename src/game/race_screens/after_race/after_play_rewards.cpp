@@ -56,6 +56,8 @@ Task<> AfterPlayUI::PlayOutcome() {
     flow = "OnActivityProgressFinished";
     if (result) {
       co_await PlayRewards(*result);
+    } else if (DataHolder::currentUserPlayer->resultKey.Unconfirmed()) {
+      co_await ShowUnconfirmedResult();
     } else {
       co_await ModalWindow::Show(
           {Translate("ResultNotSaved"), Translate("ResultNotSavedTitle"), Translate("AfterRaceContinue")});
@@ -92,6 +94,14 @@ Task<> AfterPlayUI::RecordBeatenTask(int task) {
   if (!unlockResortId) co_return;
   UIShopScreen::forceRefresh = true;
   co_await Profile::LoadOnlineProfileDataAsync();
+}
+
+// Whatever the server did with the result is in the balances that it gives now.
+Task<> AfterPlayUI::ShowUnconfirmedResult() {
+  co_await Profile::LoadOnlineProfileDataAsync();
+  if (IsAlive()) topPanel->SetPanelData();
+  co_await ModalWindow::Show(
+      {Translate("ResultUnconfirmed"), Translate("ResultUnconfirmedTitle"), Translate("AfterRaceContinue")});
 }
 
 Task<> AfterPlayUI::PlayRewards(ResultData result) {

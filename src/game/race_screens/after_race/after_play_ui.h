@@ -64,6 +64,7 @@ class AfterPlayUI : public Component {
   Task<std::optional<ResultData>> SendResultAndUpdateData();
   Task<> RecordBeatenTask(int task);
   Task<> PlayRewards(ResultData result);
+  Task<> ShowUnconfirmedResult();
   Task<> FlyNewChest();
   Task<> ShowTaskRewards(int task, std::string chestHash);
 
