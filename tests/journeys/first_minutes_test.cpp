@@ -6,6 +6,7 @@
 #include "game/collection/chests/slots/cooldown_chest_modal.h"
 #include "game/collection/upgrades/upgrade_dialog.h"
 #include "game/core/profile/profile.h"
+#include "game/server/server_api.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
 #include "journeys/support/journey.h"
@@ -132,6 +133,12 @@ class FirstMinutes : public Journey {
     return races;
   }
 
+  /// Plays until the requests that the home screen makes when it opens, its reload of the slots among them,
+  /// have been answered: a fault for the chests arranged after that meets the request of the player's tap.
+  static void AwaitTheHomesReads(Session& game) {
+    game.WaitUntil([] { return ServerApi::RunningRequests() == 0; }, "the home screen's reads");
+  }
+
   /// The server answers the next request of `operation` with an error, which the player gets past with Retry.
   static void RefuseOnce(Session& game, const std::string& operation) {
     game.Server().traffic().Spoil(operation, local_server::Fault::Error("Avalanche"));
@@ -174,6 +181,28 @@ TEST_F(FirstMinutes, AKillWhileTheGameAsksAboutTheDataIsFollowedByTheSameQuestio
   Play([&](Session& game) {
     game.Expect("Carve your turns");
     EXPECT_FALSE(game.Sees("Consent/Refuse"));
+  });
+}
+
+// The game is killed during the tutorial's first race. The next start goes from the loading screen straight
+// to that race: the menu's tabs are neither in sight nor to be tapped while it loads.
+TEST_F(FirstMinutes, ALaterStartAtTheTutorialsFirstRaceGoesStraightToIt) {
+  PlayAndKill([&](Session& game) {
+    Register(game);
+    game.Expect("Carve your turns");
+  });
+  Play([&](Session& game) {
+    bool tabs = false;
+    game.WaitUntil(
+        [&] {
+          tabs = tabs || game.Sees("HomeTab") || game.Sees("DeckTab") || game.Sees("GoSkiButton");
+          return game.Sees("Carve your turns");
+        },
+        "the tutorial's race");
+    EXPECT_FALSE(tabs) << "the menu stood in sight before the race";
+    game.Shot("first_race_again");
+    SkiBothTutorialRaces(game);
+    game.Expect("Slot1");
   });
 }
 
@@ -321,6 +350,7 @@ TEST_F(FirstMinutes, TheFirstChestUnlocksInItsFewSecondsAlsoWhenTheSlotsCannotBe
     game.StartAsPlayer(
         {.tutorialStep = static_cast<int>(TutorialState::CLICKONCHEST), .chests = {{.tier = 100}}});
     FollowHand(game, "Slot1");
+    AwaitTheHomesReads(game);
     // The unlocking goes through; the reload of the slots after it is refused.
     game.Server().traffic().Spoil("chests", {});
     RefuseOnce(game, "chests");
@@ -341,6 +371,7 @@ TEST_F(FirstMinutes, ARefusedUnlockingOfTheFirstChestIsAskedAgainBehindTheConnec
     game.StartAsPlayer(
         {.tutorialStep = static_cast<int>(TutorialState::CLICKONCHEST), .chests = {{.tier = 100}}});
     FollowHand(game, "Slot1");
+    AwaitTheHomesReads(game);
     RefuseOnce(game, "chests");
     FollowHand(game, "StartUnlockButton");
     game.Expect("ConnectionPanel/Retry");
@@ -361,6 +392,7 @@ TEST_F(FirstMinutes, TheUnlockingStepWaitsForAnUnlockingThatGoesThrough) {
     game.StartAsPlayer(
         {.tutorialStep = static_cast<int>(TutorialState::CLICKONCHEST), .chests = {{.tier = 100}}});
     FollowHand(game, "Slot1");
+    AwaitTheHomesReads(game);
     for (int refusal = 0; refusal < 4; ++refusal) RefuseOnce(game, "chests");
     FollowHand(game, "StartUnlockButton");
     for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");

@@ -183,7 +183,8 @@ TEST_F(Journey, ASeasonEndsAndItsChestIsClaimedOnce) {
 TEST_F(Journey, SeasonRewardsAreAskedForEveryTenMinutesAtMost) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});
-    game.Wait(2);
+    // The home screen asks once when it opens.
+    game.WaitUntil([&] { return game.Server().traffic().Count("league_reward") == 1; }, "the home's ask");
     const auto requestsAfter = [&](std::chrono::seconds pause, bool forced) {
       engine::WallClock::Advance(pause);
       game.Await(game::RewardStatue::UpdateRewardData(forced));

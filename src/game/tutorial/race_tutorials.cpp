@@ -49,6 +49,11 @@ Task<> FirstStartTutorial::Resume() {
   if (Profile::IsRegistered() && Profile::ConsentAnswered) co_await PlayIfDue();
 }
 
+bool FirstStartTutorial::IsDue() const {
+  return Profile::IsRegistered() && Profile::ConsentAnswered && Tutorial() &&
+         Tutorial()->CurrentState() == state;
+}
+
 Task<> FirstStartTutorial::PlayIfDue() {
   co_await Tutorial()->WaitUntilSettled();
   if (Tutorial()->CurrentState() != state) co_return;
@@ -57,14 +62,23 @@ Task<> FirstStartTutorial::PlayIfDue() {
 }
 
 Task<> FirstStartTutorial::PlayTrack() {
-  if (GameManager::Instance()->IsInTransition()) co_return;
-  GameManager::Instance()->MenuStateToRestore = {ScreenName::Home};
-  if (!co_await RaceAlone(firstTrack, /*delayStart=*/true) || !IsAlive()) co_return;
+  const Ref<GameManager> manager = GameManager::Instance();
+  if (manager->IsInTransition()) co_return;
+  manager->MenuStateToRestore = {ScreenName::Home};
+  const bool raced = co_await RaceAlone(firstTrack, /*delayStart=*/true);
+  if (!IsAlive()) co_return;
+  // A start that came straight here has shown no screen yet.
+  if (!raced) {
+    if (!MainMenu()->CurrentScreen()) MainMenu()->ShowScreen(ScreenName::Home);
+    co_return;
+  }
 
   if (const Ref<UIMenuScreen> registration = MainMenu()->GetScreen(ScreenName::Register))
     registration->SetActive(false);
   Instantiate(tutorialUITemplate);
   Tutorial()->SetNextState();
+  // The loading screen of a start that came straight here waits for the race.
+  manager->OnMainMenuLoaded.Raise();
   DestroyObject();
 }
 

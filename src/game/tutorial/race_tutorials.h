@@ -12,6 +12,9 @@ class FirstStartTutorial : public UITutorial {
   void Start() override { Resume(); }
   /// The registration screen calls this once the player has an account.
   void StartTutorialSequence() override { PlayIfDue(); }
+  /// Whether the first race is next, once the tutorial's state has been read. A start then goes to it from
+  /// the loading screen, and the loading screen stays until the race has loaded.
+  bool IsDue() const;
 
  private:
   Task<> Resume();

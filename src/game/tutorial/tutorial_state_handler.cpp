@@ -50,14 +50,19 @@ Task<> SendTutorialStep(int step, std::string flow) try {
 
 Task<> TutorialStateHandler::Init() try {
   Log::Info("TutorialStateHandler.Init()");
-  co_await WaitUntil(
-      [this] { return !IsAlive() || (Profile::DataInitialized && GameManager::Instance()->MainMenu); });
+  co_await WaitUntil([this] { return !IsAlive() || Profile::DataInitialized; });
+  if (!IsAlive()) co_return;
+  // Read while the menu loads: the menu shows nothing until it knows whether the start goes on to a race.
+  const bool readsStep = Profile::IsRegistered() && !skipTutorial;
+  Task<int> storedStep;
+  if (readsStep) storedStep = ServerApi::FetchTutorialStateAsync();
+  co_await WaitUntil([this] { return !IsAlive() || GameManager::Instance()->MainMenu; });
   if (!IsAlive()) co_return;
 
   if (Profile::IsRegistered() && skipTutorial) {
     Enter(ENDTUTORIAL);
-  } else if (Profile::IsRegistered()) {
-    Enter(TutorialNumberToState(co_await ServerApi::FetchTutorialStateAsync()));
+  } else if (readsStep) {
+    Enter(TutorialNumberToState(co_await storedStep));
     Log::Info("Got tutorial state from server: {}", EnumName(currentState));
     FollowFirstSlot();
     SkipUpgradeIfDone();

@@ -1,11 +1,13 @@
 #include "game/menu/shell/ui_main_menu.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
 #include "game/core/game_manager.h"
 #include "game/core/profile/profile.h"
 #include "game/menu/bars/ui_bottom_panel.h"
 #include "game/menu/bars/ui_top_panel.h"
+#include "game/tutorial/race_tutorials.h"
 
 namespace game {
 namespace {
@@ -69,8 +71,17 @@ Task<> UIMainMenu::InitializeMenu() {
   for (const ScreenName screen : ROOT_SCREENS) LoadScreen(screen);
   // The question of the data follows the account on the registration screen, and is asked again there at
   // every start until it has been answered.
-  const bool welcomed = Profile::IsRegistered() && Profile::ConsentAnswered;
-  StartRoutine(Show({welcomed ? ScreenName::Home : ScreenName::Register}));
+  if (!Profile::IsRegistered() || !Profile::ConsentAnswered) {
+    StartRoutine(Show({ScreenName::Register}));
+    co_return;
+  }
+  // The tutorial's first race is played before anything of the menu: home would stand there, to be tapped,
+  // for as long as the race loads.
+  co_await WaitWhile(
+      [] { return Tutorial() && Tutorial()->WaitingToSetState() && !GameManager::IsRestartScheduled(); });
+  if (!IsAlive()) co_return;
+  const Ref<FirstStartTutorial> firstRace = Scenes::FindFirst<FirstStartTutorial>();
+  if (!firstRace || !firstRace->IsDue()) StartRoutine(Show({ScreenName::Home}));
 }
 
 void UIMainMenu::ShowScreen(ScreenName screen, ScreenParams param, bool ignoreInHistory) {
