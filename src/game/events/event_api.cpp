@@ -44,9 +44,9 @@ Task<std::vector<EventsDynamicData>> GetEventsDynamicData(std::string id_events)
   co_return ReadList<EventsDynamicData>(co_await MakeReadAsync(Query(states)), "events_dynamic_data");
 }
 
-Task<EventsDynamicData> GetSingleDynamic(int id_event) {
+Task<std::optional<EventsDynamicData>> GetSingleDynamic(int id_event) {
   const std::vector<EventsDynamicData> states = co_await GetEventsDynamicData(std::to_string(id_event));
-  if (states.empty()) throw std::runtime_error(fmt::format("The server has no state of event {}", id_event));
+  if (states.empty()) co_return std::nullopt;
   co_return states.front();
 }
 

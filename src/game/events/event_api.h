@@ -11,8 +11,8 @@ namespace game::ServerApi {
 Task<std::optional<std::vector<EventData>>> GetEvents(std::string id_events);
 /// Of the listed events, or with the empty text of all.
 Task<std::vector<EventsDynamicData>> GetEventsDynamicData(std::string id_events);
-/// Fails when the server has no such record.
-Task<EventsDynamicData> GetSingleDynamic(int id_event);
+/// Nothing when the server holds no entry of the player's in it, such as once its reward is claimed.
+Task<std::optional<EventsDynamicData>> GetSingleDynamic(int id_event);
 Task<EventDetail> GetEventDetail(int id_event);
 
 Task<bool> JoinEvent(int id_event);

@@ -60,12 +60,12 @@ void CompletedEventRow::ShowStatus() {
 
 Task<> CompletedEventRow::UpdateStatus() {
   Log::Warning("TRYING TO EVALUATE");
-  const EventsDynamicData state = co_await ServerApi::GetSingleDynamic(eventData->id_event);
-  if (!IsAlive()) co_return;
-  eventData->status = state.status;
-  SetDynamicData(state);
+  const std::optional<EventsDynamicData> state = co_await ServerApi::GetSingleDynamic(eventData->id_event);
+  if (!IsAlive() || !state) co_return;
+  eventData->status = state->status;
+  SetDynamicData(*state);
   ShowStatus();
-  if (state.status == EventStatus::completed) Log::Warning("EVALUATED");
+  if (state->status == EventStatus::completed) Log::Warning("EVALUATED");
 }
 
 Task<> CompletedEventRow::Claim() {

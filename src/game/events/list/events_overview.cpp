@@ -211,11 +211,11 @@ Task<> EventsOverview::ShowEventHighLight(std::shared_ptr<EventData> event) {
   const bool joined =
       co_await Instantiate<EventHighlight>(joinDialog, MainMenu()->CurrentScreen())->ShowJoinWindow(*event);
   if (!joined) co_return;
-  const EventsDynamicData state = co_await ServerApi::GetSingleDynamic(event->id_event);
-  if (!IsAlive()) co_return;
-  ChangeStatus(state);
+  const std::optional<EventsDynamicData> state = co_await ServerApi::GetSingleDynamic(event->id_event);
+  if (!IsAlive() || !state) co_return;
+  ChangeStatus(*state);
   const Ref<EventRow> row = FindRow(event->id_event);
-  if (row && IsActiveAndEnabled() && state.status == EventStatus::joined) row->OnAction();
+  if (row && IsActiveAndEnabled() && state->status == EventStatus::joined) row->OnAction();
 }
 
 Task<> EventsOverview::OpenDetailScreen() {
@@ -223,8 +223,9 @@ Task<> EventsOverview::OpenDetailScreen() {
   if (!row) co_return;
   const std::shared_ptr<EventData> event = row->eventData;
   const std::optional<int> before = row->eventDynamicData.previousposition;
-  EventsDynamicData state = co_await ServerApi::GetSingleDynamic(event->id_event);
-  if (!IsActiveAndEnabled()) co_return;
+  const std::optional<EventsDynamicData> read = co_await ServerApi::GetSingleDynamic(event->id_event);
+  if (!IsActiveAndEnabled() || !read) co_return;
+  EventsDynamicData state = *read;
   // The screen shares the row's entry, so that both count the same attempts.
   ApplyState(state);
   if (const Ref<EventRow> updated = FindRow(event->id_event)) state = updated->eventDynamicData;
