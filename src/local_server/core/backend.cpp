@@ -36,10 +36,19 @@ constexpr Sql ANSWERS_TABLE = R"(
   CREATE INDEX IF NOT EXISTS kept_answers_by_time ON kept_answers (answered);
   CREATE INDEX IF NOT EXISTS kept_answers_by_user ON kept_answers (id_user))";
 
-Schema SchemaOf(const Features& features) {
+/// With the ranges of the values, when there is a world to take them from.
+Schema SchemaOf(const Features& features, const std::optional<World>& world) {
   Schema schema = features.schema;
   schema.tables.insert(schema.tables.begin(), ANSWERS_TABLE);
+  if (world) features.ranges(*world, schema.ranges);
   return schema;
+}
+
+/// Read at once for a data folder, whose files are judged by the world's tables. Otherwise the first request
+/// reads it.
+std::optional<World> WorldToJudgeBy(const Options& options) {
+  if (options.dataDir.empty()) return std::nullopt;
+  return std::optional<World>(std::in_place, options.contentDir);
 }
 
 /// A known key with another document: a client fault, which doing the request again would hide.
@@ -114,7 +123,8 @@ Backend::Backend(const Options& options)
       features(WithKeptAnswers(AllFeatures())),
       folder(PreparedFolder(options)),
       settings(FileIn(folder, SETTINGS_FILE)),
-      store(FileIn(folder, DATABASE_FILE), SchemaOf(features)),
+      world(WorldToJudgeBy(options)),
+      store(FileIn(folder, DATABASE_FILE), SchemaOf(features, world)),
       random({options.seed.value_or(std::random_device()())}) {}
 
 Answered Backend::Answer(const graphql::Request& request, std::optional<int> trustedUser,
