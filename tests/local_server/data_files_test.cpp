@@ -637,5 +637,49 @@ TEST(DataFiles, AFileOrFolderThatTheServerMayNotOpenStopsTheStartAndChangesNothi
   EXPECT_EQ(Snapshot(data), before);
 }
 
+TEST(DataFiles, AFileOrFolderOfTheUsersOwnWhoseModeWithholdsARightNamesThatRight) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs to hand the folder to another user";
+  // The mode of the file or folder, and the right that the server names.
+  const std::vector<std::tuple<const char*, fs::perms, const char*>> cases{
+      {"server.db", fs::perms(0400), "mode 0400 does not let its owner write it"},
+      {"server.db.copy", fs::perms(0200), "mode 0200 does not let its owner read it"},
+      {"", fs::perms(0500), "mode 0500 does not let its owner write in it"},
+  };
+  for (const auto& [name, mode, named] : cases) {
+    SCOPED_TRACE(named);
+    const PlayedFolder data;
+    for (const std::string& file : data.Names()) HandOver(data / file.c_str());
+    HandOver(data.path);
+    const fs::path target = *name ? data / name : data.path;
+    fs::permissions(target, mode);
+    const auto before = Snapshot(data);
+    const auto [status, written] =
+        AsNobody(data.path, [&] { const LocalServer server({.dataDir = data.path}); });
+    fs::permissions(data.path, fs::perms::owner_all);
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(written,
+                testing::HasSubstr(fmt::format("{} belongs to nobody, who runs the server, but its {}",
+                                               target.string(), named)));
+    EXPECT_EQ(Snapshot(data), before);
+  }
+}
+
+TEST(DataFiles, ASaveThatCannotBeOpenedForAnotherReasonThanRightsIsNamedAndLeftAsItIs) {
+  const PlayedFolder data;
+  fs::create_directory(data / "server.db-wal");
+  try {
+    const LocalServer server({.dataDir = data.path});
+    ADD_FAILURE() << "the server started";
+  } catch (const CannotOpen& failure) {
+    EXPECT_EQ(failure.file, data / "server.db");
+    EXPECT_THAT(failure.what(), testing::HasSubstr((data / "server.db").string() + " could not be opened: "));
+  }
+  EXPECT_FALSE(fs::exists(data / "server.db.damaged")) << "no damage of what it holds";
+  fs::remove(data / "server.db-wal");
+  LocalServer server({.dataDir = data.path});
+  EXPECT_EQ(server.Recovered(), Recovery::None);
+  EXPECT_EQ(ReadPlayer(server, data.player).coins, 777);
+}
+
 }  // namespace
 }  // namespace local_server

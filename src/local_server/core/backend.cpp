@@ -22,6 +22,18 @@ std::filesystem::path FileIn(const std::filesystem::path& folder, const char* na
   return folder.empty() ? folder : folder / name;
 }
 
+/// A data file, opened as `File`. A failure that says nothing of what it holds or of rights, such as a full
+/// disk or a folder in the place of its journal, is told by the file's name.
+template <class File>
+File Opened(const std::filesystem::path& path, auto&&... arguments) {
+  try {
+    return File(path, std::forward<decltype(arguments)>(arguments)...);
+  } catch (const std::exception& failure) {
+    if (path.empty()) throw;
+    throw CannotOpen(path, failure.what());
+  }
+}
+
 /// Long enough for a player to press RETRY after a lost answer, short enough that the table stays small.
 constexpr Seconds KEPT_ANSWER_SECONDS = DAY;
 /// Beyond these a player's oldest answers go, so that no player can fill the disk within the day.
@@ -122,9 +134,9 @@ Backend::Backend(const Options& options)
     : options(options),
       features(WithKeptAnswers(AllFeatures())),
       folder(PreparedFolder(options)),
-      settings(FileIn(folder, SETTINGS_FILE)),
+      settings(Opened<SettingsFile>(FileIn(folder, SETTINGS_FILE))),
       world(WorldToJudgeBy(options)),
-      store(FileIn(folder, DATABASE_FILE), SchemaOf(features, world)),
+      store(Opened<Store>(FileIn(folder, DATABASE_FILE), SchemaOf(features, world))),
       random({options.seed.value_or(std::random_device()())}) {}
 
 Answered Backend::Answer(const graphql::Request& request, std::optional<int> trustedUser,
