@@ -50,8 +50,7 @@ struct Schema {
 
 /// Whether the database passes SQLite's integrity check, has every table of the schema with its columns,
 /// each row fits the tables of this version, each value keeps to its range, and every account has its own
-/// rows. Throws for a failure that
-/// says nothing of the file, such as another server holding it.
+/// rows. Throws for a failure that says nothing of the file, such as another server holding it.
 bool IsSound(SQLite::Database& database, const Schema& schema);
 
 /// Whether `database` holds at least as many rows as `other` in each table that holds progress. Both are
