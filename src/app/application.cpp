@@ -85,6 +85,47 @@ engine::Task<> TellOfRecovery(local_server::Recovery progress, local_server::Rec
   }
 }
 
+game::TagPairs Tags(const auto&... values) {
+  return {{"%s", values}...};
+}
+
+/// The server's settings, or else the saved game, of which the folder and the copies are part.
+game::StartupRefusal::Sentence WhatCouldNotBeOpened(const std::filesystem::path& file) {
+  if (file.filename().string().starts_with("settings.yaml"))
+    return {"ServerSettingsNotOpened", "The server's settings could not be opened."};
+  return {"SaveNotOpened", "The saved game could not be opened."};
+}
+
+/// Names the owner and the user, or else the right that the mode withholds from the owner.
+game::StartupRefusal::Sentence WhyNotPermitted(const local_server::NotPermitted& refused) {
+  using local_server::Right;
+  const std::string file = refused.file.string();
+  if (!refused.withheld) {
+    if (refused.isFolder)
+      return {"FolderOfAnotherUser", "%s belongs to %s, and the game runs as %s, who may not write in it.",
+              Tags(file, refused.owner, refused.user)};
+    return {"FileOfAnotherUser", "%s belongs to %s, and the game runs as %s, who may not open it.",
+            Tags(file, refused.owner, refused.user)};
+  }
+  const auto own = [&](const char* key, const char* right) {
+    return game::StartupRefusal::Sentence{
+        key,
+        fmt::format("%s belongs to %s, who runs the game, but its mode does not let its owner {}.", right),
+        Tags(file, refused.user)};
+  };
+  switch (*refused.withheld) {
+    case Right::Read:
+      return own("OwnFileNotReadable", "read it");
+    case Right::Write:
+      return own("OwnFileNotWritable", "write it");
+    case Right::WriteIn:
+      return own("OwnFolderNotWritable", "write in it");
+    case Right::Enter:
+      return own("OwnFolderNotEnterable", "enter it");
+  }
+  return own("OwnFileNotReadable", "read it");
+}
+
 /// Like a phone, the game gets no frames in the background, apart from those that bring it news.
 bool IsSuspended() {
   return engine::Input::InBackground() && engine::Input::IsDrained();
@@ -133,13 +174,21 @@ std::optional<game::StartupRefusal> Application::TryToStartLocalServer(
     });
   } catch (const local_server::NotPermitted& refused) {
     return game::StartupRefusal{
-        .key = "SaveNotPermitted",
-        .english =
-            "The saved game could not be opened: %s belongs to %s, and the game runs as %s. Nothing was "
-            "changed.",
-        .tags = {{"%s", refused.file.string()}, {"%s", refused.owner}, {"%s", refused.user}},
+        .sentences = {WhatCouldNotBeOpened(refused.file),
+                      WhyNotPermitted(refused),
+                      {"NothingWasChanged", "Nothing was changed."}},
         .reason = refused.what(),
     };
+  } catch (const local_server::CannotOpen& failed) {
+    return game::StartupRefusal{
+        .sentences = {WhatCouldNotBeOpened(failed.file),
+                      {"FileNotUsable", "%s could not be used: %s.",
+                       Tags(failed.file.string(), failed.reason)}},
+        .reason = failed.what(),
+    };
+  } catch (const std::exception& failure) {
+    return game::StartupRefusal{.sentences = {{"StartupFailed", "The game could not be started."}},
+                                .reason = failure.what()};
   }
   game::Config().serverUrl = server->Url();
   // Told once in the life of the process, whenever the menu first comes up, restarts or not.

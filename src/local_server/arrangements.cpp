@@ -22,10 +22,14 @@ void SetHoldings(Account& account, RewardType kind, const std::map<int, int>& co
 
 void SetBestTime(Account& account, int trackId, const std::string& time) {
   const Track& track = account.world.tracks.at(trackId);
+  const int hundredths = ParseRaceTime(time).value();
+  // Or else the save would hold what no race brings, and the next start would judge it damaged.
+  if (!track.Allows(hundredths))
+    throw std::invalid_argument(fmt::format("No race down track {} takes {}", trackId, time));
   account.db.Run("DELETE FROM best_times WHERE id_user = ? AND id_track = ?", account.user, trackId);
   EnterRace(account, {.track = track,
                       .card = *account.world.FindItem(RewardType::Cards, track.opponentCard),
-                      .run = {ParseRaceTime(time).value()}});
+                      .run = {hundredths}});
 }
 
 void Apply(Account& account, const PlayerSetup& setup) {

@@ -14,11 +14,11 @@ constexpr auto SEASON = 72h;
 /// Leads on every track of the first resort.
 const local_server::PlayerSetup CHAMPION{
     .level = 3,
-    .bestTimes = {{101, "00:00:10.25"}, {102, "00:00:11.00"}, {103, "00:00:12.00"}, {104, "00:00:13.00"}}};
+    .bestTimes = {{101, "00:00:17.75"}, {102, "00:00:16.50"}, {103, "00:00:17.50"}, {104, "00:00:21.00"}}};
 
 /// Leads on the first track, is last on the second and has not finished the others.
 const local_server::PlayerSetup STRAGGLER{.level = 3,
-                                          .bestTimes = {{101, "00:00:10.25"}, {102, "00:02:11.00"}}};
+                                          .bestTimes = {{101, "00:00:17.75"}, {102, "00:02:11.00"}}};
 
 TEST_F(Journey, TheCupTableLeadsToComparisonsOwnResultsAndPrizes) {
   Play([&](Session& game) {
@@ -35,7 +35,7 @@ TEST_F(Journey, TheCupTableLeadsToComparisonsOwnResultsAndPrizes) {
 
     game.Tap("PodiumRow");
     EXPECT_EQ(game.TextOf("Competitor/Standing"), "POS. 1");
-    EXPECT_EQ(game.TextOf("PlayerTimeText"), "00:10.25");
+    EXPECT_EQ(game.TextOf("PlayerTimeText"), "00:17.75");
     EXPECT_EQ(game.TextOf("PlayerStandingText#2"), "(20)");
     EXPECT_EQ(game.TextOf("PlayerStandingText#3"), "(-)");
     game.Shot("cup_comparison");

@@ -359,8 +359,10 @@ TEST_F(Startup, ASaveThatTheGameMayNotOpenStopsTheStartNamingItsOwnerUntilItMay)
   Play([&](Session& game) {
     game.ExpectError("who may not open it");
     game.Expect("The saved game could not be opened*");
-    EXPECT_THAT(game.TextOf("Failure/Message"), HasSubstr((folder / "server.db").string() +
-                                                          " belongs to nobody, and the game runs as root."));
+    EXPECT_EQ(game.TextOf("Failure/Message"),
+              "The saved game could not be opened. " + (folder / "server.db").string() +
+                  " belongs to nobody, and the game runs as root, who may not open "
+                  "it. Nothing was changed.");
     EXPECT_FALSE(game.Sees("Form/Name"));
     game.Shot("save_not_permitted");
     EXPECT_EQ(names(), before) << "nothing was moved aside or made";
@@ -371,6 +373,26 @@ TEST_F(Startup, ASaveThatTheGameMayNotOpenStopsTheStartNamingItsOwnerUntilItMay)
     EXPECT_FALSE(game.Sees("The saved game could not be read*"));
     EXPECT_EQ(std::pair(Profile::Level, Profile::Money), std::pair(3, 777));
     EXPECT_EQ(OwnedCards(), Kept("cards"));
+  });
+}
+
+TEST_F(Startup, ASaveThatCannotBeOpenedForAnotherReasonThanRightsStopsTheStartNamingItUntilItCan) {
+  Play([&](Session& game) { game.StartAsPlayer({.level = 3, .coins = 777}); });
+  const std::filesystem::path folder = std::filesystem::path(settings.dataDir) / "server";
+  std::filesystem::create_directory(folder / "server.db-wal");
+  Play([&](Session& game) {
+    game.ExpectError("could not be opened");
+    game.Expect("The saved game could not be opened*");
+    EXPECT_THAT(game.TextOf("Failure/Message"),
+                HasSubstr(". " + (folder / "server.db").string() + " could not be used: "));
+    game.Shot("save_cannot_be_opened");
+    EXPECT_FALSE(std::filesystem::exists(folder / "server.db.damaged")) << "nothing of it was judged";
+
+    std::filesystem::remove(folder / "server.db-wal");
+    game.Tap("Try again");
+    game.AwaitMenu();
+    EXPECT_FALSE(game.Sees("The saved game could not be read*"));
+    EXPECT_EQ(std::pair(Profile::Level, Profile::Money), std::pair(3, 777));
   });
 }
 

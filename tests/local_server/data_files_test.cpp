@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "local_server/features/tutorial.h"
 #include "local_server/server_fixture.h"
 #include "support/forced_value.h"
 
@@ -17,9 +18,12 @@ namespace fs = std::filesystem;
 struct PlayedFolder : ScratchFolder {
   PlayedFolder() {
     LocalServer server({.dataDir = path});
-    player =
-        CreatePlayer(server, "phone-1",
-                     {.level = 3, .coins = 777, .cards = {{102, 3}}, .bestTimes = {{101, "00:00:25.00"}}});
+    player = CreatePlayer(server, "phone-1",
+                          {.level = 3,
+                           .coins = 777,
+                           .cards = {{102, 3}},
+                           .beatenTasks = {{101, 1}},
+                           .bestTimes = {{101, "00:00:25.00"}}});
     cards = ReadPlayer(server, player).cards;
     server.ChangeSettings([](Settings& settings) {
       settings.country = "SVK";
@@ -73,13 +77,15 @@ std::string Contents(const fs::path& file) {
 }
 
 /// Two accounts with their wallets and a log line, in the shape of the server's tables.
-const Schema SCHEMA{.tables = {R"(
+const Schema SCHEMA{
+    .tables = {R"(
       CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, name TEXT);
       CREATE TABLE IF NOT EXISTS wallets (id_user INTEGER PRIMARY KEY, gems INTEGER NOT NULL CHECK (gems >= 0));
       CREATE TABLE IF NOT EXISTS best_times (id_user INTEGER, time INTEGER);
       CREATE TABLE IF NOT EXISTS logs (line TEXT))"},
-                    .ofEachAccount = {"wallets"},
-                    .progress = {"users", "wallets", "best_times"}};
+    .ofEachAccount = {"wallets"},
+    .progress = {"users", "wallets", "best_times"},
+    .ranges = {{"wallets", "gems", 0, 1000}, {"best_times", "time", 2000, 9999, {{"id_user", 1}}}}};
 
 /// As an earlier version made them, with no checks of the values.
 std::unique_ptr<SQLite::Database> Arranged(const std::string& change) {
@@ -107,6 +113,11 @@ TEST(DataFiles, ADatabaseIsSoundWithEveryTableAndColumnAndEachAccountsOwnRows) {
       {"a NULL where none belongs", "UPDATE wallets SET gems = NULL WHERE id_user = 2", false},
       {"a value that its check refuses", "UPDATE wallets SET gems = -500 WHERE id_user = 2", false},
       {"a number written as a text", "UPDATE wallets SET gems = '12' WHERE id_user = 2", true},
+      {"a value at the top of its range", "UPDATE wallets SET gems = 1000", true},
+      {"a value past the top of its range", "UPDATE wallets SET gems = 1001 WHERE id_user = 2", false},
+      {"a value below the range of its rows", "UPDATE best_times SET time = 1999", false},
+      {"a NULL of a range", "UPDATE best_times SET time = NULL", false},
+      {"a value of rows that no range bounds", "INSERT INTO best_times VALUES (2, 1)", true},
   };
   for (const auto& [name, change, sound] : cases) {
     EXPECT_EQ(IsSound(*Arranged(change), SCHEMA), sound) << name;
@@ -207,6 +218,63 @@ TEST(DataFiles, AServerDbThatIsDamagedEmptiedMissingOrNoFileGivesWayToItsCopy) {
   }
 }
 
+TEST(DataFiles, AValueThatPlayNeverWritesGivesWayToTheCopy) {
+  // The table, the change, and whether the save stays. The bounds are those of the game's tables: ten player
+  // levels, cards to level 10, skills to level 8, three tasks a track, five divisions, 17.60 s down track
+  // 101.
+  const std::vector<std::tuple<const char*, const char*, bool>> cases{
+      {"wallets", "UPDATE wallets SET money = 2000000000, gems = 2000000000", true},
+      {"wallets", "UPDATE wallets SET money = 2147483648", false},
+      {"wallets", "UPDATE wallets SET money = 2000000001", false},
+      {"wallets", "UPDATE wallets SET gems = 2147483648", false},
+      {"wallets", "UPDATE wallets SET gems = -5", false},
+      {"wallets", "UPDATE wallets SET level = 10, experience = 5000", true},
+      {"wallets", "UPDATE wallets SET level = 999", false},
+      {"wallets", "UPDATE wallets SET level = 11", false},
+      {"wallets", "UPDATE wallets SET level = 0", false},
+      {"wallets", "UPDATE wallets SET experience = 5001", false},
+      {"wallets", "UPDATE wallets SET experience = -1", false},
+      {"items", "UPDATE items SET level = 10 WHERE kind = 'cards'", true},
+      {"items", "UPDATE items SET level = 11 WHERE kind = 'cards'", false},
+      {"items", "UPDATE items SET level = 99 WHERE kind = 'cards'", false},
+      {"items", "INSERT INTO items SELECT id_user, 'skill', 1001, 8, 0 FROM wallets", true},
+      {"items", "INSERT INTO items SELECT id_user, 'skill', 1001, 9, 0 FROM wallets", false},
+      {"items", "UPDATE items SET amount = -3", false},
+      {"items", "UPDATE items SET amount = 2147483648", false},
+      {"best_times", "UPDATE best_times SET time = 1760", true},
+      {"best_times", "UPDATE best_times SET time = 1759", false},
+      {"best_times", "UPDATE best_times SET time = -1", false},
+      {"best_times", "UPDATE best_times SET time = NULL", false},
+      {"best_times", "UPDATE best_times SET ghost = NULL", false},
+      {"tutorials", "UPDATE tutorials SET step = NULL", false},
+      {"tutorials", "UPDATE tutorials SET step = 14", false},
+      {"tutorials", "UPDATE tutorials SET step = -1", false},
+      {"beaten_tasks", "UPDATE beaten_tasks SET count = 3", true},
+      {"beaten_tasks", "UPDATE beaten_tasks SET count = 4", false},
+      {"leagues", "UPDATE leagues SET division = 5", true},
+      {"leagues", "UPDATE leagues SET division = 6", false},
+      {"leagues", "UPDATE leagues SET division = 0", false},
+      {"activity", "UPDATE activity SET races = NULL", false},
+  };
+  for (const auto& [table, change, stays] : cases) {
+    SCOPED_TRACE(change);
+    const PlayedFolder data;
+    data.Force("server.db", table, change);
+    const std::string changed = Contents(data / "server.db");
+    LocalServer server({.dataDir = data.path});
+    if (stays) {
+      EXPECT_EQ(server.Recovered(), Recovery::None);
+      continue;
+    }
+    EXPECT_EQ(server.Recovered(), Recovery::Restored);
+    const PlayerState player = ReadPlayer(server, data.player);
+    EXPECT_EQ(std::pair(player.level, player.coins), std::pair(3, 777));
+    EXPECT_EQ(player.bestTimes.at(101), "00:00:25.00");
+    EXPECT_EQ(player.tutorialStep, LAST_TUTORIAL_STEP);
+    EXPECT_TRUE(Contents(data / "server.db.damaged") == changed) << "the damaged file is kept as it was";
+  }
+}
+
 TEST(DataFiles, WhatAStartCutShortLeftInPlaceOfTheNewCopyIsReplaced) {
   const std::vector<std::pair<const char*, std::function<void(const PlayedFolder&)>>> leftovers{
       {"random bytes",
@@ -285,6 +353,24 @@ TEST(DataFiles, TheCopyBeforeStandsInForADamagedCopyOrOneThatHoldsLess) {
   }
 }
 
+TEST(DataFiles, AStartThatRestoresFromTheCopyKeepsTheOlderOneThatItDidNotRestoreFrom) {
+  const PlayedFolder data;
+  {
+    const LocalServer server({.dataDir = data.path});  // the copy before
+  }
+  // A damage that no check sees reaches the newer copy alone.
+  data.Run("server.db.copy", "UPDATE wallets SET money = 4999");
+  data.Garble("server.db");
+  {
+    LocalServer server({.dataDir = data.path});
+    EXPECT_EQ(server.Recovered(), Recovery::Restored);
+    EXPECT_EQ(ReadPlayer(server, data.player).coins, 4999);
+    EXPECT_EQ(data.CoinsIn("server.db.copy.old"), 777);
+  }
+  EXPECT_EQ(data.CoinsIn("server.db.copy.old"), 777) << "after the exit too";
+  EXPECT_EQ(data.CoinsIn("server.db.copy"), 4999);
+}
+
 TEST(DataFiles, TheOlderCopyComesFromAnEarlierLaunchSoThatItOutlivesWhatNoCheckSees) {
   const PlayedFolder data;
   data.Run("server.db", "UPDATE wallets SET money = 4999");
@@ -318,9 +404,9 @@ TEST(DataFiles, ASaveOfAnEarlierVersionIsCarriedOverOnceWithACopyKeptFirstUnless
     const PlayerState player = ReadPlayer(server, data.player);
     EXPECT_EQ(std::pair(player.level, player.coins), std::pair(3, 777));
     EXPECT_EQ(player.cards, data.cards);
-    EXPECT_EQ(LooseTables(data / "server.db.copy"), looseTables) << "the copy of the save as it was";
   }
   EXPECT_EQ(LooseTables(data / "server.db"), 0);
+  EXPECT_EQ(LooseTables(data / "server.db.copy.old"), looseTables) << "the save as it was, past the exit";
 
   data.Run("server.db", earlierTables);
   data.Run("server.db", "UPDATE wallets SET money = 'lots'");
@@ -549,6 +635,50 @@ TEST(DataFiles, AFileOrFolderThatTheServerMayNotOpenStopsTheStartAndChangesNothi
               testing::HasSubstr(data.path.string() +
                                  " belongs to root, and the server runs as nobody, who may not write in it"));
   EXPECT_EQ(Snapshot(data), before);
+}
+
+TEST(DataFiles, AFileOrFolderOfTheUsersOwnWhoseModeWithholdsARightNamesThatRight) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs to hand the folder to another user";
+  // The mode of the file or folder, and the right that the server names.
+  const std::vector<std::tuple<const char*, fs::perms, const char*>> cases{
+      {"server.db", fs::perms(0400), "mode 0400 does not let its owner write it"},
+      {"server.db.copy", fs::perms(0200), "mode 0200 does not let its owner read it"},
+      {"", fs::perms(0500), "mode 0500 does not let its owner write in it"},
+  };
+  for (const auto& [name, mode, named] : cases) {
+    SCOPED_TRACE(named);
+    const PlayedFolder data;
+    for (const std::string& file : data.Names()) HandOver(data / file.c_str());
+    HandOver(data.path);
+    const fs::path target = *name ? data / name : data.path;
+    fs::permissions(target, mode);
+    const auto before = Snapshot(data);
+    const auto [status, written] =
+        AsNobody(data.path, [&] { const LocalServer server({.dataDir = data.path}); });
+    fs::permissions(data.path, fs::perms::owner_all);
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(written,
+                testing::HasSubstr(fmt::format("{} belongs to nobody, who runs the server, but its {}",
+                                               target.string(), named)));
+    EXPECT_EQ(Snapshot(data), before);
+  }
+}
+
+TEST(DataFiles, ASaveThatCannotBeOpenedForAnotherReasonThanRightsIsNamedAndLeftAsItIs) {
+  const PlayedFolder data;
+  fs::create_directory(data / "server.db-wal");
+  try {
+    const LocalServer server({.dataDir = data.path});
+    ADD_FAILURE() << "the server started";
+  } catch (const CannotOpen& failure) {
+    EXPECT_EQ(failure.file, data / "server.db");
+    EXPECT_THAT(failure.what(), testing::HasSubstr((data / "server.db").string() + " could not be opened: "));
+  }
+  EXPECT_FALSE(fs::exists(data / "server.db.damaged")) << "no damage of what it holds";
+  fs::remove(data / "server.db-wal");
+  LocalServer server({.dataDir = data.path});
+  EXPECT_EQ(server.Recovered(), Recovery::None);
+  EXPECT_EQ(ReadPlayer(server, data.player).coins, 777);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "local_server/server_fixture.h"
+#include "local_server/world/race_time.h"
 
 namespace local_server {
 namespace {
@@ -26,6 +27,16 @@ class RaceTest : public ServerTest {
                "result hash");
   }
 
+  /// As the game is told it.
+  int RivalTime(int track, int task) {
+    std::string time;
+    server.Transact([&](Context& context) {
+      time = context.world.FindRow("definition_track_opponent", {{"id_track", track}, {"num_task", task}})
+                 ->at("finalTime");
+    });
+    return ParseRaceTime(time).value();
+  }
+
   void RaceWholeResort(const std::string& time) {
     for (const int track : {101, 102, 103, 104}) Race(track, time, false);
   }
@@ -46,6 +57,22 @@ TEST_F(RaceTest, EachWinBeatsAndPaysTheLowestOpenTask) {
   EXPECT_EQ(Race(101, FAST, true)["hash"], "");
   EXPECT_EQ(State().coins, coins);
   EXPECT_EQ(Ask("task", "num_task"), R"([{"num_task": 1}, {"num_task": 2}, {"num_task": 3}])"_json);
+}
+
+// As a game that is behind on the player's tasks races the rival of a task already beaten.
+TEST_F(RaceTest, AWinIsPaidOnlyForATimeThatBeatsTheRivalOfTheOpenTask) {
+  Arrange({.coins = 0, .beatenTasks = {{101, 1}}});
+  const int rival = RivalTime(101, 2);
+  ASSERT_LT(rival + 1, RivalTime(101, 1));
+  const Json slower = Race(101, FormatRaceTime(rival + 1), true);
+  EXPECT_EQ(std::pair(slower["experience"], slower["hash"]), std::pair(Json(3), Json("")))
+      << "paid as a loss";
+  EXPECT_EQ(State().beatenTasks.at(101), 1);
+  EXPECT_EQ(State().coins, 0);
+
+  Race(101, FormatRaceTime(rival), true);
+  EXPECT_EQ(State().beatenTasks.at(101), 2) << "a tie wins, as the game judges it";
+  EXPECT_GT(State().coins, 0);
 }
 
 TEST_F(RaceTest, MedalsUnlockTheResortsOfTheirOwnMode) {

@@ -22,6 +22,18 @@ std::filesystem::path FileIn(const std::filesystem::path& folder, const char* na
   return folder.empty() ? folder : folder / name;
 }
 
+/// A data file, opened as `File`. A failure that says nothing of what it holds or of rights, such as a full
+/// disk or a folder in the place of its journal, is told by the file's name.
+template <class File>
+File Opened(const std::filesystem::path& path, auto&&... arguments) {
+  try {
+    return File(path, std::forward<decltype(arguments)>(arguments)...);
+  } catch (const std::exception& failure) {
+    if (path.empty()) throw;
+    throw CannotOpen(path, failure.what());
+  }
+}
+
 /// Long enough for a player to press RETRY after a lost answer, short enough that the table stays small.
 constexpr Seconds KEPT_ANSWER_SECONDS = DAY;
 /// Beyond these a player's oldest answers go, so that no player can fill the disk within the day.
@@ -36,10 +48,19 @@ constexpr Sql ANSWERS_TABLE = R"(
   CREATE INDEX IF NOT EXISTS kept_answers_by_time ON kept_answers (answered);
   CREATE INDEX IF NOT EXISTS kept_answers_by_user ON kept_answers (id_user))";
 
-Schema SchemaOf(const Features& features) {
+/// With the ranges of the values, when there is a world to take them from.
+Schema SchemaOf(const Features& features, const std::optional<World>& world) {
   Schema schema = features.schema;
   schema.tables.insert(schema.tables.begin(), ANSWERS_TABLE);
+  if (world) features.ranges(*world, schema.ranges);
   return schema;
+}
+
+/// Read at once for a data folder, whose files are judged by the world's tables. Otherwise the first request
+/// reads it.
+std::optional<World> WorldToJudgeBy(const Options& options) {
+  if (options.dataDir.empty()) return std::nullopt;
+  return std::optional<World>(std::in_place, options.contentDir);
 }
 
 /// A known key with another document: a client fault, which doing the request again would hide.
@@ -113,8 +134,9 @@ Backend::Backend(const Options& options)
     : options(options),
       features(WithKeptAnswers(AllFeatures())),
       folder(PreparedFolder(options)),
-      settings(FileIn(folder, SETTINGS_FILE)),
-      store(FileIn(folder, DATABASE_FILE), SchemaOf(features)),
+      settings(Opened<SettingsFile>(FileIn(folder, SETTINGS_FILE))),
+      world(WorldToJudgeBy(options)),
+      store(Opened<Store>(FileIn(folder, DATABASE_FILE), SchemaOf(features, world))),
       random({options.seed.value_or(std::random_device()())}) {}
 
 Answered Backend::Answer(const graphql::Request& request, std::optional<int> trustedUser,

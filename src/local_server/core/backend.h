@@ -56,9 +56,9 @@ class Backend {
   std::mutex turn;
   const std::filesystem::path folder;
   SettingsFile settings;
+  std::optional<World> world;
   Store store;
   Random random;
-  std::optional<World> world;
 };
 
 }  // namespace local_server

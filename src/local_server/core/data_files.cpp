@@ -47,6 +47,23 @@ bool IsRefusal(int error) {
   return error == EACCES || error == EPERM;
 }
 
+/// The right that the mode withholds from the owner, of those that `needed` names.
+std::optional<Right> Withheld(const struct stat& status,
+                              std::initializer_list<std::pair<mode_t, Right>> needed) {
+  for (const auto& [bit, right] : needed) {
+    if (bit != 0 && (status.st_mode & bit) == 0) return right;
+  }
+  return std::nullopt;
+}
+
+NotPermitted Refusal(const fs::path& path, const struct stat& status, std::optional<Right> withheld,
+                     bool isFolder) {
+  const std::string user = UserName(geteuid());
+  if (status.st_uid == geteuid() && withheld)
+    return {path, user, static_cast<unsigned>(status.st_mode & 07777), *withheld};
+  return {path, UserName(status.st_uid), user, isFolder};
+}
+
 /// Opens and closes the file as the server will, if it is there and plain: the others are judged as damage.
 void RequireOpenable(const fs::path& file, int mode) {
   struct stat status{};
@@ -55,7 +72,10 @@ void RequireOpenable(const fs::path& file, int mode) {
   if (opened >= 0) {
     close(opened);
   } else if (IsRefusal(errno)) {
-    throw NotPermitted(file, UserName(status.st_uid), UserName(geteuid()));
+    const bool writes = (mode & O_ACCMODE) == O_RDWR;
+    throw Refusal(file, status,
+                  Withheld(status, {{S_IRUSR, Right::Read}, {writes ? S_IWUSR : 0, Right::Write}}),
+                  /*isFolder=*/false);
   }
 }
 
@@ -64,9 +84,24 @@ void RequireWritable(const fs::path& folder) {
   const int error = errno;
   struct stat status{};
   if (IsRefusal(error) && stat(folder.c_str(), &status) == 0)
-    throw NotPermitted(folder, UserName(status.st_uid), UserName(geteuid()), /*isFolder=*/true);
+    throw Refusal(folder, status, Withheld(status, {{S_IWUSR, Right::WriteIn}, {S_IXUSR, Right::Enter}}),
+                  /*isFolder=*/true);
   throw std::system_error(error, std::generic_category(),
                           "Cannot write to the data folder " + folder.string());
+}
+
+std::string_view Wording(Right right) {
+  switch (right) {
+    case Right::Read:
+      return "read it";
+    case Right::Write:
+      return "write it";
+    case Right::WriteIn:
+      return "write in it";
+    case Right::Enter:
+      return "enter it";
+  }
+  return "open it";
 }
 
 void MakeFolder(const fs::path& folder) {
@@ -99,7 +134,24 @@ NotPermitted::NotPermitted(fs::path file, std::string owner, std::string user, b
                                      file.string(), owner, user, isFolder ? "write in it" : "open it")),
       file(std::move(file)),
       owner(std::move(owner)),
-      user(std::move(user)) {}
+      user(std::move(user)),
+      isFolder(isFolder) {}
+
+NotPermitted::NotPermitted(fs::path file, std::string user, unsigned mode, Right withheld)
+    : std::runtime_error(
+          fmt::format("{} belongs to {}, who runs the server, but its mode {:04o} does not let its "
+                      "owner {}",
+                      file.string(), user, mode, Wording(withheld))),
+      file(std::move(file)),
+      owner(user),
+      user(std::move(user)),
+      isFolder(withheld == Right::WriteIn || withheld == Right::Enter),
+      withheld(withheld) {}
+
+CannotOpen::CannotOpen(fs::path file, const std::string& reason)
+    : std::runtime_error(fmt::format("{} could not be opened: {}", file.string(), reason)),
+      file(std::move(file)),
+      reason(reason) {}
 
 fs::path CopyOf(const fs::path& file) {
   return WithSuffix(file, ".copy");

@@ -83,6 +83,8 @@ class Features {
   const Handler& Find(const std::string& name, const Json& arguments) const;
 
   Schema schema;
+  /// Adds to the schema's ranges those of a feature's columns, many of which the world's tables bound.
+  Hook<const World&, std::vector<Range>&> ranges;
   /// By the `destination` of `videoAds`; its chest and free-coins forms are "Chests" and "Premium".
   std::map<std::string, AdReward> adRewards;
 

@@ -212,6 +212,22 @@ bool EachAccountHasItsRows(SQLite::Database& database, const Schema& schema) {
   });
 }
 
+/// Whether every value of the column lies in its range, for the game reads no other.
+bool KeepsTo(SQLite::Database& database, const Range& range) {
+  std::string rows;
+  for (const auto& [column, value] : range.where) rows += fmt::format(R"( AND "{}" = ?)", column);
+  SQLite::Statement outside(
+      database,
+      fmt::format(R"(SELECT EXISTS (SELECT 1 FROM "{}" WHERE ("{}" IS NULL OR "{}" NOT BETWEEN ? AND ?){}))",
+                  range.table, range.column, range.column, rows));
+  outside.bind(1, range.least);
+  outside.bind(2, range.most);
+  int index = 2;
+  for (const auto& [column, value] : range.where) Bind(outside, ++index, value);
+  outside.executeStep();
+  return outside.getColumn(0).getInt() == 0;
+}
+
 bool HasCopy(const fs::path& file) {
   return IsThere(CopyOf(file)) || IsThere(OlderCopyOf(file));
 }
@@ -231,6 +247,7 @@ bool IsSound(SQLite::Database& database, const Schema& schema) {
     if (IsOfAnotherForm(judged, tables)) BringUpToDate(judged, schema);
     // Unlike the quick check, this one finds a value of a wrong type, a NULL and a broken CHECK.
     return judged.execAndGet("PRAGMA integrity_check").getString() == "ok" &&
+           std::ranges::all_of(schema.ranges, [&](const Range& range) { return KeepsTo(judged, range); }) &&
            EachAccountHasItsRows(judged, schema);
   } catch (const SQLite::Exception& failure) {
     if (!IsDamage(failure)) throw;
@@ -246,28 +263,32 @@ bool HoldsAtLeastAsMuch(SQLite::Database& database, SQLite::Database& other, con
 }
 
 Store::Store(const fs::path& file, Schema schema) : file(file), schema(std::move(schema)) {
+  std::optional<fs::path> restoredFrom;
   if (file.empty()) {
     database = Open(":memory:");
   } else {
-    OpenFile();
+    restoredFrom = OpenFile();
     ReportRecovery(file, recovery);
   }
+  // The copy that the file came back from holds it already, and the older one, which it did not come back
+  // from, is kept.
+  const bool keepsCopies = file.empty() || restoredFrom == CopyOf(file);
   // A save of an earlier version is kept as it was before it is carried over.
-  const bool carriedOver =
-      !file.empty() && HasTables(*database) && IsOfAnotherForm(*database, TablesOf(this->schema));
-  if (carriedOver) KeepCopy(Moment::Start);
+  const bool carriedOver = HasTables(*database) && IsOfAnotherForm(*database, TablesOf(this->schema));
+  if (carriedOver && !keepsCopies) KeepCopy(Moment::CarryOver);
   Transact([&] { BringUpToDate(*database, this->schema); });
   database->exec("PRAGMA foreign_keys = ON");
-  if (!file.empty() && !carriedOver) KeepCopy(Moment::Start);
+  if (!carriedOver && !keepsCopies) KeepCopy(Moment::Start);
 }
 
-void Store::OpenFile() {
+/// Returns the copy that took the file's place, if one did.
+std::optional<fs::path> Store::OpenFile() {
   const bool present = IsThere(file);
   const bool hadCopy = HasCopy(file);
   const std::optional<fs::path> copy = NewestSoundCopy();
   if (present && Usable(hadCopy, copy)) {
     database = Open(file.string());
-    return;
+    return std::nullopt;
   }
   if (present) MoveAside(file);
   if (present || hadCopy) recovery = hadCopy ? Recovery::CopyDamaged : Recovery::Lost;
@@ -278,6 +299,7 @@ void Store::OpenFile() {
     WritePrivately(file, "");
   }
   database = Open(file.string());
+  return copy;
 }
 
 /// Whether the file may stay: sound, and holding as much as its copy. A database that a start cut short
@@ -311,7 +333,8 @@ std::optional<fs::path> Store::NewestSoundCopy() {
 
 /// With SQLite's backup, into a file of its own that becomes the copy in one step. Only a start moves the
 /// copy that it found to the older one, so that the older one always comes from an earlier launch: whatever
-/// damage this launch does that no check sees reaches the newer copy alone.
+/// damage this launch does that no check sees reaches the newer copy alone. A save that is carried over is
+/// kept as the older copy, which outlasts the exit of the launch that carried it over.
 void Store::KeepCopy(Moment moment) {
   const std::optional<fs::path> kept = NewestSoundCopy();
   if (!IsSound(*database, schema)) {
@@ -322,8 +345,8 @@ void Store::KeepCopy(Moment moment) {
     fmt::print(stderr, "{} holds less than {}, which is kept as it is\n", file.string(), kept->string());
     return;
   }
-  const fs::path copy = CopyOf(file);
-  const fs::path written = copy.string() + ".new";
+  const fs::path copy = moment == Moment::CarryOver ? OlderCopyOf(file) : CopyOf(file);
+  const fs::path written = CopyOf(file).string() + ".new";
   // Whatever a start cut short left there: a part of a copy, a folder or a link.
   fs::remove_all(written);
   WritePrivately(written, "");

@@ -22,6 +22,17 @@ struct Sql {
   const char* text;
 };
 
+/// The values that play writes in a column, and so that a sound database holds: whole numbers from `least` to
+/// `most`, never NULL. With `where`, only in the rows whose columns hold those values, such as one track's
+/// times.
+struct Range {
+  const char* table;
+  const char* column;
+  std::int64_t least;
+  std::int64_t most;
+  std::vector<std::pair<const char*, Json>> where;
+};
+
 /// What a sound database holds.
 struct Schema {
   /// `CREATE TABLE IF NOT EXISTS` statements, run at every start. Their tables are made STRICT, and those of
@@ -33,11 +44,13 @@ struct Schema {
   /// Tables that hold progress: the server adds rows to them and removes none, so that a database with fewer
   /// than its copy has lost some.
   std::vector<const char*> progress;
+  /// Taken from the constants and tables by which play writes them, so that the two cannot drift apart.
+  std::vector<Range> ranges;
 };
 
 /// Whether the database passes SQLite's integrity check, has every table of the schema with its columns,
-/// each row fits the tables of this version, and every account has its own rows. Throws for a failure that
-/// says nothing of the file, such as another server holding it.
+/// each row fits the tables of this version, each value keeps to its range, and every account has its own
+/// rows. Throws for a failure that says nothing of the file, such as another server holding it.
 bool IsSound(SQLite::Database& database, const Schema& schema);
 
 /// Whether `database` holds at least as many rows as `other` in each table that holds progress. Both are
@@ -51,7 +64,8 @@ class Store {
   /// An empty path keeps the database in memory. A file that is not sound, or holds less than its copy, is
   /// moved aside, and the newest sound copy takes its place; so is a copy that is not sound, before anything
   /// takes its place. Each start and each clean exit make a new copy, and a start keeps the one that it found
-  /// as the older copy; a copy never gives way to a database that is not sound or holds less than it.
+  /// as the older copy; a copy never gives way to a database that is not sound or holds less than it. A start
+  /// that put the copy in place keeps both copies as they are.
   Store(const std::filesystem::path& file, Schema schema);
   ~Store();
 
@@ -95,10 +109,10 @@ class Store {
   }
 
  private:
-  void OpenFile();
+  std::optional<std::filesystem::path> OpenFile();
   bool Usable(bool hadCopy, const std::optional<std::filesystem::path>& copy);
   std::optional<std::filesystem::path> NewestSoundCopy();
-  enum class Moment { Start, Exit };
+  enum class Moment { Start, CarryOver, Exit };
   void KeepCopy(Moment moment);
   Json Execute(Sql sql, const std::vector<Json>& values);
   int ChangedRows() const;

@@ -74,11 +74,17 @@ void SetTasksBeaten(Account& account, int track, int count) {
 void AddCareer(Features& features) {
   features.Tables(R"(
     CREATE TABLE IF NOT EXISTS unlocked_resorts (
-      id_user INTEGER REFERENCES users, id_resort INTEGER, PRIMARY KEY (id_user, id_resort));
+      id_user INTEGER REFERENCES users, id_resort INTEGER NOT NULL, PRIMARY KEY (id_user, id_resort));
     CREATE TABLE IF NOT EXISTS beaten_tasks (
-      id_user INTEGER REFERENCES users, id_track INTEGER, count INTEGER, PRIMARY KEY (id_user, id_track)))");
+      id_user INTEGER REFERENCES users, id_track INTEGER NOT NULL, count INTEGER NOT NULL,
+      PRIMARY KEY (id_user, id_track)))");
   features.Progress("unlocked_resorts");
   features.Progress("beaten_tasks");
+  // Up to each track's tasks.
+  features.ranges += [](const World& world, std::vector<Range>& ranges) {
+    for (const auto& [id, track] : world.tracks)
+      ranges.push_back({"beaten_tasks", "count", 0, std::ssize(track.taskRewards), {{"id_track", id}}});
+  };
   features.Operation("unlockResort", Resorts);
   features.Operation("trackChallenge", Medals);
   features.Operation("task", Tasks);

@@ -79,6 +79,16 @@ void CountUpgrades(Account& account, std::map<Badge, int>& badges) {
       static_cast<int>(std::ranges::count_if(UnlockedItems(account), &Holding::HasCopiesToUpgrade));
 }
 
+/// Levels up to the last of their kind, and copies as many as the game can count.
+void AddRanges(const World& world, std::vector<Range>& ranges) {
+  std::map<RewardType, int> lastLevels;
+  for (const auto& [key, item] : world.items)
+    lastLevels[item.kind] = std::max(lastLevels[item.kind], item.maxLevel);
+  for (const auto& [kind, lastLevel] : lastLevels)
+    ranges.push_back({"items", "level", 1, lastLevel, {{"kind", kind}}});
+  ranges.push_back({"items", "amount", 0, std::numeric_limits<int>::max()});
+}
+
 }  // namespace
 
 Holding HoldingOf(Account& account, RewardType kind, int id) {
@@ -127,13 +137,14 @@ void RaiseLevel(Account& account, const Holding& holding) {
 void AddCollection(Features& features) {
   features.Tables(R"(
     CREATE TABLE IF NOT EXISTS items (
-      id_user INTEGER REFERENCES users, kind TEXT, family INTEGER, level INTEGER NOT NULL CHECK (level >= 1),
-      amount INTEGER NOT NULL CHECK (amount >= 0), PRIMARY KEY (id_user, kind, family));
+      id_user INTEGER REFERENCES users, kind TEXT NOT NULL, family INTEGER NOT NULL, level INTEGER NOT NULL,
+      amount INTEGER NOT NULL, PRIMARY KEY (id_user, kind, family));
     CREATE TABLE IF NOT EXISTS loadouts (
       id_user INTEGER REFERENCES users, skier INTEGER, slot INTEGER, skill_family INTEGER,
       PRIMARY KEY (id_user, skier, slot)))");
   features.RowOfEachAccount("items");  // the cards of a new account
   features.Progress("items");
+  features.ranges += AddRanges;
   features.Operation("item", Items);
   features.Operation("updateItem", UpgradeForCoins);
   features.Operation("updateUserProfile", EquipSkill);

@@ -1,3 +1,5 @@
+#include "local_server/features/configuration.h"
+
 #include "local_server/core/features.h"
 #include "local_server/core/secrets.h"
 #include "local_server/world/race_time.h"
@@ -64,6 +66,14 @@ Json ReplaceOpponent(Call& call) {
 }
 
 }  // namespace
+
+std::optional<int> RivalTime(Context& context, int track, int task) {
+  for (const Json& row : CurrentOpponents(context).rows) {
+    if (row.at("id_track") == track && row.at("num_task") == task)
+      return ParseRaceTime(row.at("finalTime").get<std::string>());
+  }
+  return std::nullopt;
+}
 
 void AddConfiguration(Features& features) {
   features.Tables(R"(

@@ -168,6 +168,14 @@ Json CollectSeasonReward(Call& call) {
   return {{"result", true}, {"hash", GrantChest(call, reward->at("id_reward").get<int>())}};
 }
 
+/// Times that a race down the track could have taken, and the divisions of the rules.
+void AddRanges(const World& world, std::vector<Range>& ranges) {
+  for (const auto& [id, track] : world.tracks)
+    ranges.push_back(
+        {"best_times", "time", track.floor, std::numeric_limits<int>::max(), {{"id_track", id}}});
+  ranges.push_back({"leagues", "division", 1, std::ssize(world.File("leagues").at("divisions"))});
+}
+
 }  // namespace
 
 void EnterRace(Account& account, const FinishedRace& race) {
@@ -182,16 +190,18 @@ void EnterRace(Account& account, const FinishedRace& race) {
 void AddLeagues(Features& features) {
   features.Tables(R"(
     CREATE TABLE IF NOT EXISTS best_times (
-      id_user INTEGER REFERENCES users, id_track INTEGER, time INTEGER, splits TEXT, ghost TEXT, id_card INTEGER,
-      skill_1 INTEGER, skill_2 INTEGER, skill_3 INTEGER, PRIMARY KEY (id_user, id_track));
+      id_user INTEGER REFERENCES users, id_track INTEGER NOT NULL, time INTEGER NOT NULL, splits TEXT NOT NULL,
+      ghost TEXT NOT NULL, id_card INTEGER NOT NULL, skill_1 INTEGER, skill_2 INTEGER, skill_3 INTEGER,
+      PRIMARY KEY (id_user, id_track));
     CREATE TABLE IF NOT EXISTS leagues (
-      id_user INTEGER REFERENCES users, id_resort INTEGER, division INTEGER, raced_at INTEGER, settled INTEGER,
-      PRIMARY KEY (id_user, id_resort));
+      id_user INTEGER REFERENCES users, id_resort INTEGER NOT NULL, division INTEGER NOT NULL,
+      raced_at INTEGER NOT NULL, settled INTEGER NOT NULL, PRIMARY KEY (id_user, id_resort));
     CREATE TABLE IF NOT EXISTS season_rewards (
       id INTEGER PRIMARY KEY, id_user INTEGER REFERENCES users, id_resort INTEGER, id_reward INTEGER, rarity INTEGER,
       collected_at INTEGER))");
   features.Progress("best_times");
   features.Progress("leagues");
+  features.ranges += AddRanges;
   features.Operation("ranking", Ranking);
   features.Operation("resortTracksOpponentQuery", NextOpponents);
   features.Operation("user_track_time", BestTimes);

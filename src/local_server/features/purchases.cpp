@@ -39,7 +39,7 @@ Json Buy(Call& call) {
 
 void AddPurchases(Features& features) {
   features.Tables(R"(CREATE TABLE IF NOT EXISTS purchases (
-      id_order TEXT PRIMARY KEY, id_user INTEGER REFERENCES users, product TEXT, hash TEXT))");
+      id_order TEXT PRIMARY KEY, id_user INTEGER REFERENCES users, product TEXT NOT NULL, hash TEXT NOT NULL))");
   features.Progress("purchases");
   features.Operation("premium_buy", Buy);
 }

@@ -5,6 +5,7 @@
 #include "local_server/features/chest_slots.h"
 #include "local_server/features/chests.h"
 #include "local_server/features/collection.h"
+#include "local_server/features/configuration.h"
 #include "local_server/features/wallet.h"
 #include "local_server/world/race_time.h"
 
@@ -26,12 +27,22 @@ std::optional<int> OwnedSkill(Call& call, const char* argument, const Track& tra
   return id == 0 ? std::nullopt : std::optional(OwnedItem(call, RewardType::Skill, id, track).id);
 }
 
+/// Whether the time beats the rival of the track's lowest open task, as the game judges a race: a tie wins. A
+/// game that is behind on the player's tasks may have raced another rival. With no task open, any time does.
+bool BeatsOpenTask(Call& call, const Track& track, int time) {
+  const int task = TasksBeaten(call, track.id) + 1;
+  if (task > std::ssize(track.taskRewards)) return true;
+  const std::optional<int> rival = RivalTime(call, track.id, task);
+  return rival && time <= *rival;
+}
+
 FinishedRace ReadRace(Call& call) {
   const Track* track = call.world.FindTrack(call.Int("id_track"));
   if (!track) throw RequestError("There is no such track");
   const int time = ParseRaceTime(call.Text("finalTime")).value_or(0);
   if (time == 0) throw RequestError("The time cannot be read");
   if (!track->Allows(time)) throw RequestError("The time is shorter than the track allows");
+  const std::optional<int> event = call.OptionalInt("id_event");
 
   FinishedRace race{
       .track = *track,
@@ -39,8 +50,9 @@ FinishedRace ReadRace(Call& call) {
       .skills = {OwnedSkill(call, "id_skill_1", *track), OwnedSkill(call, "id_skill_2", *track),
                  OwnedSkill(call, "id_skill_3", *track)},
       .run = {time, call.OptionalText("splitTime").value_or(""), call.OptionalText("ghost").value_or("")},
-      .won = !call.Bool("race_loose"),
-      .event = call.OptionalInt("id_event")};
+      // A race that the game calls won is paid as a loss unless it beat the rival of the task that it pays.
+      .won = !call.Bool("race_loose") && (event || BeatsOpenTask(call, *track, time)),
+      .event = event};
   if (!race.event && !race.IsTutorial() && !UnlockedResorts(call).contains(track->resort)) {
     throw RequestError("The resort is locked");
   }
@@ -122,8 +134,9 @@ Json CountRaces(Call& call) {
 void AddRaces(Features& features) {
   features.Tables(R"(
     CREATE TABLE IF NOT EXISTS activity (
-      id_user INTEGER PRIMARY KEY REFERENCES users, races INTEGER DEFAULT 0, points INTEGER DEFAULT 0,
-      chests INTEGER DEFAULT 0, had_tutorial_chest INTEGER DEFAULT 0))");
+      id_user INTEGER PRIMARY KEY REFERENCES users, races INTEGER NOT NULL DEFAULT 0,
+      points INTEGER NOT NULL DEFAULT 0, chests INTEGER NOT NULL DEFAULT 0,
+      had_tutorial_chest INTEGER NOT NULL DEFAULT 0))");
   features.RowOfEachAccount("activity");
   features.Progress("activity");
   features.Operation("updateTrackRace", UploadRace);

@@ -24,9 +24,12 @@ void SetTutorialStep(Account& account, int step) {
 }
 
 void AddTutorial(Features& features) {
-  features.Tables(
-      "CREATE TABLE IF NOT EXISTS tutorials (id_user INTEGER PRIMARY KEY REFERENCES users, step INTEGER)");
+  features.Tables(R"(
+    CREATE TABLE IF NOT EXISTS tutorials (id_user INTEGER PRIMARY KEY REFERENCES users, step INTEGER NOT NULL))");
   features.Progress("tutorials");
+  features.ranges += [](const World&, std::vector<Range>& ranges) {
+    ranges.push_back({"tutorials", "step", 0, LAST_TUTORIAL_STEP});
+  };
   features.Operation("userTutorial", [](Call& call) { return ListOf({{"id_step", TutorialStep(call)}}); });
   features.Operation("updateTutorial", UpdateTutorial);
 }

@@ -38,6 +38,18 @@ void OpenWallet(Account& account) {
   for (const Json& reward : account.world.File("progress").at("start")) Grant(account, reward);
 }
 
+/// A level's experience is always less than the next one takes, up to the last level's.
+void AddRanges(const World& world, std::vector<Range>& ranges) {
+  const Json& levels = world.Rows("definition_levels");
+  std::int64_t mostExperience = 0;
+  for (const Json& level : levels)
+    mostExperience = std::max(mostExperience, level.at("experience").get<std::int64_t>());
+  ranges.push_back({"wallets", "money", 0, MAX_BALANCE});
+  ranges.push_back({"wallets", "gems", 0, MAX_BALANCE});
+  ranges.push_back({"wallets", "level", 1, std::ssize(levels)});
+  ranges.push_back({"wallets", "experience", 0, mostExperience});
+}
+
 void DescribeWallet(Account& account, Json& profile) {
   profile.update(account.db.Row("SELECT * FROM wallets WHERE id_user = ?", account.user));
 }
@@ -100,11 +112,11 @@ bool HasUnlocked(Account& account, const std::string& element) {
 void AddWallet(Features& features) {
   features.Tables(R"(
     CREATE TABLE IF NOT EXISTS wallets (
-      id_user INTEGER PRIMARY KEY REFERENCES users, money INTEGER NOT NULL DEFAULT 0 CHECK (money >= 0),
-      gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0), level INTEGER NOT NULL DEFAULT 1 CHECK (level >= 1),
-      experience INTEGER NOT NULL DEFAULT 0 CHECK (experience >= 0)))");
+      id_user INTEGER PRIMARY KEY REFERENCES users, money INTEGER NOT NULL DEFAULT 0, gems INTEGER NOT NULL DEFAULT 0,
+      level INTEGER NOT NULL DEFAULT 1, experience INTEGER NOT NULL DEFAULT 0))");
   features.RowOfEachAccount("wallets");
   features.Progress("wallets");
+  features.ranges += AddRanges;
   features.accountCreated += OpenWallet;
   features.describeProfile += DescribeWallet;
 }

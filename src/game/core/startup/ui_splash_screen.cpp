@@ -264,8 +264,13 @@ void UISplashScreen::ShowFailure(const std::optional<StartupRefusal>& why) {
   loadingContainer->SetActive(false);
   downloadingContainer->SetActive(false);
   failureContainer->SetActive(true);
-  if (why)
-    ShowTranslated(*failureText, [why = *why] { return Translate(why.key, why.tags, {}, why.english); });
+  if (!why) return;
+  ShowTranslated(*failureText, [sentences = why->sentences] {
+    std::string text;
+    for (const auto& [key, english, tags] : sentences)
+      text += (text.empty() ? "" : " ") + Translate(key, tags, {}, english);
+    return text;
+  });
 }
 
 void UISplashScreen::TryAgain() {

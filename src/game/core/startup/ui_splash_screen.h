@@ -9,12 +9,15 @@
 
 namespace game {
 
-/// What keeps the game from starting on this device, such as a saved game that it may not open: a text with
-/// its English, for before any language has been downloaded, and what fills it in.
+/// What keeps the game from starting on this device, such as a saved game that it may not open.
 struct StartupRefusal {
-  std::string key;
-  std::string english;
-  TagPairs tags;
+  /// A text with its English, for before any language has been downloaded, and what fills it in.
+  struct Sentence {
+    std::string key;
+    std::string english;
+    TagPairs tags;
+  };
+  std::vector<Sentence> sentences;
   /// For the log.
   std::string reason;
 };
