@@ -283,7 +283,9 @@ TEST_F(AfterRace, AResultWhoseRepeatsWereAllRefusedIsLookedUpAndPaidOnce) {
   });
 }
 
-// Neither the repeats nor the look-up are answered: the game cannot know, and says so.
+// Neither the repeats nor the look-up are answered: the game cannot know, and says so. What the server
+// counted is on the screens all the same, as after an answer: the balances, the activity points, the medal and
+// the next rival.
 TEST_F(AfterRace, AResultThatTheServerCannotConfirmIsNotCalledLost) {
   Play([&](Session& game) {
     const int user = game.StartAsPlayer({.coins = 10});
@@ -292,11 +294,32 @@ TEST_F(AfterRace, AResultThatTheServerCannotConfirmIsNotCalledLost) {
     game.Expect("Not confirmed");
     game.Shot("after_race_not_confirmed");
     EXPECT_FALSE(game.Sees("Not saved"));
-    // What the server paid is on the screen, from the balances that it gives.
-    EXPECT_EQ(Profile::Money, ReadPlayer(game.Server(), user).coins);
+    const auto account = ReadPlayer(game.Server(), user);
+    EXPECT_EQ(account.beatenTasks, (std::map<int, int>{{101, 1}}));
+    EXPECT_EQ(Profile::Money, account.coins);
+    EXPECT_EQ(Profile::Medals, 1);
+    EXPECT_EQ(game.TextOf("ActivityPointsText"), std::to_string(account.activityPoints));
     game.Tap("ModalWindow/Continue");
-    game.Tap("BottomButtons/Home");
-    game.Expect("GoSkiButton");
+    game.Tap("BottomButtons/Continue");
+    game.Expect("Sign/2. *");
+    EXPECT_EQ(game.TextOf("MedalsCount"), "1 / 12");
+    game.Shot("track_after_not_confirmed");
+  });
+}
+
+// The server did not count it either: nothing of a win is shown for it.
+TEST_F(AfterRace, AResultThatTheServerCannotConfirmAndDidNotCountShowsNoWin) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.coins = 10});
+    game.Server().traffic().Spoil("keptAnswer", Fault::Error("The server is busy"));
+    RaceWithTheAnswerLostAndEveryRepeatRefused(game, /*counted=*/false);
+    game.Expect("Not confirmed");
+    EXPECT_EQ(Profile::Medals, 0);
+    EXPECT_EQ(game.TextOf("ActivityPointsText"), "0");
+    game.Tap("ModalWindow/Continue");
+    game.Tap("BottomButtons/Continue");
+    game.Expect("Sign/1. *");
+    EXPECT_EQ(game.TextOf("MedalsCount"), "0 / 12");
   });
 }
 

@@ -114,6 +114,11 @@ Task<std::optional<std::vector<DefinitionResortUnlock>>> GetResortMedalsAsync() 
       co_await MakeRequestAsync(Query(GenerateResortMedalsQuery())), "trackChallenge");
 }
 
+Task<std::optional<std::vector<ResortCompletedTask>>> GetCompletedTasksAsync() {
+  co_return Read<std::optional<std::vector<ResortCompletedTask>>>(
+      co_await MakeRequestAsync(Query(GenerateTasksQuery())), "task");
+}
+
 Task<> ChangeUserSettingsAsync(std::string columnName, std::string columnValue) {
   const Arguments variables{User(), {"column_name", columnName}, {"column_value", columnValue}, Token()};
   LogErrors(co_await MakeRequestAsync(Document(USER_SETTINGS, variables)));

@@ -29,6 +29,8 @@ engine::Task<RegisterData> RegisterNewUserAsync(std::string userName, std::strin
 engine::Task<std::optional<ProfileData>> GetProfileAsync();
 engine::Task<std::optional<PlayerData>> GetPlayerData();
 engine::Task<std::optional<std::vector<DefinitionResortUnlock>>> GetResortMedalsAsync();
+/// Every task that the server counts as beaten, of every track.
+engine::Task<std::optional<std::vector<ResortCompletedTask>>> GetCompletedTasksAsync();
 
 engine::Task<> ChangeUserSettingsAsync(std::string columnName, std::string columnValue);
 /// Reports that the player opened a push message.
