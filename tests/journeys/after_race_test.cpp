@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/race/player.h"
@@ -54,6 +55,10 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
 
     game.Expect("BottomButtons/Continue");
     EXPECT_FALSE(game.Sees("Race again"));
+    // The first place on the track is no gain, and has no arrow.
+    const std::string place = game.Expect("PlayerPositionText")->Get<Text>()->text;
+    EXPECT_THAT(place, testing::HasSubstr("(+0"));
+    EXPECT_THAT(place, testing::Not(testing::HasSubstr("<sprite")));
     game.Shot("after_race_done");
     game.Tap("RankBox");
     game.Expect("RankPopUp/Tester*");
