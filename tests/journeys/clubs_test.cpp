@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
@@ -209,6 +210,28 @@ TEST_F(Clubs, ADoubleClickFoundsAClubOnceAndPromotesAMemberOnce) {
     game.Wait(3);
     EXPECT_TRUE(game.Sees("Co-leader"));
     EXPECT_EQ(traffic.Count("toggle_co_leader"), 1);
+  });
+}
+
+// Closing the club for good is no main action: its yes is drawn as a warning, and the safe answer in green.
+TEST_F(Clubs, ALastMemberWhoLeavesIsWarnedThatTheClubClosesForGood) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 600});
+    game.Tap("ClubsTab");
+    game.Tap("CreateTab");
+    Enter(game, "ClubNameInput", "Owl Pack");
+    game.Tap("Confirm");
+    game.Tap("InfoTab");
+    game.Tap("LeaveButton");
+    game.Expect("You are its last member*");
+    const auto face = [&](const std::string& button) {
+      return std::string(game.Expect("ModalWindow/" + button)->Get<engine::Image>()->sprite.Name());
+    };
+    EXPECT_EQ(face("FirstButton"), "ui/button_red");
+    EXPECT_EQ(face("SecondButton"), "ui/button_green");
+    Look(game, "leave_last_member");
+    game.Tap("Yes");
+    game.Expect("NoClubView");
   });
 }
 
