@@ -158,6 +158,32 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
   });
 }
 
+// The chest was collected on another device: the server gives nothing, and the panel shows the chest that
+// now fills, where it used to be asked three times and then called not done.
+TEST_F(Clubs, AChestCollectedOnAnotherDeviceLeavesThePanelForTheNextOne) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("ClubsTab");
+    game.Tap("Frost Foxes");
+    game.Tap("ActionButton");
+    game.Expect("MessageInput");
+  });
+  Skip(72h);
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    game.Tap("ClubsTab");
+    game.Expect("ChestCollectPanel");
+    game.Server().Ask(Profile::Id, "mutation { pick_club_chest { reward } }");
+    game.Tap("ChestCollectPanel");
+    game.Expect("TimeEndsTxt");
+    EXPECT_FALSE(game.Sees("ChestCollectPanel"));
+    EXPECT_FALSE(game.Sees("ConnectionPanel"));
+    EXPECT_FALSE(game.Sees("Not done"));
+    EXPECT_EQ(game.Server().traffic().Count("pick_club_chest"), 1);
+    Look(game, "chest_collected_elsewhere");
+  });
+}
+
 TEST_F(Clubs, ADoubleClickOnJoinJoinsOnceAndShowsTheClubJustJoined) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});
