@@ -129,8 +129,9 @@ Task<> TrackNotificationAsync(int notificationId) {
   LogErrors(co_await MakeRequestAsync(Document(TRACK_NOTIFICATION, variables)));
 }
 
-Task<> SetGDPRAsync(bool agreement) {
-  LogErrors(co_await MakeRequestAsync(Document(SET_GDPR, {User(), Token(), {"agreement", agreement}})));
+Task<bool> SetGDPRAsync(bool agreement, ActionKey key) {
+  const GraphQLRequest request = Document(SET_GDPR, {User(), Token(), {"agreement", agreement}});
+  co_return ReadResult(co_await MakeRequestAsync(request, {.key = std::move(key), .first = true}), "set_gdpr");
 }
 
 Task<> FreerideNotification() {
