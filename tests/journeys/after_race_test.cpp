@@ -289,11 +289,11 @@ TEST_F(AfterRace, AResultWhoseRepeatsWereAllRefusedIsLookedUpAndPaidOnce) {
 }
 
 // Neither the repeats nor the look-up are answered: the game cannot know, and says so. What the server
-// counted is on the screens all the same, as after an answer: the balances, the activity points, the medal and
-// the next rival.
+// counted is on the screens all the same, as after an answer: the balances, the activity chest that the race
+// completed, the medal and the next rival.
 TEST_F(AfterRace, AResultThatTheServerCannotConfirmIsNotCalledLost) {
   Play([&](Session& game) {
-    const int user = game.StartAsPlayer({.coins = 10});
+    const int user = game.StartAsPlayer({.coins = 10, .activityPoints = 2});
     game.Server().traffic().Spoil("keptAnswer", Fault::Error("The server is busy"));
     RaceWithTheAnswerLostAndEveryRepeatRefused(game, /*counted=*/true);
     game.Expect("Not confirmed");
@@ -304,7 +304,11 @@ TEST_F(AfterRace, AResultThatTheServerCannotConfirmIsNotCalledLost) {
     EXPECT_EQ(Profile::Money, account.coins);
     EXPECT_EQ(Profile::Medals, 1);
     EXPECT_EQ(game.TextOf("ActivityPointsText"), std::to_string(account.activityPoints));
+    EXPECT_EQ(account.chests.size(), 1);
+    EXPECT_EQ(game.TextOf("TopPanel/ChestsEquipped"), "1/4");
     game.Tap("ModalWindow/Continue");
+    game.Expect("BottomButtons/Continue");
+    game.Shot("after_race_after_not_confirmed");
     game.Tap("BottomButtons/Continue");
     game.Expect("Sign/2. *");
     EXPECT_EQ(game.TextOf("MedalsCount"), "1 / 12");
