@@ -52,6 +52,13 @@ class Clubs : public Journey {
     return count;
   }
 
+  static void JoinFrostFoxes(Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("ClubsTab");
+    game.Tap("Frost Foxes");
+    game.Tap("ActionButton");
+  }
+
   /// A picture of the screen once it has come to rest.
   static void Look(Session& game, const std::string& name) {
     game.Wait(1);
@@ -162,10 +169,7 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
 // now fills, where it used to be asked three times and then called not done.
 TEST_F(Clubs, AChestCollectedOnAnotherDeviceLeavesThePanelForTheNextOne) {
   Play([&](Session& game) {
-    game.StartAsPlayer({.level = 3});
-    game.Tap("ClubsTab");
-    game.Tap("Frost Foxes");
-    game.Tap("ActionButton");
+    JoinFrostFoxes(game);
     game.Expect("MessageInput");
   });
   Skip(72h);
@@ -302,10 +306,7 @@ TEST_F(Clubs, TheChestCountsDownFromWhenItsStatusArrived) {
 
 TEST_F(Clubs, TheChestsPanelAndItsDialogShowTheTimeLeftAlike) {
   Play([&](Session& game) {
-    game.StartAsPlayer({.level = 3});
-    game.Tap("ClubsTab");
-    game.Tap("Frost Foxes");
-    game.Tap("ActionButton");
+    JoinFrostFoxes(game);
     const auto timeLeft = [&](const std::string& where) {
       const std::string countdown = where + "/TimeEndsTxt/Countdown/TimeText";
       game.WaitUntil([&] { return !game.TextOf(countdown).empty(); }, countdown);
