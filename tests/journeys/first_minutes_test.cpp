@@ -187,8 +187,8 @@ TEST_F(FirstMinutes, AKillWhileTheGameAsksAboutTheDataIsFollowedByTheSameQuestio
 }
 
 // An answer about the player's data that the server refuses is asked again, said not to have been kept, and
-// asked for at the next start. There it goes out before the start-up's reads that wait for their turn, so that
-// a game closed soon after it keeps it.
+// asked for at the next start. There it goes out before the start-up's reads that wait for their turn, so
+// that a game closed soon after it keeps it.
 TEST_F(FirstMinutes, ARefusedAnswerAboutTheDataIsSaidNotToBeKeptAndTheNextGoesFirst) {
   Play([&](Session& game) {
     game.AllowError("Avalanche");
@@ -210,7 +210,8 @@ TEST_F(FirstMinutes, ARefusedAnswerAboutTheDataIsSaidNotToBeKeptAndTheNextGoesFi
     // The operations, in the order in which they arrive; downloads take no turn.
     game.Server().traffic().Observe([&](const local_server::Exchange& exchange) {
       const std::scoped_lock lock(mutex);
-      if (exchange.path == "/graphql") sent.insert(sent.end(), exchange.subjects.begin(), exchange.subjects.end());
+      if (exchange.path == "/graphql")
+        sent.insert(sent.end(), exchange.subjects.begin(), exchange.subjects.end());
     });
     const auto count = [&] {
       const std::scoped_lock lock(mutex);

@@ -131,7 +131,8 @@ Task<> TrackNotificationAsync(int notificationId) {
 
 Task<bool> SetGDPRAsync(bool agreement, ActionKey key) {
   const GraphQLRequest request = Document(SET_GDPR, {User(), Token(), {"agreement", agreement}});
-  co_return ReadResult(co_await MakeRequestAsync(request, {.key = std::move(key), .first = true}), "set_gdpr");
+  co_return ReadResult(co_await MakeRequestAsync(request, {.key = std::move(key), .first = true}),
+                       "set_gdpr");
 }
 
 Task<> FreerideNotification() {

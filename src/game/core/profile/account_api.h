@@ -36,8 +36,8 @@ engine::Task<std::optional<std::vector<ResortCompletedTask>>> GetCompletedTasksA
 engine::Task<> ChangeUserSettingsAsync(std::string columnName, std::string columnValue);
 /// Reports that the player opened a push message.
 engine::Task<> TrackNotificationAsync(int notificationId);
-/// True when the server kept the answer. It goes out before other requests that wait for their turn, so that a
-/// game closed soon after the answer still keeps it.
+/// True when the server kept the answer. It goes out before other requests that wait for their turn, so that
+/// a game closed soon after the answer still keeps it.
 engine::Task<bool> SetGDPRAsync(bool agreement, ActionKey key = {});
 /// Clears the notice that freeride has been unlocked.
 engine::Task<> FreerideNotification();

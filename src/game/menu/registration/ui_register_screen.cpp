@@ -34,8 +34,9 @@ Task<> SetUserSettings() try {
 /// Either answer is kept, so that the question is not asked again. One that the server refuses is asked again
 /// as any action is, and the question comes back at the next start.
 Task<> SendGDPRAccess(bool allowed) try {
-  co_await AskUntilAgreed([allowed](ServerApi::ActionKey key) { return ServerApi::SetGDPRAsync(allowed, key); },
-                          Translate("ConsentNotKept"));
+  co_await AskUntilAgreed(
+      [allowed](ServerApi::ActionKey key) { return ServerApi::SetGDPRAsync(allowed, key); },
+      Translate("ConsentNotKept"));
 } catch (const RequestCanceledException&) {
   LogCanceled("UIRegisterScreen.SendGDPRAccess");
 }

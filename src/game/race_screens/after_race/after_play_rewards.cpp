@@ -41,7 +41,8 @@ Task<bool> ServerCountsNewlyBeaten(int task) {
   const int trackId = GameManager::Instance()->Track->trackId;
   if (ResortCompletedTask::IsTaskCompleted(trackId, task)) co_return false;
   const auto beaten = co_await ServerApi::GetCompletedTasksAsync();
-  co_return beaten && std::ranges::any_of(*beaten, [&](const ResortCompletedTask& done) {
+  if (!beaten) co_return false;
+  co_return std::ranges::any_of(*beaten, [&](const ResortCompletedTask& done) {
     return done.id_track == trackId && done.num_task == task;
   });
 }

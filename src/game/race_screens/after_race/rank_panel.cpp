@@ -48,9 +48,8 @@ void TrackRankBox::SetTrackRankPosition(int lastPosition, int currentPosition) {
   const int gained = lastPosition - currentPosition;
   // A place that did not change has no way to point.
   const std::string arrow = gained > 0 ? TmpIcons::upArrow : gained < 0 ? TmpIcons::downArrow : "";
-  playerPositionText->text =
-      fmt::format("{}{} {} ({:+}<size=140%>{}</size>)", Translate("AfterRacePosition"), Translate("Colon"),
-                  currentPosition, gained, arrow);
+  playerPositionText->text = fmt::format("{}{} {} ({:+}<size=140%>{}</size>)", Translate("AfterRacePosition"),
+                                         Translate("Colon"), currentPosition, gained, arrow);
 }
 
 void RankPanel::Init() {
