@@ -92,6 +92,30 @@ TEST_F(Journey, AdsSpeedUpAChestAndThenOpenIt) {
   });
 }
 
+// The video has unlocked the chest, and the server refuses to hand it over: the player is told that the chest
+// waits in its slot, not that nothing was changed, and it opens from there.
+TEST_F(Journey, AChestThatAVideoUnlockedButTheServerWouldNotHandOverWaitsInItsSlot) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.chests = {{.tier = 2, .secondsLeft = 600}}});
+    game.AllowError("Something went wrong");
+    game.Tap("Slot1");
+    // Once the video is over the slots are read twice, and then the chest is taken.
+    local_server::Traffic& traffic = game.Server().traffic();
+    traffic.Spoil("chests", {}, 2);
+    traffic.Spoil("chests", local_server::Fault::Error(), 4);
+    WatchAd(game, "AdButtonOpenNow");
+    for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");
+    game.Expect("The video has unlocked the chest*");
+    EXPECT_FALSE(game.Sees("*Nothing was changed*"));
+    game.Shot("ad_chest_not_taken");
+    game.Tap("ModalWindow/OK");
+    EXPECT_EQ(ReadPlayer(game.Server(), user).chests.size(), 1);
+    game.Tap("Slot1");
+    game.Expect("Tap to open!");
+    EXPECT_TRUE(ReadPlayer(game.Server(), user).chests.empty());
+  });
+}
+
 TEST_F(Journey, FreeCoinsArePaidOnlyForTheirOwnAdAndOnlyWhenTheServerAgrees) {
   Play([](Session& game) {
     const int user = game.StartAsPlayer({.level = 1, .coins = 100});

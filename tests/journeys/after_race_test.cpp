@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/core/data_holder.h"
 #include "game/core/profile/profile.h"
 #include "game/race/player.h"
@@ -54,6 +55,10 @@ TEST_F(AfterRace, AWinBringsRankCoinsMedalAndResortAndAllOfItLasts) {
 
     game.Expect("BottomButtons/Continue");
     EXPECT_FALSE(game.Sees("Race again"));
+    // The first place on the track is no gain, and has no arrow.
+    const std::string place = game.Expect("PlayerPositionText")->Get<Text>()->text;
+    EXPECT_THAT(place, testing::HasSubstr("(+0"));
+    EXPECT_THAT(place, testing::Not(testing::HasSubstr("<sprite")));
     game.Shot("after_race_done");
     game.Tap("RankBox");
     game.Expect("RankPopUp/Tester*");
@@ -283,20 +288,47 @@ TEST_F(AfterRace, AResultWhoseRepeatsWereAllRefusedIsLookedUpAndPaidOnce) {
   });
 }
 
-// Neither the repeats nor the look-up are answered: the game cannot know, and says so.
+// Neither the repeats nor the look-up are answered: the game cannot know, and says so. What the server
+// counted is on the screens all the same, as after an answer: the balances, the activity chest that the race
+// completed, the medal and the next rival.
 TEST_F(AfterRace, AResultThatTheServerCannotConfirmIsNotCalledLost) {
   Play([&](Session& game) {
-    const int user = game.StartAsPlayer({.coins = 10});
+    const int user = game.StartAsPlayer({.coins = 10, .activityPoints = 2});
     game.Server().traffic().Spoil("keptAnswer", Fault::Error("The server is busy"));
     RaceWithTheAnswerLostAndEveryRepeatRefused(game, /*counted=*/true);
     game.Expect("Not confirmed");
     game.Shot("after_race_not_confirmed");
     EXPECT_FALSE(game.Sees("Not saved"));
-    // What the server paid is on the screen, from the balances that it gives.
-    EXPECT_EQ(Profile::Money, ReadPlayer(game.Server(), user).coins);
+    const auto account = ReadPlayer(game.Server(), user);
+    EXPECT_EQ(account.beatenTasks, (std::map<int, int>{{101, 1}}));
+    EXPECT_EQ(Profile::Money, account.coins);
+    EXPECT_EQ(Profile::Medals, 1);
+    EXPECT_EQ(game.TextOf("ActivityPointsText"), std::to_string(account.activityPoints));
+    EXPECT_EQ(account.chests.size(), 1);
+    EXPECT_EQ(game.TextOf("TopPanel/ChestsEquipped"), "1/4");
     game.Tap("ModalWindow/Continue");
-    game.Tap("BottomButtons/Home");
-    game.Expect("GoSkiButton");
+    game.Expect("BottomButtons/Continue");
+    game.Shot("after_race_after_not_confirmed");
+    game.Tap("BottomButtons/Continue");
+    game.Expect("Sign/2. *");
+    EXPECT_EQ(game.TextOf("MedalsCount"), "1 / 12");
+    game.Shot("track_after_not_confirmed");
+  });
+}
+
+// The server did not count it either: nothing of a win is shown for it.
+TEST_F(AfterRace, AResultThatTheServerCannotConfirmAndDidNotCountShowsNoWin) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.coins = 10});
+    game.Server().traffic().Spoil("keptAnswer", Fault::Error("The server is busy"));
+    RaceWithTheAnswerLostAndEveryRepeatRefused(game, /*counted=*/false);
+    game.Expect("Not confirmed");
+    EXPECT_EQ(Profile::Medals, 0);
+    EXPECT_EQ(game.TextOf("ActivityPointsText"), "0");
+    game.Tap("ModalWindow/Continue");
+    game.Tap("BottomButtons/Continue");
+    game.Expect("Sign/1. *");
+    EXPECT_EQ(game.TextOf("MedalsCount"), "0 / 12");
   });
 }
 

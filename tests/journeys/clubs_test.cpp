@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/profile/profile.h"
 #include "journeys/support/journey.h"
@@ -49,6 +50,13 @@ class Clubs : public Journey {
       count = context.db.Value("SELECT COUNT(*) FROM clubs").value_or(0);
     });
     return count;
+  }
+
+  static void JoinFrostFoxes(Session& game) {
+    game.StartAsPlayer({.level = 3});
+    game.Tap("ClubsTab");
+    game.Tap("Frost Foxes");
+    game.Tap("ActionButton");
   }
 
   /// A picture of the screen once it has come to rest.
@@ -157,6 +165,29 @@ TEST_F(Clubs, APlayerFindsAClubJoinsChatsDonatesCollectsAndLeaves) {
   });
 }
 
+// The chest was collected on another device: the server gives nothing, and the panel shows the chest that
+// now fills, where it used to be asked three times and then called not done.
+TEST_F(Clubs, AChestCollectedOnAnotherDeviceLeavesThePanelForTheNextOne) {
+  Play([&](Session& game) {
+    JoinFrostFoxes(game);
+    game.Expect("MessageInput");
+  });
+  Skip(72h);
+  Play([&](Session& game) {
+    game.AwaitMenu();
+    game.Tap("ClubsTab");
+    game.Expect("ChestCollectPanel");
+    game.Server().Ask(Profile::Id, "mutation { pick_club_chest { reward } }");
+    game.Tap("ChestCollectPanel");
+    game.Expect("TimeEndsTxt");
+    EXPECT_FALSE(game.Sees("ChestCollectPanel"));
+    EXPECT_FALSE(game.Sees("ConnectionPanel"));
+    EXPECT_FALSE(game.Sees("Not done"));
+    EXPECT_EQ(game.Server().traffic().Count("pick_club_chest"), 1);
+    Look(game, "chest_collected_elsewhere");
+  });
+}
+
 TEST_F(Clubs, ADoubleClickOnJoinJoinsOnceAndShowsTheClubJustJoined) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});
@@ -212,6 +243,28 @@ TEST_F(Clubs, ADoubleClickFoundsAClubOnceAndPromotesAMemberOnce) {
   });
 }
 
+// Closing the club for good is no main action: its yes is drawn as a warning, and the safe answer in green.
+TEST_F(Clubs, ALastMemberWhoLeavesIsWarnedThatTheClubClosesForGood) {
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3, .coins = 600});
+    game.Tap("ClubsTab");
+    game.Tap("CreateTab");
+    Enter(game, "ClubNameInput", "Owl Pack");
+    game.Tap("Confirm");
+    game.Tap("InfoTab");
+    game.Tap("LeaveButton");
+    game.Expect("You are its last member*");
+    const auto face = [&](const std::string& button) {
+      return std::string(game.Expect("ModalWindow/" + button)->Get<engine::Image>()->sprite.Name());
+    };
+    EXPECT_EQ(face("FirstButton"), "ui/button_red");
+    EXPECT_EQ(face("SecondButton"), "ui/button_green");
+    Look(game, "leave_last_member");
+    game.Tap("Yes");
+    game.Expect("NoClubView");
+  });
+}
+
 TEST_F(Clubs, ANameTypedWhileTheFirstListLoadsIsSearchedOnceThatListIsIn) {
   Play([&](Session& game) {
     game.StartAsPlayer({.level = 3});
@@ -253,10 +306,7 @@ TEST_F(Clubs, TheChestCountsDownFromWhenItsStatusArrived) {
 
 TEST_F(Clubs, TheChestsPanelAndItsDialogShowTheTimeLeftAlike) {
   Play([&](Session& game) {
-    game.StartAsPlayer({.level = 3});
-    game.Tap("ClubsTab");
-    game.Tap("Frost Foxes");
-    game.Tap("ActionButton");
+    JoinFrostFoxes(game);
     const auto timeLeft = [&](const std::string& where) {
       const std::string countdown = where + "/TimeEndsTxt/Countdown/TimeText";
       game.WaitUntil([&] { return !game.TextOf(countdown).empty(); }, countdown);

@@ -136,6 +136,27 @@ TEST_F(Journey, AnEventIsJoinedRacedWithTwoModifiersAndClaimedOnce) {
   });
 }
 
+// After a race the list opens again, and scrolls to the player's row wherever the race put it.
+TEST_F(Journey, TheEventDetailOpensAtThePlayersRow) {
+  Play([](Session& game) {
+    game.StartAsPlayer({.level = 2, .coins = 250});
+    JoinFirstEvent(game);
+    GoToTheStart(game, "PlayButton");
+    game.Tap("StartButton");
+    game.Autopilot(0.3f);
+    game.Tap("BottomButtons/Continue");
+    const Ref<Object> table = game.Expect("Page/Table");
+    const Ref<Object> player = game.Expect("Table/Tester (*");
+    game.WaitUntil(
+        [&] {
+          const Rect view = table->WorldRect(), row = player->WorldRect();
+          return view.Contains(row.min) && view.Contains(row.max);
+        },
+        "the player's row in view");
+    game.Shot("event_detail_at_player");
+  });
+}
+
 TEST_F(Journey, AFreeEventSaysSoInThePlayersLanguageInItsRowAndItsDialog) {
   settings.language = "de";
   Play([](Session& game) {

@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -181,6 +183,58 @@ TEST_F(FirstMinutes, AKillWhileTheGameAsksAboutTheDataIsFollowedByTheSameQuestio
   Play([&](Session& game) {
     game.Expect("Carve your turns");
     EXPECT_FALSE(game.Sees("Consent/Refuse"));
+  });
+}
+
+// An answer about the player's data that the server refuses is asked again, said not to have been kept, and
+// asked for at the next start. There it goes out before the start-up's reads that wait for their turn, so
+// that a game closed soon after it keeps it.
+TEST_F(FirstMinutes, ARefusedAnswerAboutTheDataIsSaidNotToBeKeptAndTheNextGoesFirst) {
+  Play([&](Session& game) {
+    game.AllowError("Avalanche");
+    game.Tap("FirstButton");
+    game.Tap("Form/Name");
+    game.Type("Rookie");
+    game.Tap("RegisterButton");
+    game.Server().traffic().Spoil("set_gdpr", local_server::Fault::Error("Avalanche"), 4);
+    game.Tap("Consent/Accept");
+    for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");
+    game.Expect("The server did not keep your answer*");
+    game.Shot("consent_not_kept");
+    game.Tap("ModalWindow/OK");
+    EXPECT_EQ(ConsentOnServer(game), std::nullopt);
+  });
+  Play([&](Session& game) {
+    std::mutex mutex;
+    std::vector<std::string> sent;
+    // The operations, in the order in which they arrive; downloads take no turn.
+    game.Server().traffic().Observe([&](const local_server::Exchange& exchange) {
+      const std::scoped_lock lock(mutex);
+      if (exchange.path == "/graphql")
+        sent.insert(sent.end(), exchange.subjects.begin(), exchange.subjects.end());
+    });
+    const auto count = [&] {
+      const std::scoped_lock lock(mutex);
+      return sent.size();
+    };
+    game.Expect("Consent/Accept");
+    const size_t before = count();
+    game.Tap("Consent/Accept");
+    game.WaitUntil(
+        [&] {
+          const std::scoped_lock lock(mutex);
+          return std::ranges::count(sent, "set_gdpr") > 0;
+        },
+        "the answer to be sent");
+    {
+      const std::scoped_lock lock(mutex);
+      // Only a request that had taken its turn already may go before it.
+      const auto answer = std::ranges::find(sent, "set_gdpr") - sent.begin();
+      EXPECT_LE(answer - static_cast<std::ptrdiff_t>(before), 1) << fmt::format("{}", fmt::join(sent, " "));
+    }
+    game.Server().traffic().Observe(nullptr);
+    game.Expect("Carve your turns");
+    EXPECT_EQ(ConsentOnServer(game), 1);
   });
 }
 

@@ -102,6 +102,10 @@ TEST_F(Menu, ALinkWithNoBrowserToOpenItSaysSoAndGivesItsAddress) {
     engine::Device::SimulateNoOpener(true);
     game.Tap("Bedingungen");
     game.Expect("Auf diesem Gerät gibt es keinen Browser*" + Config().pages.terms);
+    // With no title above it, the text still begins below the close cross (y is up).
+    game.Wait(0.5f);
+    EXPECT_LT(game.Expect("ModalWindow/BodyText")->WorldRect().max.y,
+              game.Expect("ModalWindow/Close")->WorldRect().min.y);
     game.Shot("link_without_browser");
     game.Tap("OK");
     game.ExpectNot("Auf diesem Gerät gibt es keinen Browser*");

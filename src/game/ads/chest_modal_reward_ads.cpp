@@ -9,6 +9,7 @@
 #include "game/core/data_holder.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/ui/countdown/ui_text_mesh_countdown.h"
+#include "game/ui/text/localisator.h"
 
 namespace game {
 namespace {
@@ -29,8 +30,9 @@ void LogAdStatus(const ChestState& state) {
             JsonValue(state.ads_status).ToText(), JsonValue(state.ads_next_speedUp).ToText());
 }
 
+/// The ad has unlocked the chest, whether or not the server then hands it over.
 Task<> OpenChest(std::shared_ptr<CooldownChest> chest) try {
-  if (co_await chest->TakeChest()) ShowChestScreen(chest);
+  if (co_await chest->TakeChest(Translate("AdChestNotTaken"))) ShowChestScreen(chest);
 } catch (const RequestCanceledException&) {
   LogCanceled("ChestModalRewardAds.OpenChest");
 }

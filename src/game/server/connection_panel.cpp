@@ -104,13 +104,16 @@ Task<> ConnectionPanel::WaitForRetry(bool joining) {
   co_await WaitUntil([this, presses = retryPresses] { return retryPresses != presses || !IsAlive(); });
 }
 
-Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask) {
+Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask,
+                          std::optional<std::string> notDone) {
   const ServerApi::ActionKey key;
   for (int asked = 0; asked < MOST_ASKS; ++asked) {
     if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry();
     if (co_await ask(key)) co_return true;
   }
-  co_await ModalWindow::Show(key.Unconfirmed() ? UNCONFIRMED_ACTION.Content() : ACTION_NOT_DONE.Content());
+  ModalContent word = key.Unconfirmed() ? UNCONFIRMED_ACTION.Content() : ACTION_NOT_DONE.Content();
+  if (notDone && !key.Unconfirmed()) word.bodyText = std::move(*notDone);
+  co_await ModalWindow::Show(std::move(word));
   ActionNotDone.Raise();
   co_return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "game/prelude.h"
 #include "game/server/action_key.h"
@@ -11,8 +13,10 @@ namespace game {
 /// Runs `ask` until the server agrees, behind the connection panel from its second time on, so that the
 /// player hears of a refusal and chooses when to try again. Every ask is the same action, and carries its one
 /// key. False when the server refuses for good, once the player has read that the action did not go through,
-/// or that the server could not confirm it.
-Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask);
+/// or that the server could not confirm it. `notDone` says what stands after a refusal where something does,
+/// in place of "nothing was changed".
+Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask,
+                          std::optional<std::string> notDone = std::nullopt);
 /// Raised when `AskUntilAgreed` has given up and the player has read why, so that what pointed at the action
 /// can point at it again.
 inline Event<> ActionNotDone;

@@ -29,6 +29,8 @@ bool logoutShown = false;
 /// Until the restart that it asks for, or another that comes first and does as much.
 Ref<Object> logoutDialog;
 int runningRequests = 0;
+/// Requests that wait for their turn and go before the others.
+int firstWaiting = 0;
 
 /// Refused repeats, each behind the connection panel, before a refusal after a lost answer is taken as it is.
 constexpr int MOST_REFUSALS_AFTER_LOSS = 3;
@@ -51,6 +53,18 @@ bool IsUnauthorized(const GraphQLResponse& response) {
 bool IsRefusal(const GraphQLResponse& response) {
   return response.errors && !IsUnauthorized(response) && response.maintenance.empty();
 }
+
+/// Counts a request that goes first for as long as it waits for its turn.
+class FirstInLine {
+ public:
+  explicit FirstInLine(bool first) : first(first) { firstWaiting += first; }
+  ~FirstInLine() { firstWaiting -= first; }
+  FirstInLine(const FirstInLine&) = delete;
+  FirstInLine& operator=(const FirstInLine&) = delete;
+
+ private:
+  const bool first;
+};
 
 /// One request from its first attempt to its answer.
 class RunningRequest {
@@ -113,9 +127,11 @@ class RunningRequest {
 
   /// A cancelled request takes no turn, so it holds no other back.
   Task<> TakeTurn() {
+    const FirstInLine waiting(options.first);
     while (!token.stop_requested() && !options.soloCt.stop_requested()) {
       // The clock starts again from zero with each new engine.
-      if (std::abs(Time::RealTime() - lastRequestTime) > SPACING_SECONDS) {
+      const bool due = std::abs(Time::RealTime() - lastRequestTime) > SPACING_SECONDS;
+      if (due && (options.first || firstWaiting == 0)) {
         lastRequestTime = Time::RealTime();
         co_return;
       }

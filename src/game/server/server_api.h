@@ -46,6 +46,8 @@ struct RequestOptions {
   std::stop_token soloCt;
   /// The "Idempotency-Key" of every attempt. A request that repeats an earlier one's work is given its key.
   ActionKey key;
+  /// Goes out before the requests without it that wait for their turn.
+  bool first = false;
 };
 
 /// Sends a request, spaced from all others, and handles retries, logout and maintenance. Fails only with

@@ -27,8 +27,8 @@ class ClubChest final : public IChest {
  public:
   ClubChest() { tier = CLUB_CHEST_TIER; }
 
-  /// Collects the chest on the server, asked again after a refusal as a slot's chest is. True when it then
-  /// has contents.
+  /// Collects the chest on the server, asked again after a refusal as a slot's chest is. True once the server
+  /// has answered; with no contents when it had nothing left to give.
   Task<bool> FetchReward() {
     co_return co_await AskUntilAgreed([this](ServerApi::ActionKey key) { return Collect(std::move(key)); });
   }
@@ -37,8 +37,9 @@ class ClubChest final : public IChest {
 
  private:
   Task<bool> Collect(ServerApi::ActionKey key) {
-    rewards = (co_await ServerApi::GetClubChestRewardsAsync(std::move(key))).value_or(ChestRewards());
-    co_return !rewards.empty();
+    const std::optional<ChestRewards> answer = co_await ServerApi::GetClubChestRewardsAsync(std::move(key));
+    rewards = answer.value_or(ChestRewards());
+    co_return answer.has_value();
   }
 };
 
@@ -106,7 +107,12 @@ Task<> ClubChestPanel::CollectClubchestRewards() try {
   if (IsAlive()) SetClubchestReadiness(false);
   clubchestData = {};
   co_await ClubData::FlushCache(true, true, false);
-  if (MainMenu()) ShowChestScreen(chest);
+  // Nothing was left: the chest has been collected elsewhere, as on another device.
+  if (chest->rewards.empty()) {
+    if (IsAlive()) co_await SetClubchestInfo();
+  } else if (MainMenu()) {
+    ShowChestScreen(chest);
+  }
 } catch (const RequestCanceledException&) {
   LogCanceled("ClubChestPanel.CollectClubchestRewards");
 }

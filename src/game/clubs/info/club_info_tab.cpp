@@ -120,11 +120,14 @@ Task<> ClubInfoTab::OnLeaveButtonClicked() try {
   const auto turn = action.TryBegin();
   if (!turn) co_return;
   ModalContent question{.bodyText = Translate("LeaveClubConfirmation")};
-  if (IsOwnClub() && Profile::ClubStatus == CLUB_LEADER) {
+  const bool closesClub = IsOwnClub() && Profile::ClubStatus == CLUB_LEADER;
+  if (closesClub) {
     if (clubData.players.size() > 1) co_return leaveNotAllowedToolTip->PopUpToolTip();
     question.headerText = std::exchange(question.bodyText, Translate("ClubRemovalInfoOnLeave"));
   }
-  if (!co_await ModalWindow::ShowYesNo(question)) co_return;
+  const bool yes = closesClub ? co_await ModalWindow::ShowYesNoIrreversible(question)
+                              : co_await ModalWindow::ShowYesNo(question);
+  if (!yes) co_return;
   if (co_await ServerApi::LeaveClubAsync(clubData.id_club)) co_await MembershipChanged();
 } catch (const RequestCanceledException&) {
   LogCanceled("ClubInfoTab.LeaveClub");

@@ -95,9 +95,10 @@ void CooldownChest::KeepOnlyContentsOf(int chestId) {
 }
 
 // A method, so that the chest lives as long as it is asked for.
-Task<bool> CooldownChest::AskUntilAgreed(Task<bool> (CooldownChest::*ask)(ServerApi::ActionKey)) {
-  co_return co_await game::AskUntilAgreed(
-      [this, ask](ServerApi::ActionKey key) { return (this->*ask)(key); });
+Task<bool> CooldownChest::AskUntilAgreed(Task<bool> (CooldownChest::*ask)(ServerApi::ActionKey),
+                                         std::optional<std::string> notDone) {
+  co_return co_await game::AskUntilAgreed([this, ask](ServerApi::ActionKey key) { return (this->*ask)(key); },
+                                          std::move(notDone));
 }
 
 Task<bool> CooldownChest::StartUnlocking(ServerApi::ActionKey key) {
@@ -168,8 +169,8 @@ Task<bool> CooldownChest::FetchReward(ServerApi::ActionKey key) {
   co_return !rewards.empty();
 }
 
-Task<bool> CooldownChest::TakeChest() {
-  return AskUntilAgreed(&CooldownChest::FetchReward);
+Task<bool> CooldownChest::TakeChest(std::optional<std::string> notDone) {
+  return AskUntilAgreed(&CooldownChest::FetchReward, std::move(notDone));
 }
 
 }  // namespace game

@@ -58,8 +58,8 @@ class CooldownChest final : public IChest {
   engine::Task<bool> UnlockChestWithGemsInstantly();
   /// Takes the chest on the server. True when `rewards` then holds this chest's contents.
   engine::Task<bool> FetchReward(ServerApi::ActionKey key = {});
-  /// `FetchReward`, asked again after a refusal as `UnlockChest` is.
-  engine::Task<bool> TakeChest();
+  /// `FetchReward`, asked again after a refusal as `UnlockChest` is; `notDone` as for `game::AskUntilAgreed`.
+  engine::Task<bool> TakeChest(std::optional<std::string> notDone = std::nullopt);
 
   /// Empties the slot once the chest screen holds the contents.
   void OpenChest() override;
@@ -80,7 +80,8 @@ class CooldownChest final : public IChest {
   /// After a payment that did not go through, the slots and balances as the server has them.
   engine::Task<bool> ShowServerUnlessPaid(bool paid);
   /// `game::AskUntilAgreed` for one of the above.
-  engine::Task<bool> AskUntilAgreed(engine::Task<bool> (CooldownChest::*ask)(ServerApi::ActionKey));
+  engine::Task<bool> AskUntilAgreed(engine::Task<bool> (CooldownChest::*ask)(ServerApi::ActionKey),
+                                    std::optional<std::string> notDone = std::nullopt);
   /// The unlocking time of the tier's table row, for as long as the server has told none.
   float TableDuration() const;
   /// Drops contents and proof of purchase that belong to another chest.

@@ -114,6 +114,11 @@ Task<std::optional<std::vector<DefinitionResortUnlock>>> GetResortMedalsAsync() 
       co_await MakeRequestAsync(Query(GenerateResortMedalsQuery())), "trackChallenge");
 }
 
+Task<std::optional<std::vector<ResortCompletedTask>>> GetCompletedTasksAsync() {
+  co_return Read<std::optional<std::vector<ResortCompletedTask>>>(
+      co_await MakeRequestAsync(Query(GenerateTasksQuery())), "task");
+}
+
 Task<> ChangeUserSettingsAsync(std::string columnName, std::string columnValue) {
   const Arguments variables{User(), {"column_name", columnName}, {"column_value", columnValue}, Token()};
   LogErrors(co_await MakeRequestAsync(Document(USER_SETTINGS, variables)));
@@ -124,8 +129,10 @@ Task<> TrackNotificationAsync(int notificationId) {
   LogErrors(co_await MakeRequestAsync(Document(TRACK_NOTIFICATION, variables)));
 }
 
-Task<> SetGDPRAsync(bool agreement) {
-  LogErrors(co_await MakeRequestAsync(Document(SET_GDPR, {User(), Token(), {"agreement", agreement}})));
+Task<bool> SetGDPRAsync(bool agreement, ActionKey key) {
+  const GraphQLRequest request = Document(SET_GDPR, {User(), Token(), {"agreement", agreement}});
+  co_return ReadResult(co_await MakeRequestAsync(request, {.key = std::move(key), .first = true}),
+                       "set_gdpr");
 }
 
 Task<> FreerideNotification() {

@@ -9,6 +9,7 @@
 #include "game/core/definitions/resort_definitions.h"
 #include "game/core/profile/profile_data.h"
 #include "game/core/profile/resort_completed_task.h"
+#include "game/server/action_key.h"
 
 /// The account's operations. A read gives none when the answer has errors or cannot be read.
 namespace game::ServerApi {
@@ -29,11 +30,15 @@ engine::Task<RegisterData> RegisterNewUserAsync(std::string userName, std::strin
 engine::Task<std::optional<ProfileData>> GetProfileAsync();
 engine::Task<std::optional<PlayerData>> GetPlayerData();
 engine::Task<std::optional<std::vector<DefinitionResortUnlock>>> GetResortMedalsAsync();
+/// Every task that the server counts as beaten, of every track.
+engine::Task<std::optional<std::vector<ResortCompletedTask>>> GetCompletedTasksAsync();
 
 engine::Task<> ChangeUserSettingsAsync(std::string columnName, std::string columnValue);
 /// Reports that the player opened a push message.
 engine::Task<> TrackNotificationAsync(int notificationId);
-engine::Task<> SetGDPRAsync(bool agreement);
+/// True when the server kept the answer. It goes out before other requests that wait for their turn, so that
+/// a game closed soon after the answer still keeps it.
+engine::Task<bool> SetGDPRAsync(bool agreement, ActionKey key = {});
 /// Clears the notice that freeride has been unlocked.
 engine::Task<> FreerideNotification();
 

@@ -88,11 +88,13 @@ void EventDetailScreen::SetEvent(std::shared_ptr<EventData> data, const EventsDy
 
 void EventDetailScreen::SetRankingTable(bool isBetter) {
   StopAllRoutines();
+  // The rows of an earlier table stay among the holder's children until the end of the frame.
   rankRowHolder->DestroyChildren();
   playerPosition = 0;
   Ref<EventRank> localPlayerRow;
+  std::vector<Ref<EventRank>> rows;
   for (int index = 0; EventPlayer player : detail->players) {
-    const Ref<EventRank> row = Instantiate<EventRank>(rankRowPrefab, rankRowHolder);
+    const Ref<EventRank> row = rows.emplace_back(Instantiate<EventRank>(rankRowPrefab, rankRowHolder));
     if (player.name.empty() && !localPlayerRow) {
       player.name = Profile::Username;
       player.country = Profile::Country;
@@ -109,8 +111,8 @@ void EventDetailScreen::SetRankingTable(bool isBetter) {
     if (isBetter && localPlayerRow) localPlayerRow->PlayScale();
   };
   // The rival who is next to beat stays in sight.
-  const int above = std::max(localPlayerRow->Owner().SiblingIndex() - std::min(playerPosition, 2), 0);
-  StartRoutine(ScrollTo(scroll, rankRowHolder->ChildSpan()[above].get(), onArrival, SCROLL_SECONDS));
+  const Ref<EventRank> above = rows.at(std::max(playerPosition - 2, 0));
+  StartRoutine(ScrollTo(scroll, above->Owner(), onArrival, SCROLL_SECONDS));
 }
 
 void EventDetailScreen::SetPlayButton() {

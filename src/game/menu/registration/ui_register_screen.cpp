@@ -14,6 +14,7 @@
 #include "game/core/profile/profile.h"
 #include "game/core/startup/player_setup.h"
 #include "game/menu/shell/ui_main_menu.h"
+#include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
 #include "game/tutorial/race_tutorials.h"
 #include "game/ui/text/localisator.h"
@@ -30,9 +31,12 @@ Task<> SetUserSettings() try {
   LogCanceled("SetUserSettings");
 }
 
-/// Either answer is kept, so that the question is not asked again.
+/// Either answer is kept, so that the question is not asked again. One that the server refuses is asked again
+/// as any action is, and the question comes back at the next start.
 Task<> SendGDPRAccess(bool allowed) try {
-  co_await ServerApi::SetGDPRAsync(allowed);
+  co_await AskUntilAgreed(
+      [allowed](ServerApi::ActionKey key) { return ServerApi::SetGDPRAsync(allowed, key); },
+      Translate("ConsentNotKept"));
 } catch (const RequestCanceledException&) {
   LogCanceled("UIRegisterScreen.SendGDPRAccess");
 }

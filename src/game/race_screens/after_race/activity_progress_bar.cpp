@@ -33,6 +33,10 @@ DESCRIBE(ActivityProgressBar) {
 }
 
 void ActivityProgressBar::OnEnable() {
+  ShowProfilePoints();
+}
+
+void ActivityProgressBar::ShowProfilePoints() {
   if (IsSwitchedOff()) return SetActive(false);
   activityPoints = Profile::ActivityChestPoints;
   activityMilestone = Profile::ActivityChestMilestone;

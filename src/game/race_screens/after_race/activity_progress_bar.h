@@ -18,6 +18,9 @@ class ActivityProgressBar : public Component {
 
   void OnEnable() override;
 
+  /// Shows the points that the profile holds, with no filling.
+  void ShowProfilePoints();
+
   /// Advances the bar by one point, and then stores the server's numbers. True when that earned a chest.
   Task<bool> StartActivityBarFilling(int newActivityPoints, int newActivityMilestone, int xp);
   /// Flies a chest of that tier from the bar to the top bar's counter.

@@ -6,6 +6,7 @@
 #include "game/core/data_holder.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/profile/account_api.h"
 #include "game/core/profile/profile.h"
 #include "game/core/profile/resort_completed_task.h"
 #include "game/core/registries/track_holder.h"
@@ -33,6 +34,17 @@ Task<bool> AskForRatingIfDue() {
   DataHolder::SetShowReviewWindow(false);
   if (co_await ModalWindow::ShowReviewDialog()) Device::OpenUrl(Config().pages.store);
   co_return true;
+}
+
+/// Whether the server counts a task of the current track as beaten that the game does not yet.
+Task<bool> ServerCountsNewlyBeaten(int task) {
+  const int trackId = GameManager::Instance()->Track->trackId;
+  if (ResortCompletedTask::IsTaskCompleted(trackId, task)) co_return false;
+  const auto beaten = co_await ServerApi::GetCompletedTasksAsync();
+  if (!beaten) co_return false;
+  co_return std::ranges::any_of(*beaten, [&](const ResortCompletedTask& done) {
+    return done.id_track == trackId && done.num_task == task;
+  });
 }
 
 Task<> ShowInterstitialIfDue() {
@@ -78,11 +90,8 @@ Task<std::optional<ResultData>> AfterPlayUI::SendResultAndUpdateData() {
       GameManager::Instance()->gameMode == GameMode::Event ? slotMachine->Entry() : EventEntry();
   const std::optional<ResultData> result =
       co_await ServerApi::SendLevelResultAsync(*DataHolder::currentUserPlayer, event);
-  if (!result) {
-    uploadFailed = true;
-  } else if (const std::optional<int> task = BeatenTask()) {
-    co_await RecordBeatenTask(*task);
-  }
+  counted = result.has_value();
+  if (const std::optional<int> task = BeatenTask()) co_await RecordBeatenTask(*task);
   co_return result;
 }
 
@@ -96,10 +105,20 @@ Task<> AfterPlayUI::RecordBeatenTask(int task) {
   co_await Profile::LoadOnlineProfileDataAsync();
 }
 
-// Whatever the server did with the result is in the balances that it gives now.
+// Whatever the server did with the result is in what it gives now: a task that it counts as beaten is
+// recorded as the answer would have had it, and the balances, the activity points and the chest slots are
+// read as after an answer.
 Task<> AfterPlayUI::ShowUnconfirmedResult() {
+  if (const std::optional<int> task = TaskAtStake(); task && co_await ServerCountsNewlyBeaten(*task)) {
+    counted = true;
+    co_await RecordBeatenTask(*task);
+  }
   co_await Profile::LoadOnlineProfileDataAsync();
-  if (IsAlive()) topPanel->SetPanelData();
+  if (!IsAlive()) co_return;
+  activityBarTaskScreen->ShowProfilePoints();
+  co_await FlyNewChest();
+  if (!IsAlive()) co_return;
+  topPanel->SetPanelData();
   co_await ModalWindow::Show(
       {Translate("ResultUnconfirmed"), Translate("ResultUnconfirmedTitle"), Translate("AfterRaceContinue")});
 }

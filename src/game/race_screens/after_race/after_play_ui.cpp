@@ -193,9 +193,13 @@ void AfterPlayUI::ChangeLevelDuringAnim() {
   loserRow->card->Get<LevelProgress>()->ShowLevelOnly(++currentSkierLevel);
 }
 
-std::optional<int> AfterPlayUI::BeatenTask() const {
-  if (!isPlayerBetter || uploadFailed || IsEventRace() || !TrackOpponent()) return std::nullopt;
+std::optional<int> AfterPlayUI::TaskAtStake() const {
+  if (!isPlayerBetter || IsEventRace() || !TrackOpponent()) return std::nullopt;
   return TrackOpponent()->num_task;
+}
+
+std::optional<int> AfterPlayUI::BeatenTask() const {
+  return counted ? TaskAtStake() : std::nullopt;
 }
 
 bool AfterPlayUI::LeaveToUnlockedResort() {

@@ -56,7 +56,10 @@ class AfterPlayUI : public Component {
   void ShowHelpAfterLoss(const std::optional<ResultData>& result);
   Task<> SetUpOfferBox();
   void OnOfferBuy();
-  /// The number of the track's task that this race has beaten, if it has.
+  /// The number of the track's task that this race beats once the server counts it: after a win against a
+  /// track opponent in normal mode.
+  std::optional<int> TaskAtStake() const;
+  /// That task, once the server has counted the race.
   std::optional<int> BeatenTask() const;
   bool LeaveToUnlockedResort();
 
@@ -92,7 +95,8 @@ class AfterPlayUI : public Component {
   /// A resort that this race opened, until the home screen has been told to celebrate it.
   std::optional<int> unlockResortId;
   bool isPlayerBetter = false;
-  bool uploadFailed = false;
+  /// The server counted the race: its answer said so, or what it gave after an unconfirmed one shows it.
+  bool counted = false;
   bool screenShowAnimFinished = false;
   /// The fetch of the rankings after a win, which the track menu takes over.
   Task<> resortDataTask;

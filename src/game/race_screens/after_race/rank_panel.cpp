@@ -46,9 +46,10 @@ void TrackRankBox::Awake() {
 void TrackRankBox::SetTrackRankPosition(int lastPosition, int currentPosition) {
   if (currentPosition == 0) return;
   const int gained = lastPosition - currentPosition;
-  playerPositionText->text =
-      fmt::format("{}{} {} ({:+}<size=140%>{}</size>)", Translate("AfterRacePosition"), Translate("Colon"),
-                  currentPosition, gained, gained >= 0 ? TmpIcons::upArrow : TmpIcons::downArrow);
+  // A place that did not change has no way to point.
+  const std::string arrow = gained > 0 ? TmpIcons::upArrow : gained < 0 ? TmpIcons::downArrow : "";
+  playerPositionText->text = fmt::format("{}{} {} ({:+}<size=140%>{}</size>)", Translate("AfterRacePosition"),
+                                         Translate("Colon"), currentPosition, gained, arrow);
 }
 
 void RankPanel::Init() {

@@ -19,6 +19,16 @@ Task<bool> OfferShop(const std::string& bodyKey, const std::string& headerKey) {
                                  .firstButtonText = Translate("PremiumShop")});
 }
 
+Task<bool> AskYesNo(std::string templateName, ModalContent content) {
+  if (!content.firstButtonText && !content.secondButtonText) {
+    content.firstButtonText = Translate("Yes");
+    content.secondButtonText = Translate("No");
+  }
+  const auto yes = content.firstButtonText ? ModalWindow::BUTTON_CLICKED::firstButton
+                                           : ModalWindow::BUTTON_CLICKED::secondButton;
+  co_return co_await Open(templateName, std::move(content)) == yes;
+}
+
 void ShowAnswer(Ref<Object> button, Ref<Text> label, const std::optional<std::string>& answer) {
   if (!answer || !button) return;
   button->SetActive(true);
@@ -39,13 +49,11 @@ Task<ModalWindow::BUTTON_CLICKED> ModalWindow::Show(ModalContent content) {
 }
 
 Task<bool> ModalWindow::ShowYesNo(ModalContent content) {
-  if (!content.firstButtonText && !content.secondButtonText) {
-    content.firstButtonText = Translate("Yes");
-    content.secondButtonText = Translate("No");
-  }
-  const BUTTON_CLICKED yes =
-      content.firstButtonText ? BUTTON_CLICKED::firstButton : BUTTON_CLICKED::secondButton;
-  co_return co_await Show(content) == yes;
+  return AskYesNo("ModalWindow", std::move(content));
+}
+
+Task<bool> ModalWindow::ShowYesNoIrreversible(ModalContent content) {
+  return AskYesNo("Irreversible", std::move(content));
 }
 
 Task<ModalWindow::BUTTON_CLICKED> ModalWindow::ShowGDPRDialog(std::string bodyText) {

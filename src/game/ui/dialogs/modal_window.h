@@ -29,6 +29,8 @@ class ModalWindow : public Component {
   /// True for the first button, or for the second when it is the only one. Without any button text they
   /// read "Yes" and "No".
   static Task<bool> ShowYesNo(ModalContent content);
+  /// As `ShowYesNo`, for a yes that cannot be undone.
+  static Task<bool> ShowYesNoIrreversible(ModalContent content);
   static Task<BUTTON_CLICKED> ShowGDPRDialog(std::string bodyText);
   static Task<bool> ShowReviewDialog();
   static Task<bool> ShowFreerideWindow();
