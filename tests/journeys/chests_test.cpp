@@ -94,7 +94,6 @@ TEST_F(Journey, APaidChestWhoseContentsFailStaysReadyAndClosingItsDialogHarmsNot
     game.StartAsPlayer({.gems = 50, .chests = {{.tier = 1, .secondsLeft = 200}, {.tier = 2}}});
     game.Tap("Slot2");
     game.Wait(3);
-    game.ExpectError("Something went wrong");
     game.Server().traffic().Spoil("chests", local_server::Fault::Error());
     const auto pay = game.Expect("PayToOpenButton")->Get<Button>();
     pay->Click();
@@ -143,7 +142,6 @@ TEST_F(Journey, ARefusedOpeningOfAReadySlotIsOfferedAgainBehindTheConnectionPane
     game.Expect("Slot1/OpenedContent");
     // After the home screen's own reload of the slots.
     game.Wait(3);
-    game.ExpectError("Something went wrong");
     game.Server().traffic().Spoil("chests", local_server::Fault::Error());
     game.Tap("Slot1");
     game.Expect("ConnectionPanel/Retry");
