@@ -100,6 +100,7 @@ struct RefusedRead {
   /// After Retry, to what the read brought.
   std::vector<std::string> tapsAfter;
   std::string shows;
+  local_server::Fault fault = local_server::Fault::Error("The server is busy");
 
   friend void PrintTo(const RefusedRead& read, std::ostream* out) { *out << read.what; }
 };
@@ -116,7 +117,7 @@ TEST_P(ARefusedRead, IsAskedAgainBehindTheConnectionPanel) {
     game.AwaitMenu();
     // Past the minute for which what start-up read of the club is kept.
     game.Wait(ClubData::DATA_LIFETIME + 5);
-    game.Server().traffic().Spoil(GetParam().operation, local_server::Fault::Error("The server is busy"));
+    game.Server().traffic().Spoil(GetParam().operation, GetParam().fault);
     for (const std::string& target : GetParam().taps) game.Tap(target);
     // The server answered: nothing is wrong with the connection.
     game.Expect("Server busy");
@@ -140,6 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
     Connection, ARefusedRead,
     testing::Values(RefusedRead{"Events", "get_events", [](Session&) {}, {"EventsTab"}, {}, "EntryButton"},
                     RefusedRead{"Club", "club", JoinFrostFoxes, {"ClubsTab"}, {}, "FROST FOXES"},
+                    // An answer that cannot be read is no answer, least of all one of no club.
+                    RefusedRead{"UnreadableClub",
+                                "club",
+                                JoinFrostFoxes,
+                                {"ClubsTab"},
+                                {},
+                                "FROST FOXES",
+                                {.body = R"({"data": {"club": [{"id_club": [], "name": {}}]}})"}},
                     // The home's quest button reads them again whenever the home comes back.
                     RefusedRead{"Quests",
                                 "daily_quests",
