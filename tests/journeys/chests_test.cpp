@@ -208,6 +208,26 @@ TEST_F(Journey, AChestPaidForWhoseAnswerWasLostIsOpenedAsTheServerAnswered) {
   });
 }
 
+// A purchase refused for good is one error, however often it was asked: a refusal has no data whose member
+// could be missing.
+TEST_F(Journey, APurchaseRefusedForGoodIsOneError) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.gems = 50, .chests = {{.tier = 1, .secondsLeft = 200}}});
+    game.ExpectError("Something went wrong");
+    game.Wait(3);
+    game.Server().traffic().Spoil("action_buy", local_server::Fault::Error(), 4);
+    game.Tap("Slot1");
+    game.Tap("PayToOpenButton");
+    for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");
+    game.Tap("ModalWindow/OK");
+    game.Wait(2);
+    EXPECT_EQ(game.Server().traffic().Count("action_buy"), 4);
+    EXPECT_EQ(ReadPlayer(game.Server(), user).gems, 50);
+    EXPECT_THAT(RemoteLog(game.Server(), "__log_php_errors"),
+                testing::ElementsAre(testing::HasSubstr("Something went wrong")));
+  });
+}
+
 TEST_F(Journey, FullSlotsOfferTheReadyChestAndAnEmptyChestIsLeft) {
   Play([](Session& game) {
     game.StartAsPlayer({.chests = {{1}, {.tier = 2, .secondsLeft = 0}, {1}, {1}}});

@@ -51,6 +51,7 @@ bool IsFinal(const GraphQLResponse& response) {
 
 /// Makes an answer that cannot be read a refusal, which its reader does not read.
 GraphQLResponse RefusedIfUnreadable(GraphQLResponse response, const AnswerCheck& readable) {
+  if (!response.IsUsable() && !response.errors) response.errors = {{"The answer has no data"}};
   if (response.IsUsable() && readable && !readable(response))
     response.errors = {{"The answer cannot be read"}};
   return response;
@@ -61,7 +62,7 @@ Task<GraphQLResponse> ReadAsync(GraphQLRequest request, AnswerCheck readable, Re
                                 std::string callerName, bool endless) {
   for (int asked = 1;; ++asked) {
     GraphQLResponse response = RefusedIfUnreadable(co_await MakeRequestAsync(request, options, callerName), readable);
-    if (response.IsUsable() || !response.errors || IsFinal(response)) co_return response;
+    if (response.IsUsable() || IsFinal(response)) co_return response;
     if (options.soloCt.stop_requested()) throw RequestCanceledException();
     if (asked == MOST_ASKS && !endless) co_return response;
     if (asked == MOST_ASKS && options.logErrors) {
