@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& read) { return read.param.what; });
 
 /// What any read at the home brings up when the server refuses it.
-void RefuseTheQuests(Session& game, local_server::Fault fault = local_server::Fault::Error("The server is busy"),
+void RefuseTheQuests(Session& game,
+                     local_server::Fault fault = local_server::Fault::Error("The server is busy"),
                      int times = 1) {
   game.Server().traffic().Spoil("daily_quests", std::move(fault), times);
   // The home reads them again whenever it comes back.

@@ -61,7 +61,8 @@ GraphQLResponse RefusedIfUnreadable(GraphQLResponse response, const AnswerCheck&
 Task<GraphQLResponse> ReadAsync(GraphQLRequest request, AnswerCheck readable, RequestOptions options,
                                 std::string callerName, bool endless) {
   for (int asked = 1;; ++asked) {
-    GraphQLResponse response = RefusedIfUnreadable(co_await MakeRequestAsync(request, options, callerName), readable);
+    GraphQLResponse response =
+        RefusedIfUnreadable(co_await MakeRequestAsync(request, options, callerName), readable);
     if (response.IsUsable() || IsFinal(response)) co_return response;
     if (options.soloCt.stop_requested()) throw RequestCanceledException();
     if (asked == MOST_ASKS && !endless) co_return response;

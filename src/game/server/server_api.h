@@ -78,8 +78,8 @@ AnswerCheck ReadsFirst(std::string field) {
 /// did not say ("no quest left", "the tutorial is over"): as `MakeRequestAsync`, but a refusal, or an answer
 /// that fails `readable`, is asked again behind the connection panel, up to `MOST_ASKS` times. Then the last
 /// refusal is the answer: its reader logs it as the one error and gives nothing, and the screen that asked
-/// says that it could not be loaded. The refusals before are warnings. It ends on the answers that restart the
-/// game, a logout and maintenance, as `MakeRequestAsync` does.
+/// says that it could not be loaded. The refusals before are warnings. It ends on the answers that restart
+/// the game, a logout and maintenance, as `MakeRequestAsync` does.
 engine::Task<GraphQLResponse> TryReadAsync(GraphQLRequest request, AnswerCheck readable = {},
                                            RequestOptions options = {},
                                            std::string callerName = __builtin_FUNCTION());
