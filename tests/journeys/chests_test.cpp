@@ -94,7 +94,6 @@ TEST_F(Journey, APaidChestWhoseContentsFailStaysReadyAndClosingItsDialogHarmsNot
     game.StartAsPlayer({.gems = 50, .chests = {{.tier = 1, .secondsLeft = 200}, {.tier = 2}}});
     game.Tap("Slot2");
     game.Wait(3);
-    game.ExpectError("Something went wrong");
     game.Server().traffic().Spoil("chests", local_server::Fault::Error());
     const auto pay = game.Expect("PayToOpenButton")->Get<Button>();
     pay->Click();
@@ -143,7 +142,6 @@ TEST_F(Journey, ARefusedOpeningOfAReadySlotIsOfferedAgainBehindTheConnectionPane
     game.Expect("Slot1/OpenedContent");
     // After the home screen's own reload of the slots.
     game.Wait(3);
-    game.ExpectError("Something went wrong");
     game.Server().traffic().Spoil("chests", local_server::Fault::Error());
     game.Tap("Slot1");
     game.Expect("ConnectionPanel/Retry");
@@ -207,6 +205,26 @@ TEST_F(Journey, AChestPaidForWhoseAnswerWasLostIsOpenedAsTheServerAnswered) {
     EXPECT_EQ(game.Server().traffic().Count("action_buy"), 5);
     EXPECT_LT(ReadPlayer(game.Server(), user).gems, 50);
     EXPECT_TRUE(ReadPlayer(game.Server(), user).chests.empty());
+  });
+}
+
+// A purchase refused for good is one error, however often it was asked: a refusal has no data whose member
+// could be missing.
+TEST_F(Journey, APurchaseRefusedForGoodIsOneError) {
+  Play([](Session& game) {
+    const int user = game.StartAsPlayer({.gems = 50, .chests = {{.tier = 1, .secondsLeft = 200}}});
+    game.ExpectError("Something went wrong");
+    game.Wait(3);
+    game.Server().traffic().Spoil("action_buy", local_server::Fault::Error(), 4);
+    game.Tap("Slot1");
+    game.Tap("PayToOpenButton");
+    for (int retry = 0; retry < 3; ++retry) game.Tap("ConnectionPanel/Retry");
+    game.Tap("ModalWindow/OK");
+    game.Wait(2);
+    EXPECT_EQ(game.Server().traffic().Count("action_buy"), 4);
+    EXPECT_EQ(ReadPlayer(game.Server(), user).gems, 50);
+    EXPECT_THAT(RemoteLog(game.Server(), "__log_php_errors"),
+                testing::ElementsAre(testing::HasSubstr("Something went wrong")));
   });
 }
 

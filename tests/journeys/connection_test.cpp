@@ -1,12 +1,17 @@
 #include <thread>
 
+#include "autopilot/autopilot.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
 #include "game/clubs/club_data.h"
+#include "game/collection/quests/daily_quest_notification.h"
 #include "game/core/profile/profile.h"
+#include "game/race/skier/skier.h"
 #include "game/server/connection_panel.h"
 #include "game/server/server_api.h"
+#include "game/tutorial/tutorial_state_handler.h"
 #include "journeys/support/journey.h"
+#include "local_server/arrangements.h"
 
 namespace journeys {
 namespace {
@@ -95,6 +100,7 @@ struct RefusedRead {
   /// After Retry, to what the read brought.
   std::vector<std::string> tapsAfter;
   std::string shows;
+  local_server::Fault fault = local_server::Fault::Error("The server is busy");
 
   friend void PrintTo(const RefusedRead& read, std::ostream* out) { *out << read.what; }
 };
@@ -108,13 +114,13 @@ TEST_P(ARefusedRead, IsAskedAgainBehindTheConnectionPanel) {
     GetParam().arrange(game);
   });
   Play([&](Session& game) {
-    game.ExpectError("The server is busy");
     game.AwaitMenu();
     // Past the minute for which what start-up read of the club is kept.
     game.Wait(ClubData::DATA_LIFETIME + 5);
-    game.Server().traffic().Spoil(GetParam().operation, local_server::Fault::Error("The server is busy"));
+    game.Server().traffic().Spoil(GetParam().operation, GetParam().fault);
     for (const std::string& target : GetParam().taps) game.Tap(target);
-    game.Expect("ConnectionPanel/Retry");
+    // The server answered: nothing is wrong with the connection.
+    game.Expect("Server busy");
     game.Tap("ConnectionPanel/Retry");
     for (const std::string& target : GetParam().tapsAfter) game.Tap(target);
     game.Expect(GetParam().shows);
@@ -135,6 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
     Connection, ARefusedRead,
     testing::Values(RefusedRead{"Events", "get_events", [](Session&) {}, {"EventsTab"}, {}, "EntryButton"},
                     RefusedRead{"Club", "club", JoinFrostFoxes, {"ClubsTab"}, {}, "FROST FOXES"},
+                    // An answer that cannot be read is no answer, least of all one of no club.
+                    RefusedRead{"UnreadableClub",
+                                "club",
+                                JoinFrostFoxes,
+                                {"ClubsTab"},
+                                {},
+                                "FROST FOXES",
+                                {.body = R"({"data": {"club": [{"id_club": [], "name": {}}]}})"}},
                     // The home's quest button reads them again whenever the home comes back.
                     RefusedRead{"Quests",
                                 "daily_quests",
@@ -143,6 +157,135 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"DailyQuestButton"},
                                 "QuestPanel/CancelButton#3"}),
     [](const auto& read) { return read.param.what; });
+
+/// What any read at the home brings up when the server refuses it.
+void RefuseTheQuests(Session& game,
+                     local_server::Fault fault = local_server::Fault::Error("The server is busy"),
+                     int times = 1) {
+  game.Server().traffic().Spoil("daily_quests", std::move(fault), times);
+  // The home reads them again whenever it comes back.
+  game.Tap("DeckTab");
+  game.Tap("HomeTab");
+}
+
+// The quests' refusal comes while the race loads: the race waits for the panel's Retry, and one that runs
+// when a panel comes up stands still in its pause until the player is back.
+TEST_F(Connection, NoRaceRunsBehindTheConnectionPanel) {
+  Play([](Session& game) {
+    game.ExpectError("FAILED QUERY");
+    game.StartAsPlayer({.level = 10});
+    game.Wait(3);
+    local_server::Fault heldRefusal = local_server::Fault::Error("The server is busy");
+    heldRefusal.hold = true;
+    RefuseTheQuests(game, heldRefusal);
+    game.Tap("GoSkiButton");
+    game.Tap("PlayButton");
+    game.Tap("RaceButton");
+    game.Server().traffic().Release();
+    game.Expect("Server busy");
+    game.Shot("race_waits_behind_the_panel");
+    game.Wait(8);
+    EXPECT_FALSE(autopilot::Autopilot::FindSkier()) << "a race began behind the panel";
+    game.Tap("ConnectionPanel/Retry");
+    game.WaitUntil([] { return static_cast<bool>(autopilot::Autopilot::FindSkier()); }, "the race");
+    game.Tap("PauseButton");
+    game.Tap("Continue");
+    game.Wait(5);
+
+    const Ref<Skier> skier = autopilot::Autopilot::FindSkier();
+    game.Server().Stop();
+    const Task<> reload = Profile::LoadOnlineProfileDataAsync();
+    game.Expect("No connection");
+    game.Expect("Continue");
+    game.Shot("race_paused_behind_the_panel");
+    EXPECT_TRUE(skier->IsPaused());
+    const float clock = skier->timer.mainGameTimer;
+    game.Wait(3);
+    EXPECT_EQ(skier->timer.mainGameTimer, clock);
+    game.Server().Start();
+    game.Tap("ConnectionPanel/Retry");
+    game.Await(reload);
+    game.Tap("Continue");
+    game.WaitUntil([&] { return skier->timer.mainGameTimer > clock; }, "the race to go on");
+  });
+}
+
+// A player past the tutorial whose step and quests the server refuses for good: the start goes on with the
+// step that the server gave before, the home and the tracks work, and the quests say what became of them,
+// with a way to ask again. Each read's refusals are one error.
+TEST_F(Connection, ReadsRefusedForGoodLeaveTheRestOfTheGameToThePlayer) {
+  Play([](Session& game) { game.StartAsPlayer({.level = 10}); });
+  Play([](Session& game) {
+    game.ExpectError("The server is busy");
+    for (const char* operation : {"userTutorial", "daily_quests"})
+      game.Server().traffic().Spoil(operation, local_server::Fault::Error("The server is busy"),
+                                    local_server::Traffic::ALWAYS);
+    game.Expect("Server busy");
+    game.Shot("refused_at_start");
+    // The two reads share the panel while they overlap.
+    for (int retry = 0;; ++retry) {
+      game.WaitUntil([&] { return game.Sees("ConnectionPanel/Retry") || DailyQuestNotification::notLoaded; },
+                     "the panel or the quests' end");
+      if (DailyQuestNotification::notLoaded) break;
+      ASSERT_LT(retry, 6);
+      game.Tap("ConnectionPanel/Retry");
+    }
+    game.AwaitMenu();
+    EXPECT_EQ(Tutorial()->CurrentState(), TutorialState::ENDTUTORIAL);
+    EXPECT_EQ(game.Server().traffic().Count("userTutorial"), 4);
+    EXPECT_EQ(game.Server().traffic().Count("daily_quests"), 4);
+    // The countdown of the quests' list asks once more.
+    game.Wait(2);
+    EXPECT_THAT(RemoteLog(game.Server(), "__log_php_errors"),
+                testing::ElementsAre(testing::HasSubstr("The server is busy"),
+                                     testing::HasSubstr("The server is busy")));
+    game.Tap("DailyQuestButton");
+    game.Expect("The quests could not be loaded*");
+    game.Shot("quests_not_loaded");
+    EXPECT_FALSE(game.Sees("All done!*"));
+    game.Tap("DailyQuestModal/Close");
+    game.Tap("GoSkiButton");
+    game.Expect("PlayButton");
+
+    game.Server().traffic().Mend();
+    game.Tap("HomeButton");
+    game.Tap("DailyQuestButton");
+    game.Tap("TryAgain");
+    game.Expect("QuestPanel/CancelButton#3");
+  });
+}
+
+class PanelInEachLanguage : public Journey, public testing::WithParamInterface<std::string> {
+ protected:
+  PanelInEachLanguage() { settings.language = GetParam(); }
+};
+
+// A refusal reads as the server's, a failed exchange as the connection's.
+TEST_P(PanelInEachLanguage, TellsARefusalFromALostConnection) {
+  Play([](Session& game) {
+    game.ExpectError("FAILED QUERY");
+    game.StartAsPlayer({.level = 3});
+    game.Wait(3);
+    RefuseTheQuests(game);
+    game.Expect("ConnectionPanel/BusyTitle");
+    EXPECT_FALSE(game.Sees("ConnectionPanel/Title"));
+    game.Shot("panel_refused_" + GetParam());
+    game.Tap("ConnectionPanel/Retry");
+    game.ExpectNot("ConnectionPanel/Retry");
+
+    game.Server().Stop();
+    const Task<> reload = Profile::LoadOnlineProfileDataAsync();
+    game.Expect("ConnectionPanel/Title");
+    EXPECT_FALSE(game.Sees("ConnectionPanel/BusyTitle"));
+    game.Shot("panel_lost_" + GetParam());
+    game.Server().Start();
+    game.Tap("ConnectionPanel/Retry");
+    game.Await(reload);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, PanelInEachLanguage, testing::Values("en", "de", "fr"),
+                         [](const auto& language) { return language.param; });
 
 }  // namespace
 }  // namespace journeys

@@ -268,9 +268,8 @@ TEST_F(FirstMinutes, ARefusedReadOfTheTutorialsStepIsAskedAgainAndTheTutorialGoe
     game.Expect("Carve your turns");
   });
   Play([&](Session& game) {
-    game.ExpectError("The server is busy");
     game.Server().traffic().Spoil("userTutorial", local_server::Fault::Error("The server is busy"));
-    game.Expect("ConnectionPanel/Retry");
+    game.Expect("Server busy");
     game.Shot("tutorial_read_refused");
     game.Tap("ConnectionPanel/Retry");
     game.Expect("Carve your turns");
@@ -421,7 +420,6 @@ TEST_F(FirstMinutes, TheFirstChestUnlocksInItsFewSecondsAlsoWhenTheSlotsCannotBe
 // The server refuses the tutorial's unlocking: the connection panel says so, and its Retry asks again.
 TEST_F(FirstMinutes, ARefusedUnlockingOfTheFirstChestIsAskedAgainBehindTheConnectionPanel) {
   Play([&](Session& game) {
-    game.ExpectError("Avalanche");
     game.StartAsPlayer(
         {.tutorialStep = static_cast<int>(TutorialState::CLICKONCHEST), .chests = {{.tier = 100}}});
     FollowHand(game, "Slot1");

@@ -73,7 +73,8 @@ Task<ClubInfoData> GetClubInfoAsync(int clubId) {
                {"id_club", "id_logo", "input_type", "min_activity", "name", "country", "description",
                 "num_players", "max_players", "lounge_level", "lounge_donated", "player_donate_time",
                 "activity_last_7days", "donated_cards_last_7days", Members()});
-  co_return ReadFirst<ClubInfoData>(co_await MakeReadAsync(Query(club)), "club");
+  co_return ReadFirst<ClubInfoData>(co_await MakeReadAsync(Query(club), ReadsFirst<ClubInfoData>("club")),
+                                    "club");
 }
 
 Task<ClubResultData> CreateClubAsync(std::string name, std::string description, int logoId, int type,

@@ -11,6 +11,7 @@
 #include "game/race/skier/skier.h"
 #include "game/race/skier/skier_parameters.h"
 #include "game/race_screens/in_race/gameplay_ui.h"
+#include "game/server/connection_panel.h"
 #include "game/server/server_api.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/dialogs/modal_window.h"
@@ -130,11 +131,12 @@ Task<Ref<GameplayUI>> GameManager::LoadRace(bool delayStart) {
   co_return display;
 }
 
-/// The scene wakes only once no request is running, so that no race starts behind the connection panel.
+/// The scene wakes only once no request is running and no connection panel is up, so that no race starts
+/// behind the panel: a read or an action that waits for Retry runs no request meanwhile.
 Task<Ref<Scene>> GameManager::LoadRaceScene() {
   const std::shared_ptr<SceneLoad> load = Scenes::Load(RACE_SCENE, LoadMode::Additive);
   for (const float before = transitionProgress; !load->done.IsDone(); co_await EndOfFrame()) {
-    load->allowActivation = ServerApi::RunningRequests() == 0;
+    load->allowActivation = ServerApi::RunningRequests() == 0 && !ConnectionPanel::IsUp();
     transitionProgress = std::lerp(before, 1.f, load->progress);
   }
   co_return co_await load->done;

@@ -19,8 +19,13 @@ struct ActionKey {
   bool Unconfirmed() const { return *unconfirmed; }
   void SetUnconfirmed(bool value) const { *unconfirmed = value; }
 
+  /// Whether a refusal of the next send will be asked again; its answer then says so (`askedAgain`).
+  bool AskedAgain() const { return *askedAgain; }
+  void SetAskedAgain(bool value) const { *askedAgain = value; }
+
  private:
   std::shared_ptr<bool> unconfirmed = std::make_shared<bool>(false);
+  std::shared_ptr<bool> askedAgain = std::make_shared<bool>(false);
 };
 
 }  // namespace game::ServerApi

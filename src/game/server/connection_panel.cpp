@@ -5,6 +5,7 @@
 #include "engine/scene/describe.h"
 #include "game/core/data_manipulator.h"
 #include "game/platform/error_log_handler.h"
+#include "game/server/server_api.h"
 #include "game/ui/dialogs/modal_window.h"
 #include "game/ui/text/localisator.h"
 
@@ -13,9 +14,6 @@ namespace {
 
 using DataManipulator::Storage;
 using Device::Reachability;
-
-/// How often an action is asked for before its refusal is taken as final.
-constexpr int MOST_ASKS = 4;
 
 /// What the player reads when an action did not go through; in English until the texts have been downloaded.
 struct Word {
@@ -71,13 +69,13 @@ Ref<ConnectionPanel> Appear() {
 }  // namespace
 
 DESCRIBE(ConnectionPanel) {
-  FIELDS(animator);
+  FIELDS(animator, lostWords, refusedWords);
   HANDLERS(OnRetryPressed);
 }
 
-Task<> ConnectionPanel::Hold::WaitForRetry() {
+Task<> ConnectionPanel::Hold::WaitForRetry(Cause cause) {
   const bool joining = !IsOpen();
-  return Acquire(Appear)->WaitForRetry(joining);
+  return Acquire(Appear)->WaitForRetry(joining, cause);
 }
 
 void ConnectionPanel::SendConnectionErrors() {
@@ -97,18 +95,25 @@ void ConnectionPanel::OnRetryPressed() {
   ++retryPresses;
 }
 
-Task<> ConnectionPanel::WaitForRetry(bool joining) {
+Task<> ConnectionPanel::WaitForRetry(bool joining, Cause cause) {
   // Whoever joins while a retry runs leaves the look to the retry; only a failure again ends it.
   animator->SetBool("IsConnecting", joining && connecting);
   connecting = false;
+  Tell(cause);
   co_await WaitUntil([this, presses = retryPresses] { return retryPresses != presses || !IsAlive(); });
+}
+
+void ConnectionPanel::Tell(Cause cause) {
+  for (const Ref<Object>& words : lostWords) words->SetActive(cause == Cause::Lost);
+  for (const Ref<Object>& words : refusedWords) words->SetActive(cause == Cause::Refused);
 }
 
 Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask,
                           std::optional<std::string> notDone) {
   const ServerApi::ActionKey key;
-  for (int asked = 0; asked < MOST_ASKS; ++asked) {
-    if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry();
+  for (int asked = 0; asked < ServerApi::MOST_ASKS; ++asked) {
+    if (asked > 0) co_await ConnectionPanel::Hold().WaitForRetry(ConnectionPanel::Cause::Refused);
+    key.SetAskedAgain(asked + 1 < ServerApi::MOST_ASKS);
     if (co_await ask(key)) co_return true;
   }
   ModalContent word = key.Unconfirmed() ? UNCONFIRMED_ACTION.Content() : ACTION_NOT_DONE.Content();

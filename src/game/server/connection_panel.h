@@ -21,17 +21,31 @@ Task<bool> AskUntilAgreed(std::function<Task<bool>(ServerApi::ActionKey)> ask,
 /// can point at it again.
 inline Event<> ActionNotDone;
 
-/// Tells the player that the server is out of reach, and holds every failed operation until Retry.
+/// Tells the player that the server is out of reach, or that it refused, and holds every failed operation
+/// until Retry.
 class ConnectionPanel : public Component {
   COMPONENT(ConnectionPanel, Component)
 
  public:
+  /// What the panel tells the player.
+  enum class Cause {
+    /// The exchange failed: the server may be out of reach.
+    Lost,
+    /// The server answered, and did not do it.
+    Refused,
+  };
+
   /// Keeps the panel up from the first `WaitForRetry` until it goes out of scope.
   class Hold : public PanelHold<ConnectionPanel> {
    public:
-    /// Ends at the next press of Retry, or when the panel goes with its scene.
-    Task<> WaitForRetry();
+    /// Ends at the next press of Retry, or when the panel goes with its scene. The panel says why it is up
+    /// as its latest holder's `cause` says.
+    Task<> WaitForRetry(Cause cause = Cause::Lost);
   };
+
+  /// Whether the panel is up. No race starts meanwhile, and the one that runs stands still, since the player
+  /// is not at its controls.
+  static bool IsUp() { return Hold::AnyOpen(); }
 
   /// Reports how often the panel was needed since the last report.
   static void SendConnectionErrors();
@@ -40,9 +54,12 @@ class ConnectionPanel : public Component {
 
  private:
   /// `joining` is a holder's first wait; the others have failed again.
-  Task<> WaitForRetry(bool joining);
+  Task<> WaitForRetry(bool joining, Cause cause);
+  void Tell(Cause cause);
 
   Ref<Animator> animator;
+  /// The title and the words of each cause.
+  std::vector<Ref<Object>> lostWords, refusedWords;
   /// From a press of Retry until the next wait.
   bool connecting = false;
   int retryPresses = 0;

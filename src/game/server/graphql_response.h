@@ -28,6 +28,9 @@ struct GraphQLResponse {
 
   RECORD(data, errors, apps_flayer_name, apps_flayer_value, maintenance)
 
+  /// A refusal that its caller asks again, so that its errors are warnings: only the last is an error.
+  bool askedAgain = false;
+
   bool IsUsable() const { return data.IsObject() && !errors; }
 
   /// The member of `data` as it came; nothing when there is no such member. Throws when there is no data.

@@ -16,7 +16,9 @@ class PanelHold {
   ~PanelHold() { Release(); }
 
   /// False also once the panel has gone with its scene.
-  bool IsOpen() const { return shown && shown->panel && !shown->panel->Owner().IsDoomed(); }
+  bool IsOpen() const { return IsUp(shown); }
+  /// Whether anyone holds the panel up.
+  static bool AnyOpen() { return IsUp(current.lock()); }
 
   /// Joins the panel that is up, or brings one up with `create`.
   engine::Ref<Panel> Acquire(const std::function<engine::Ref<Panel>()>& create) {
@@ -34,6 +36,10 @@ class PanelHold {
   struct Shown {
     engine::Ref<Panel> panel;
   };
+
+  static bool IsUp(const std::shared_ptr<Shown>& shown) {
+    return shown && shown->panel && !shown->panel->Owner().IsDoomed();
+  }
 
   static inline std::weak_ptr<Shown> current;
   std::shared_ptr<Shown> shown;

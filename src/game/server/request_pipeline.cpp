@@ -83,17 +83,15 @@ class RunningRequest {
 
   Task<GraphQLResponse> Run() {
     for (int refusals = 0;;) {
+      ConnectionPanel::Cause cause = ConnectionPanel::Cause::Lost;
       try {
         GraphQLResponse response = co_await ExchangeWithSilentRetries();
-        if (!answerLost || !IsRefusal(response)) {
-          // Of an earlier send whose answer was lost, only an answer tells more than the refused repeats did.
-          if (response.IsUsable()) options.key.SetUnconfirmed(false);
-          co_return response;
-        }
+        if (!answerLost || !IsRefusal(response)) co_return Answer(std::move(response));
         // Refusing a repeat says nothing of the attempt whose answer was lost: the server may have done that
         // work, and answers a repeat that gets through as it answered then.
-        if (refusals++ == MOST_REFUSALS_AFTER_LOSS) co_return co_await Settle(std::move(response));
+        if (refusals++ == MOST_REFUSALS_AFTER_LOSS) co_return Answer(co_await Settle(std::move(response)));
         WarnOfRefusal(response);
+        cause = ConnectionPanel::Cause::Refused;
       } catch (const RequestCanceledException&) {
         throw;
       } catch (const std::exception& failure) {
@@ -101,7 +99,7 @@ class RunningRequest {
         answerLost = answerLost || MayHaveArrived(failure);
       }
       if (!options.showRetryWindow) co_return {};
-      co_await connectionPanel.WaitForRetry();
+      co_await connectionPanel.WaitForRetry(cause);
     }
   }
 
@@ -138,6 +136,13 @@ class RunningRequest {
       co_await WaitForRealSeconds(SPACING_SECONDS);
     }
     throw RequestCanceledException();
+  }
+
+  GraphQLResponse Answer(GraphQLResponse response) const {
+    // Of an earlier send whose answer was lost, only an answer tells more than the refused repeats did.
+    if (response.IsUsable()) options.key.SetUnconfirmed(false);
+    response.askedAgain = IsRefusal(response) && options.key.AskedAgain();
+    return response;
   }
 
   /// What became of the work whose answer was lost, once every repeat was refused: the answer that the server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -55,11 +56,40 @@ struct RequestOptions {
 engine::Task<GraphQLResponse> MakeRequestAsync(GraphQLRequest request, RequestOptions options = {},
                                                std::string callerName = __builtin_FUNCTION());
 
+/// How often a refused read or action is asked for before its refusal stands: each ask after the first waits
+/// behind the connection panel for the player's Retry.
+inline constexpr int MOST_ASKS = 4;
+
+/// Whether an answer holds what its reader needs; an answer that cannot be read is no answer.
+using AnswerCheck = std::function<bool(const GraphQLResponse&)>;
+
+/// Whether `data.field[0]` reads as a T.
+template <class T>
+AnswerCheck ReadsFirst(std::string field) {
+  return [field = std::move(field)](const GraphQLResponse& response) {
+    try {
+      engine::FromJson<T>(response.data[field].First());
+      return true;
+    } catch (const engine::JsonError&) {
+      return false;
+    }
+  };
+}
+
 /// For a read whose answer the game shows or decides by, where no fallback may stand in for what the server
-/// did not say ("no quest left", "the tutorial is over"): as `MakeRequestAsync`, but a refusal is asked again
-/// behind the connection panel, as a failed exchange is, until the server answers. It ends on the answers
-/// that restart the game, a logout and maintenance, as `MakeRequestAsync` does.
-engine::Task<GraphQLResponse> MakeReadAsync(GraphQLRequest request, RequestOptions options = {},
+/// did not say ("no quest left", "the tutorial is over"): as `MakeRequestAsync`, but a refusal, or an answer
+/// that fails `readable`, is asked again behind the connection panel, up to `MOST_ASKS` times. Then the last
+/// refusal is the answer: its reader logs it as the one error and gives nothing, and the screen that asked
+/// says that it could not be loaded. The refusals before are warnings. It ends on the answers that restart
+/// the game, a logout and maintenance, as `MakeRequestAsync` does.
+engine::Task<GraphQLResponse> TryReadAsync(GraphQLRequest request, AnswerCheck readable = {},
+                                           RequestOptions options = {},
+                                           std::string callerName = __builtin_FUNCTION());
+
+/// As `TryReadAsync`, for a screen that has nothing to show without the answer: asks until the server
+/// answers. Only the `MOST_ASKS`th refusal in a row is an error.
+engine::Task<GraphQLResponse> MakeReadAsync(GraphQLRequest request, AnswerCheck readable = {},
+                                            RequestOptions options = {},
                                             std::string callerName = __builtin_FUNCTION());
 
 /// Cancels every request made so far, and those made from now on until `Open`: what the game that is ending

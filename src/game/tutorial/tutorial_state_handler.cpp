@@ -7,13 +7,11 @@
 #include "game/menu/shell/ui_main_menu.h"
 #include "game/server/connection_panel.h"
 #include "game/server/request_canceled_exception.h"
+#include "game/server/server_api.h"
 
 namespace game {
 
 using enum TutorialState;
-
-/// Of one step, each followed by the connection panel. The server refuses a step it does not know for good.
-constexpr int MOST_STEP_REFUSALS = 3;
 
 DESCRIBE(UITutorial) {
   FIELDS(state, tutorialPriority);
@@ -40,9 +38,10 @@ Task<> SendTutorialStep(int step, std::string flow) try {
   // A refused step is asked again, as a lost one is: the last one would otherwise never be stored. The server
   // keeps the furthest step, so a late one does no harm.
   const ServerApi::ActionKey key;
-  for (int refusals = 0;
-       !co_await ServerApi::SendTutorialStateAsync(step, key) && refusals < MOST_STEP_REFUSALS; ++refusals) {
-    co_await ConnectionPanel::Hold().WaitForRetry();
+  for (int asked = 1;; ++asked) {
+    key.SetAskedAgain(asked < ServerApi::MOST_ASKS);
+    if (co_await ServerApi::SendTutorialStateAsync(step, key) || asked == ServerApi::MOST_ASKS) co_return;
+    co_await ConnectionPanel::Hold().WaitForRetry(ConnectionPanel::Cause::Refused);
   }
 } catch (const RequestCanceledException&) {
   LogCanceled(flow);

@@ -2,6 +2,7 @@
 #include "game/core/data_manipulator.h"
 #include "game/core/game_manager.h"
 #include "game/core/startup/ui_maintenance_screen.h"
+#include "game/server/connection_panel.h"
 #include "game/server/server_api.h"
 #include "game/server/waiting_for_server_panel.h"
 #include "game/ui/dialogs/modal_window.h"
@@ -238,6 +239,72 @@ TEST_F(RequestPipeline, AnActionIsAskedUnderOneKeyAndItsLastRefusalIsPutToThePla
     ASSERT_THAT(keys, SizeIs(4));
     EXPECT_THAT(keys, Each(keys.front()));
   }
+}
+
+/// An ask of an action whose answer is read as the game reads it.
+Task<bool> AskForAppInfo(ServerApi::ActionKey key) {
+  co_return ServerApi::Check(co_await Ask({.key = std::move(key)}));
+}
+
+/// Whether the connection panel says that the server refused, and not that it is out of reach.
+bool SaysRefused() {
+  const Ref<Object> panel = Scenes::FindFirst<ConnectionPanel>()->Owner();
+  return panel->Find("Frame/BusyTitle")->IsActiveInHierarchy() &&
+         panel->Find("Frame/Offline/Busy")->IsActiveInHierarchy() &&
+         !panel->Find("Frame/Title")->IsActiveInHierarchy();
+}
+
+// A refused read is asked again behind a panel that says so, and ends after its fourth refusal: the refusals
+// that are asked again are warnings, and the last one reaches the logs once, when its reader gives nothing.
+// An answer that cannot be read is no answer either. A read without which the screen has nothing asks until
+// the server answers, with only the fourth refusal in a row an error.
+TEST_F(RequestPipeline, ARefusedReadIsAskedAgainAFewTimesAndIsOneError) {
+  const GraphQLRequest appInfo = ServerApi::Query({"appInfo", {{"name", ""}}, {"name", "value"}});
+  Traffic().Spoil("appInfo", {.body = R"({"data": {"appInfo": [{"id": []}]}})"});
+  Traffic().Spoil("appInfo", local_server::Fault::Error("Busy"), 3);
+  const Task<GraphQLResponse> read = ServerApi::TryReadAsync(appInfo, ServerApi::ReadsFirst<Row>("appInfo"));
+  for (int retry = 0; retry < 3; ++retry) {
+    ASSERT_TRUE(RunUntil(ConnectionPanels));
+    EXPECT_TRUE(SaysRefused());
+    PressRetry();
+    RunFor(1);
+  }
+  const GraphQLResponse refusal = Await(read);
+  EXPECT_EQ(Traffic().Count("appInfo"), 4);
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+  EXPECT_FALSE(ServerApi::ReadFirst<std::optional<Row>>(refusal, "appInfo"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Busy"));
+
+  Traffic().Spoil("appInfo", local_server::Fault::Error("Busy"), 10);
+  const Task<GraphQLResponse> endless = ServerApi::MakeReadAsync(appInfo);
+  for (int retry = 0; retry < 10; ++retry) {
+    ASSERT_TRUE(RunUntil(ConnectionPanels));
+    PressRetry();
+    RunFor(1);
+  }
+  EXPECT_TRUE(Await(endless).IsUsable());
+  EXPECT_THAT(TakeErrors(), ElementsAre("Busy"));
+  RunFor(1);
+  EXPECT_THAT(RemoteLog(server, "__log_php_errors"), SizeIs(2));
+}
+
+// Of an action refused four times, only the last refusal is an error.
+TEST_F(RequestPipeline, AnActionRefusedForGoodIsOneError) {
+  Traffic().Spoil("appInfo", local_server::Fault::Error("Busy"), local_server::Traffic::ALWAYS);
+  const Task<bool> action = AskUntilAgreed(AskForAppInfo);
+  for (int retry = 0; retry < 3; ++retry) {
+    ASSERT_TRUE(RunUntil(ConnectionPanels));
+    EXPECT_TRUE(SaysRefused());
+    PressRetry();
+    RunFor(1);
+  }
+  ASSERT_TRUE(RunUntil([] { return bool(Scenes::FindFirst<ModalWindow>()); }));
+  Scenes::FindFirst<ModalWindow>()->FirstButton();
+  EXPECT_FALSE(Await(action));
+  EXPECT_EQ(Traffic().Count("appInfo"), 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Busy"));
+  RunFor(1);
+  EXPECT_THAT(RemoteLog(server, "__log_php_errors"), SizeIs(1));
 }
 
 TEST_F(RequestPipeline, ReadersGiveWholeValuesOrTheirFallback) {

@@ -19,10 +19,12 @@ GraphQLRequest BuyChestAction(const char* action, int idChest, std::string_view 
   return Document(document, {User(), {"action", action}, {"id_chests", idChest}, Token()});
 }
 
-/// A purchase may have gone through although its answer also carries errors.
+/// A purchase may have gone through although its answer also carries errors. A refusal has no data, and so
+/// no member to miss.
 template <class T>
 std::optional<T> ReadPurchase(const GraphQLResponse& response, std::string_view member) {
   LogErrors(response);
+  if (!response.data.IsObject()) return std::nullopt;
   return response.GetDataMemberAs<std::optional<T>>("action_buy", member);
 }
 

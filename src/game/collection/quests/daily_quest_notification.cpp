@@ -18,14 +18,19 @@ Task<> DailyQuestNotification::RefreshDailyQuestDataAsync() {
 }
 
 Task<> DailyQuestNotification::RefreshDailyQuestDataTask() try {
-  dailyQuestData = co_await ServerApi::GenerateDailyQuestAsync();
+  std::optional<DailyQuestData> read = co_await ServerApi::GenerateDailyQuestAsync();
+  notLoaded = !read;
+  if (read) dailyQuestData = std::move(read);
 } catch (const RequestCanceledException&) {
   LogCanceled("DailyQuestNotification.RefreshDailyQuestDataTask");
 }
 
+// Quests that the server refused for good are asked for again only from the list's word that they could not
+// be loaded, so that the home does not bring the connection panel back each time it shows.
 Task<> DailyQuestNotification::ShowAvailability() {
+  if (notLoaded) co_return;
   co_await RefreshDailyQuestDataAsync();
-  if (IsAlive())
+  if (IsAlive() && !notLoaded)
     icon->sprite = dailyQuestData && dailyQuestData->quests ? availableSprite : unavailableSprite;
 }
 

@@ -15,6 +15,8 @@ class DailyQuestNotification : public Component {
  public:
   /// Nothing until the first list of the process has come.
   static inline std::optional<DailyQuestData> dailyQuestData;
+  /// The server refused the latest reading for good, which then tells nothing of the quests.
+  static inline bool notLoaded = false;
 
   /// Reads the quests again, or joins the reading that is under way.
   static Task<> RefreshDailyQuestDataAsync();

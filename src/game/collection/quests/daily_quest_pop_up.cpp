@@ -20,20 +20,27 @@ constexpr auto QUESTS_A_DAY = "3";
 }  // namespace
 
 DESCRIBE(DailyQuestPopUp) {
-  FIELDS(questPanel, comeBackText, loading, completedQuestPrefab, newQuestPrefab);
-  HANDLERS(ToggleInfo);
+  FIELDS(questPanel, comeBackText, notLoadedText, loading, completedQuestPrefab, newQuestPrefab);
+  HANDLERS(ToggleInfo, AskAgain);
 }
 
 void DailyQuestPopUp::OnEnable() {
   RefreshQuests();
-  if (DailyQuestNotification::IsRefreshing() || !DailyQuestNotification::dailyQuestData) ReloadQuests();
+  // Quests that could not be loaded are asked for again from the word that says so.
+  if (DailyQuestNotification::IsRefreshing() ||
+      (!DailyQuestNotification::dailyQuestData && !DailyQuestNotification::notLoaded))
+    ReloadQuests();
 }
 
-// Until the first list has come there is nothing to tell, least of all that every quest is done.
+// Until the first list has come there is nothing to tell, least of all that every quest is done; and a list
+// that the server refused to give is no list either.
 void DailyQuestPopUp::RefreshQuests() {
-  const std::optional<DailyQuestData>& data = DailyQuestNotification::dailyQuestData;
+  const bool notLoaded = DailyQuestNotification::notLoaded;
+  const std::optional<DailyQuestData> data =
+      notLoaded ? std::nullopt : DailyQuestNotification::dailyQuestData;
   questPanel->DestroyChildren();
-  loading->SetActive(!data);
+  loading->SetActive(!data && !notLoaded);
+  notLoadedText->SetActive(notLoaded);
   questPanel->SetActive(data && data->quests);
   comeBackText->SetActive(data && !data->quests);
   if (!data || !data->quests) return;
@@ -42,9 +49,14 @@ void DailyQuestPopUp::RefreshQuests() {
 
 Task<> DailyQuestPopUp::ReloadQuests() {
   Task<> reading = DailyQuestNotification::RefreshDailyQuestDataAsync();
-  co_await (DailyQuestNotification::dailyQuestData ? std::move(reading)
-                                                   : ShowLoading(std::move(reading), loading));
+  co_await (loading->IsActive() ? ShowLoading(std::move(reading), loading) : std::move(reading));
   if (IsAlive()) RefreshQuests();
+}
+
+void DailyQuestPopUp::AskAgain() {
+  notLoadedText->SetActive(false);
+  loading->SetActive(true);
+  ReloadQuests();
 }
 
 void DailyQuestPopUp::AddRow(const QuestInfo& quest, bool mayReplace) {

@@ -21,8 +21,12 @@ class DailyQuestPopUp : public Component {
   Task<> DialogRefreshDailyQuest(int questId);
   Task<> ClaimQuestReward(int questId);
   void ToggleInfo();
+  /// From the word that the quests could not be loaded.
+  void AskAgain();
 
   Ref<Object> questPanel, comeBackText;
+  /// Says that the server did not give the quests, with a button to ask again.
+  Ref<Object> notLoadedText;
   /// Holds the place of the list, with a spinner if it is slow, until the first list has come.
   Ref<Object> loading;
   Template completedQuestPrefab, newQuestPrefab;

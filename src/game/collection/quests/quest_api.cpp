@@ -31,11 +31,13 @@ GraphQLRequest QuestMutation(const char* action, int questId, std::string_view s
 
 }  // namespace
 
-Task<DailyQuestData> GenerateDailyQuestAsync() {
+Task<std::optional<DailyQuestData>> GenerateDailyQuestAsync() {
   const QuerySubSection quests{"quests", {}, {"id", "target", "amount", "text"}};
   const QuerySubSection daily{
       "daily_quests", {User(), Token()}, {"is_replaced", "notification_gen", "next_generation", quests}};
-  co_return ReadFirst<DailyQuestData>(co_await MakeReadAsync(Query(daily)), "daily_quests");
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(daily), ReadsFirst<DailyQuestData>("daily_quests"));
+  co_return ReadFirst<std::optional<DailyQuestData>>(response, "daily_quests");
 }
 
 Task<bool> DailyQuestCancelAsync(int questId) {

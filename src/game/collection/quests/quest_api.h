@@ -35,8 +35,9 @@ struct DailyQuestResultData {
 /// An answer with errors gives the empty record, false or 0.
 namespace ServerApi {
 
-/// The day's quests. A refusal is asked again behind the connection panel: it says nothing of the quests.
-engine::Task<DailyQuestData> GenerateDailyQuestAsync();
+/// The day's quests; nothing when they could not be loaded. A refusal says nothing of the quests: it is asked
+/// again behind the connection panel, a few times.
+engine::Task<std::optional<DailyQuestData>> GenerateDailyQuestAsync();
 /// Replaces a quest that is not done.
 engine::Task<bool> DailyQuestCancelAsync(int questId);
 /// Claims a quest that is done.

@@ -14,6 +14,7 @@
 #include "game/race/look/skier_animator_delegate.h"
 #include "game/race/race_time.h"
 #include "game/race/skier/skier.h"
+#include "game/server/connection_panel.h"
 #include "game/tutorial/tutorial_state_handler.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/text/localisator.h"
@@ -63,6 +64,8 @@ void GameplayUI::Start() {
 }
 
 void GameplayUI::Update() {
+  // Behind the connection panel the player cannot steer, so the race waits in its pause.
+  if (ConnectionPanel::IsUp() && pauseButton->IsActiveInHierarchy() && !skier->IsPaused()) OnPause();
   timeElapsed += Time::DeltaTime();
   if (timeElapsed <= refreshInterval) return;
   timeText->text = RaceTime::Display(skier->timer.mainGameTimer);
