@@ -19,6 +19,11 @@ class Session : public driver::Driver {
   /// Such errors may be logged.
   void AllowError(std::string part) { allowedErrors.push_back(std::move(part)); }
 
+  /// Plays until the server has answered `count` requests about `subject` in all, and the game has taken in
+  /// every answer that it waits for behind its panels, so that what follows from them has happened. Waiting
+  /// for the requests to arrive is not enough: the game may not have their answers yet.
+  void AwaitAnswers(const std::string& subject, int count);
+
   /// Leaves the game in the background until it restarts, and plays until the next game is in the menu.
   void RestartAfterAbsence();
 
