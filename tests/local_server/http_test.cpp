@@ -315,13 +315,16 @@ TEST(Http, SpoilsAnswersAsATestAsks) {
   EXPECT_EQ(Send(server, LOOK_UP)["data"]["user"], nullptr);
   EXPECT_FALSE(Post(server, REGISTER));
   EXPECT_EQ(traffic.Count("createUser"), 3);
+  EXPECT_EQ(traffic.Answered("createUser"), 2) << "the dropped one is not";
 
   traffic.Spoil("", {.hold = true});
   auto held = std::async(std::launch::async, [&] { return Send(server, LOOK_UP); });
   while (traffic.Count("user") < 2) std::this_thread::yield();
   EXPECT_EQ(held.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  EXPECT_EQ(traffic.Answered("user"), 1);
   traffic.Release();
   EXPECT_THAT(held.get().dump(), HasSubstr("sec_token"));
+  EXPECT_EQ(traffic.Answered("user"), 2);
 }
 
 }  // namespace
