@@ -32,7 +32,6 @@ constexpr int STARTING_GEMS = 100;
 constexpr int GEMS_PER_PACK = 80;
 /// Longer than either flow takes to its end, so that some kills come after it.
 constexpr auto LONGEST_KILL_DELAY = 6000ms;
-constexpr auto SERVER_START_TIMEOUT = 10s;
 constexpr auto FLOW_TIMEOUT = 120s;
 
 int NumberFromEnvironment(const char* name, int fallback) {
@@ -139,8 +138,9 @@ class Kills : public testing::Test {
     server.emplace("quorvane-server",
                    std::vector<std::string>{"--port", std::to_string(port), "--data-dir", serverFolder()},
                    log());
-    for (const auto end = std::chrono::steady_clock::now() + SERVER_START_TIMEOUT; !Listening();) {
-      if (std::chrono::steady_clock::now() > end) throw std::runtime_error("The server did not start");
+    // However long a busy machine makes it take: it has started once it listens, and failed if it ends first.
+    while (!Listening()) {
+      if (!server->IsRunning()) throw std::runtime_error("The server did not start");
       std::this_thread::sleep_for(20ms);
     }
   }
