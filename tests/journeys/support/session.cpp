@@ -71,6 +71,7 @@ void Session::RestartAfterAbsence() {
   const engine::Ref<game::GameManager> before = game::GameManager::Instance();
   Minimise(ABSENCE_SECONDS);
   WaitUntil([&] { return !before && game::GameManager::Instance(); }, "the restart");
+  patience = usualPatience;
   AwaitMenu();
 }
 
