@@ -190,6 +190,9 @@ std::optional<game::StartupRefusal> Application::TryToStartLocalServer(
     return game::StartupRefusal{.sentences = {{"StartupFailed", "The game could not be started."}},
                                 .reason = failure.what()};
   }
+  // A driven game's clock waits for a request only so long: the tables are read now, and not inside the first
+  // request, where on a busy machine that takes longer than the wait.
+  if (mode != Mode::Player) server->LoadContent();
   game::Config().serverUrl = server->Url();
   // Told once in the life of the process, whenever the menu first comes up, restarts or not.
   engine::Generation::Lasting(

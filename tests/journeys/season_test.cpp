@@ -182,13 +182,24 @@ TEST_F(Journey, ASeasonEndsAndItsChestIsClaimedOnce) {
 
 TEST_F(Journey, SeasonRewardsAreAskedForEveryTenMinutesAtMost) {
   Play([&](Session& game) {
+    local_server::Traffic& traffic = game.Server().traffic();
+    // The home screen asks once when it opens, and the track menu, opened while that answer is held, waits for
+    // it rather than asking again.
+    traffic.Spoil("league_reward", {.hold = true});
     game.StartAsPlayer({.level = 3});
-    // The home screen asks once when it opens.
-    game.WaitUntil([&] { return game.Server().traffic().Count("league_reward") == 1; }, "the home's ask");
+    game.patience = 20ms;
+    game.Tap("GoSkiButton");
+    game.Expect("CupTable/CupButton");
+    game.WaitUntil([&] { return traffic.Count("league_reward") > 0; }, "the home's ask");
+    game.patience = 10s;
+    traffic.Release();
+    game.AwaitAnswers("league_reward", 1);
+    EXPECT_EQ(traffic.Count("league_reward"), 1);
+
     const auto requestsAfter = [&](std::chrono::seconds pause, bool forced) {
       engine::WallClock::Advance(pause);
       game.Await(game::RewardStatue::UpdateRewardData(forced));
-      return game.Server().traffic().Count("league_reward");
+      return traffic.Count("league_reward");
     };
     EXPECT_EQ(requestsAfter(9min, false), 1);
     EXPECT_EQ(requestsAfter(1min, false), 2);

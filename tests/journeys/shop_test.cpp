@@ -425,8 +425,7 @@ TEST_F(Shopping, AVerificationThatEndsWithoutAVerdictLeavesThePurchaseWithTheSto
     game.Tap("A few gems");
     game.Server().traffic().Spoil("premium_buy", local_server::Fault::Error());
     Pay(game);
-    game.WaitUntil([&] { return game.Server().traffic().Count("premium_buy") > 0; }, "the verification");
-    game.Wait(2);
+    game.AwaitAnswers("premium_buy", 1);
     EXPECT_EQ(PendingPurchases(), 1);
     EXPECT_EQ(ReadPlayer(game.Server(), Profile::Id).gems, 0);
   });

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <random>
-#include <sstream>
+#include <regex>
 #include <thread>
 
 #include <fcntl.h>
@@ -32,7 +32,6 @@ constexpr int STARTING_GEMS = 100;
 constexpr int GEMS_PER_PACK = 80;
 /// Longer than either flow takes to its end, so that some kills come after it.
 constexpr auto LONGEST_KILL_DELAY = 6000ms;
-constexpr auto SERVER_START_TIMEOUT = 10s;
 constexpr auto FLOW_TIMEOUT = 120s;
 
 int NumberFromEnvironment(const char* name, int fallback) {
@@ -139,8 +138,9 @@ class Kills : public testing::Test {
     server.emplace("quorvane-server",
                    std::vector<std::string>{"--port", std::to_string(port), "--data-dir", serverFolder()},
                    log());
-    for (const auto end = std::chrono::steady_clock::now() + SERVER_START_TIMEOUT; !Listening();) {
-      if (std::chrono::steady_clock::now() > end) throw std::runtime_error("The server did not start");
+    // However long a busy machine makes it take: it has started once it listens, and failed if it ends first.
+    while (!Listening()) {
+      if (!server->IsRunning()) throw std::runtime_error("The server did not start");
       std::this_thread::sleep_for(20ms);
     }
   }
@@ -199,6 +199,17 @@ class Kills : public testing::Test {
   std::optional<Process> server;
 };
 
+/// Whether a `tree` of the round showed the result's experience, as a line of the experience text and its
+/// number. A failure to find it names the target too, but gives it no text.
+bool ShowedExperience(const fs::path& output) {
+  static const std::regex EXPERIENCE(R"((^ *|[ /])XpText "[^"]*[0-9][^"]*")");
+  std::ifstream file(output);
+  for (std::string line; std::getline(file, line);) {
+    if (std::regex_search(line, EXPERIENCE)) return true;
+  }
+  return false;
+}
+
 /// The result's experience shows once the server has confirmed it, and `tree` prints it.
 const std::vector<std::string> RACE{"menu", "race 101", "autopilot", "expect Experience/XpText",
                                     "tree", "wait 5"};
@@ -241,10 +252,7 @@ TEST_F(Kills, KillingTheGameOrTheServerLosesNoAccountPurchaseOrResult) {
     // A race's rewards may hold gems too.
     if (buys) EXPECT_EQ(after.gems - before.gems, GEMS_PER_PACK * (after.purchases - before.purchases));
     EXPECT_LE(after.races - before.races, buys ? 0 : 1) << "a result counts once";
-    std::stringstream shown;
-    shown << std::ifstream(output).rdbuf();
-    if (shown.str().find("XpText") != std::string::npos)
-      EXPECT_EQ(after.races - before.races, 1) << "confirmed";
+    if (ShowedExperience(output)) EXPECT_EQ(after.races - before.races, 1) << "confirmed";
   }
 }
 

@@ -14,6 +14,12 @@ const std::string REGISTER =
     R"(mutation { createUser(duid: "phone-1", username: " Zoë ", country: "SVK") { id_user errors sec_token } })";
 const std::string LOOK_UP = R"({ user(duid: "phone-1") { id_user sec_token consent } })";
 
+/// A server that has read its tables, as one that has answered before has. The first answer would read them,
+/// which with the sanitizers on a busy machine takes longer than a client here waits for it.
+struct ReadServer : LocalServer {
+  explicit ReadServer(Options options = {}) : LocalServer(std::move(options)) { LoadContent(); }
+};
+
 httplib::Result Post(const LocalServer& server, const std::string& document) {
   return httplib::Client(server.Url()).Post("/graphql", Json{{"query", document}}.dump(), "application/json");
 }
@@ -33,7 +39,7 @@ TEST(Http, AnAccountOutlivesTheServerAndItsSecretsAreNotStored) {
   const ScratchFolder data;
   Json registered;
   {
-    LocalServer server({.dataDir = data.path});
+    ReadServer server({.dataDir = data.path});
     EXPECT_EQ(Send(server, LOOK_UP), R"({"data": {"user": null}})"_json);
     registered = Send(server, REGISTER)["data"]["createUser"];
   }
@@ -43,7 +49,7 @@ TEST(Http, AnAccountOutlivesTheServerAndItsSecretsAreNotStored) {
   EXPECT_TRUE(database.str().find(registered["sec_token"].get<std::string>()) == std::string::npos);
   EXPECT_TRUE(database.str().find("phone-1") == std::string::npos);
 
-  const LocalServer server({.dataDir = data.path});
+  const ReadServer server({.dataDir = data.path});
   EXPECT_EQ(Send(server, ProfileQuery(registered)),
             R"({"data": {"user_profile": [{"username": "Zoë", "money": 200}]}})"_json);
   EXPECT_EQ(Send(server, LOOK_UP)["data"]["user"][0]["id_user"], registered["id_user"]);
@@ -51,7 +57,7 @@ TEST(Http, AnAccountOutlivesTheServerAndItsSecretsAreNotStored) {
 }
 
 TEST(Http, OnlyAWrongPairOfIdAndTokenIsUnauthorized) {
-  LocalServer server;
+  ReadServer server;
   const int other = CreatePlayer(server, "phone-2");
   const Json account = Send(server, REGISTER)["data"]["createUser"];
   const auto error = [&](const Json& id, const Json& token) {
@@ -66,7 +72,7 @@ TEST(Http, OnlyAWrongPairOfIdAndTokenIsUnauthorized) {
 }
 
 TEST(Http, ARequestThatFailsHalfWayChangesNothing) {
-  const LocalServer server;
+  const ReadServer server;
   const Json response = Send(
       server,
       R"(mutation { createUser(duid: "phone-1", username: "Zoe", country: "SVK") { id_user } oops { a } })");
@@ -102,7 +108,7 @@ int KeptAnswers(LocalServer& server) {
 
 TEST(Http, ARequestSentAgainWithItsKeyGetsItsFirstAnswerAndIsNotDoneAgain) {
   auto now = std::chrono::system_clock::now();
-  LocalServer server({.wallClock = [&] { return now; }});
+  ReadServer server({.wallClock = [&] { return now; }});
   const Json account = Send(server, REGISTER)["data"]["createUser"];
   ChangePlayer(server, account["id_user"], {.gems = 150});
   const std::string buy = BuyQuery(account);
@@ -141,7 +147,7 @@ TEST(Http, ARequestSentAgainWithItsKeyGetsItsFirstAnswerAndIsNotDoneAgain) {
 }
 
 TEST(Http, AKeptAnswerGoesOnlyToItsPlayerWithAGoodTokenAndTheSameDocument) {
-  LocalServer server;
+  ReadServer server;
   const Json account = Send(server, REGISTER)["data"]["createUser"];
   const int other = CreatePlayer(server, "phone-2", {.gems = 150});
   ChangePlayer(server, account["id_user"], {.gems = 150});
@@ -169,7 +175,7 @@ TEST(Http, AKeptAnswerGoesOnlyToItsPlayerWithAGoodTokenAndTheSameDocument) {
 
 // A game whose answer was lost, and whose repeats were refused on the way, asks what the server answered.
 TEST(Http, AKeptAnswerCanBeLookedUpByItsPlayerAlone) {
-  LocalServer server;
+  ReadServer server;
   const Json account = Send(server, REGISTER)["data"]["createUser"];
   const int other = CreatePlayer(server, "phone-2");
   const Json otherAccount = {{"id_user", other}, {"sec_token", ReplaceToken(server, other)}};
@@ -193,7 +199,7 @@ TEST(Http, AKeptAnswerCanBeLookedUpByItsPlayerAlone) {
 }
 
 TEST(Http, EightSendsOfOneKeyAtOnceChargeOnce) {
-  LocalServer server;
+  ReadServer server;
   const Json account = Send(server, REGISTER)["data"]["createUser"];
   ChangePlayer(server, account["id_user"], {.gems = 150});
   std::vector<std::future<std::string>> sends;
@@ -206,7 +212,7 @@ TEST(Http, EightSendsOfOneKeyAtOnceChargeOnce) {
 }
 
 TEST(Http, APlayerKeepsTheirLatestThousandAnswers) {
-  LocalServer server;
+  ReadServer server;
   const Json account = Send(server, REGISTER)["data"]["createUser"];
   const int other = CreatePlayer(server, "phone-2");
   const Json otherAccount = {{"id_user", other}, {"sec_token", ReplaceToken(server, other)}};
@@ -226,7 +232,7 @@ TEST(Http, APlayerKeepsTheirLatestThousandAnswers) {
 
 TEST(Http, MaintenanceFollowsTheSettingsFile) {
   const ScratchFolder data;
-  const LocalServer server({.dataDir = data.path});
+  const ReadServer server({.dataDir = data.path});
   auto edit = [&, time = std::filesystem::file_time_type::clock::now()](const char* text) mutable {
     data.Write("settings.yaml", text);
     std::filesystem::last_write_time(data.path / "settings.yaml", time += std::chrono::seconds(1));
@@ -240,7 +246,7 @@ TEST(Http, MaintenanceFollowsTheSettingsFile) {
 }
 
 TEST(Http, ComesBackOnItsPortAndSharesItWithNobody) {
-  LocalServer server;
+  ReadServer server;
   const std::string url = server.Url();
   EXPECT_THROW(LocalServer({.port = std::stoi(url.substr(url.rfind(':') + 1))}), std::runtime_error);
   server.Stop();
@@ -305,7 +311,7 @@ TEST(Http, ServesBundlesInRangesAndNothingOutsideTheContent) {
 }
 
 TEST(Http, SpoilsAnswersAsATestAsks) {
-  LocalServer server;
+  ReadServer server;
   Traffic& traffic = server.traffic();
   traffic.Spoil("createUser", {.drop = true});
   traffic.Spoil("createUser", Fault::Error("No"));
@@ -315,13 +321,16 @@ TEST(Http, SpoilsAnswersAsATestAsks) {
   EXPECT_EQ(Send(server, LOOK_UP)["data"]["user"], nullptr);
   EXPECT_FALSE(Post(server, REGISTER));
   EXPECT_EQ(traffic.Count("createUser"), 3);
+  EXPECT_EQ(traffic.Answered("createUser"), 2) << "the dropped one is not";
 
   traffic.Spoil("", {.hold = true});
   auto held = std::async(std::launch::async, [&] { return Send(server, LOOK_UP); });
   while (traffic.Count("user") < 2) std::this_thread::yield();
   EXPECT_EQ(held.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  EXPECT_EQ(traffic.Answered("user"), 1);
   traffic.Release();
   EXPECT_THAT(held.get().dump(), HasSubstr("sec_token"));
+  EXPECT_EQ(traffic.Answered("user"), 2);
 }
 
 }  // namespace

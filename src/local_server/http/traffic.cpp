@@ -68,6 +68,11 @@ int Traffic::Count(const std::string& subject) const {
   return counts.contains(subject) ? counts.at(subject) : 0;
 }
 
+int Traffic::Answered(const std::string& subject) const {
+  const std::scoped_lock lock(mutex);
+  return answers.contains(subject) ? answers.at(subject) : 0;
+}
+
 void Traffic::Observe(std::function<void(const Exchange&)> newObserver) {
   const std::scoped_lock lock(mutex);
   observer = std::move(newObserver);
@@ -90,6 +95,12 @@ Fault Traffic::Pass(const Exchange& exchange, const std::function<void(const Fau
 
   if (fault.delay.count() > 0) changed.wait_for(lock, fault.delay, [&] { return closed; });
   if (fault.hold) changed.wait(lock, [&] { return closed || releases != releasesAtArrival; });
+  if (!fault.drop) {
+    ++answers[""];
+    for (const std::string& subject : std::set(exchange.subjects.begin(), exchange.subjects.end())) {
+      if (counts.contains(subject)) ++answers[subject];
+    }
+  }
   return fault;
 }
 

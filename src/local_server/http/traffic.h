@@ -66,6 +66,8 @@ class Traffic {
 
   /// How many requests about `subject` have arrived.
   int Count(const std::string& subject = "") const;
+  /// How many of them have been answered, whole or cut short, held ones once released. Dropped ones are not.
+  int Answered(const std::string& subject = "") const;
   /// `observer` sees each request before it is answered, on the server's threads, one at a time.
   void Observe(std::function<void(const Exchange&)> observer);
 
@@ -91,6 +93,7 @@ class Traffic {
   std::condition_variable changed;
   std::vector<Rule> rules;
   std::map<std::string, int> counts{{"", 0}};
+  std::map<std::string, int> answers;
   std::function<void(const Exchange&)> observer;
   int releases = 0;
   bool closed = false;

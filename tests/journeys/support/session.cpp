@@ -10,6 +10,8 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/server/server_api.h"
+#include "local_server/local_server.h"
 
 namespace journeys {
 namespace {
@@ -57,12 +59,19 @@ bool IsBehindAnother(const engine::Object& object, engine::Vec2 point) {
 
 }  // namespace
 
+void Session::AwaitAnswers(const std::string& subject, int count) {
+  const local_server::Traffic& traffic = Server().traffic();
+  WaitUntil([&] { return traffic.Answered(subject) >= count && game::ServerApi::RunningRequests() == 0; },
+            fmt::format("{} answer(s) about {}", count, subject));
+}
+
 void Session::RestartAfterAbsence() {
   // Longer than the absence after which the game restarts.
   constexpr float ABSENCE_SECONDS = 400;
   const engine::Ref<game::GameManager> before = game::GameManager::Instance();
   Minimise(ABSENCE_SECONDS);
   WaitUntil([&] { return !before && game::GameManager::Instance(); }, "the restart");
+  patience = usualPatience;
   AwaitMenu();
 }
 

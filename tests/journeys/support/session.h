@@ -19,7 +19,13 @@ class Session : public driver::Driver {
   /// Such errors may be logged.
   void AllowError(std::string part) { allowedErrors.push_back(std::move(part)); }
 
-  /// Leaves the game in the background until it restarts, and plays until the next game is in the menu.
+  /// Plays until the server has answered `count` requests about `subject` in all, and the game has taken in
+  /// every answer that it waits for behind its panels, so that what follows from them has happened. Waiting
+  /// for the requests to arrive is not enough: the game may not have their answers yet.
+  void AwaitAnswers(const std::string& subject, int count);
+
+  /// Leaves the game in the background until it restarts, and plays until the next game is in the menu. The
+  /// next game waits for its requests with the launch's `patience`: what a story stalled ended with the game.
   void RestartAfterAbsence();
 
   /// Lets animations finish, and saves `name`.png if QUORVANE_SHOTS names a folder.
@@ -38,6 +44,7 @@ class Session : public driver::Driver {
  private:
   void OnFrame() override;
 
+  const std::chrono::milliseconds usualPatience = patience;
   driver::ErrorWatch watch;
   std::vector<std::string> expectedErrors;
   std::vector<std::string> allowedErrors;

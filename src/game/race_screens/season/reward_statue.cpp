@@ -20,9 +20,17 @@ DESCRIBE(RewardStatue) {
   FIELDS(statueObj, cupName, divisionText, cupImage, cups);
 }
 
-Task<> RewardStatue::UpdateRewardData(bool forceUpdate) try {
+Task<> RewardStatue::UpdateRewardData(bool forceUpdate) {
+  // A forced refresh asks at once; any other shares the one that is under way, so that screens opened together
+  // send one request.
+  if (!forceUpdate && !rewardRefresh.IsDone()) return rewardRefresh;
+  if (!forceUpdate && lastRewardCheck && WallClock::Now() - *lastRewardCheck <= REWARDS_STAY_FRESH) return {};
+  rewardRefresh = RefreshRewardData();
+  return rewardRefresh;
+}
+
+Task<> RewardStatue::RefreshRewardData() try {
   const WallClock::TimePoint now = WallClock::Now();
-  if (!forceUpdate && lastRewardCheck && now - *lastRewardCheck <= REWARDS_STAY_FRESH) co_return;
   DataHolder::resortMpRewards = co_await ServerApi::GetMPInfoRewardAsync();
   lastRewardCheck = now;
 } catch (const RequestCanceledException&) {

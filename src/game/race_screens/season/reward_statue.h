@@ -12,18 +12,22 @@ class RewardStatue : public Component {
   COMPONENT(RewardStatue, Component)
 
  public:
-  /// Fetches `DataHolder::resortMpRewards`, unless that was done a short while ago. A cancelled fetch ends
-  /// quietly and changes nothing.
+  /// Fetches `DataHolder::resortMpRewards`, unless that was done a short while ago or a fetch is under way,
+  /// whose answer it then waits for. A forced fetch always asks. A cancelled fetch ends quietly and changes
+  /// nothing.
   static Task<> UpdateRewardData(bool forceUpdate);
 
   Task<> GetMPRewards();
   void ChangeResort(const Resort& resort);
 
  private:
+  static Task<> RefreshRewardData();
   void SetStatue();
 
   /// When the last fetch that got an answer began.
   static inline std::optional<WallClock::TimePoint> lastRewardCheck;
+  /// The latest fetch, which later callers share while it runs.
+  static inline Task<> rewardRefresh;
 
   Ref<Object> statueObj;
   Ref<Text> cupName, divisionText;
