@@ -116,7 +116,7 @@ TEST_F(Journey, AnEventIsJoinedRacedWithTwoModifiersAndClaimedOnce) {
     game.Tap("EventsTab");
     game.Expect("ClaimButton");
     game.Shot("events_completed");
-    const int event = game.Await(ServerApi::GetEventsDynamicData("")).front().id_event;
+    const int event = game.Await(ServerApi::GetEventsDynamicData("")).value().front().id_event;
     game.Tap("ClaimButton");
     game.Expect("Tap to open!");
     const int paid = OnServer(game).coins;

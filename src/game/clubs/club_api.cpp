@@ -67,14 +67,14 @@ Task<ClubsInfoData> OrderClubsByAsync(std::string orderKey) {
   return SearchClubAsync({{"order_by", orderKey}});
 }
 
-Task<ClubInfoData> GetClubInfoAsync(int clubId) {
+Task<std::optional<ClubInfoData>> GetClubInfoAsync(int clubId) {
   const QuerySubSection club =
       AsPlayer("club", {{"id_club", clubId}},
                {"id_club", "id_logo", "input_type", "min_activity", "name", "country", "description",
                 "num_players", "max_players", "lounge_level", "lounge_donated", "player_donate_time",
                 "activity_last_7days", "donated_cards_last_7days", Members()});
-  co_return ReadFirst<ClubInfoData>(co_await MakeReadAsync(Query(club), ReadsFirst<ClubInfoData>("club")),
-                                    "club");
+  const GraphQLResponse response = co_await TryReadAsync(Query(club), ReadsFirst<ClubInfoData>("club"));
+  co_return ReadFirst<std::optional<ClubInfoData>>(response, "club");
 }
 
 Task<ClubResultData> CreateClubAsync(std::string name, std::string description, int logoId, int type,

@@ -22,17 +22,20 @@ Arguments OfEvent(int id_event) {
 
 }  // namespace
 
-Task<std::optional<std::vector<EventData>>> GetEvents(std::string id_events) {
+Task<std::optional<EventList>> GetEvents(std::string id_events) {
   const QuerySubSection rules{"rules", {}, {"type", "value", "sign"}};
   const QuerySubSection events{"get_events",
                                {{"id_events", id_events}, User(), Token()},
                                {"id_event", "event_name", "end_time", "id_track", "type_event", "status",
                                 "is_joinable", "image_url", rules}};
-  const GraphQLResponse response = co_await MakeReadAsync(Query(events));
-  co_return Read<std::optional<std::vector<EventData>>>(response, "get_events", std::vector<EventData>());
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(events), Reads<std::optional<std::vector<EventData>>>("get_events"));
+  if (!Check(response)) co_return std::nullopt;
+  std::optional<std::vector<EventData>> listed = Read<std::optional<std::vector<EventData>>>(response, "get_events");
+  co_return listed ? EventList{std::move(*listed)} : EventList{.heldBack = true};
 }
 
-Task<std::vector<EventsDynamicData>> GetEventsDynamicData(std::string id_events) {
+Task<std::optional<std::vector<EventsDynamicData>>> GetEventsDynamicData(std::string id_events) {
   const QuerySubSection players{"players", {}, {"name", "finalTime", "country"}};
   const QuerySubSection detail{"event_detail",
                                {},
@@ -41,13 +44,17 @@ Task<std::vector<EventsDynamicData>> GetEventsDynamicData(std::string id_events)
   const QuerySubSection states{"events_dynamic_data",
                                {User(), {"id_events", id_events}, Token()},
                                {"id_event", "is_joinable", "position", "status", detail}};
-  co_return ReadList<EventsDynamicData>(co_await MakeReadAsync(Query(states)), "events_dynamic_data");
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(states), Reads<std::vector<EventsDynamicData>>("events_dynamic_data"));
+  if (!Check(response)) co_return std::nullopt;
+  co_return ReadList<EventsDynamicData>(response, "events_dynamic_data");
 }
 
 Task<std::optional<EventsDynamicData>> GetSingleDynamic(int id_event) {
-  const std::vector<EventsDynamicData> states = co_await GetEventsDynamicData(std::to_string(id_event));
-  if (states.empty()) co_return std::nullopt;
-  co_return states.front();
+  const std::optional<std::vector<EventsDynamicData>> states =
+      co_await GetEventsDynamicData(std::to_string(id_event));
+  if (!states || states->empty()) co_return std::nullopt;
+  co_return states->front();
 }
 
 Task<EventDetail> GetEventDetail(int id_event) {
