@@ -163,10 +163,13 @@ struct ReadRefusedForGood {
   std::string what;
   std::string operation;
   std::function<void(Session&)> arrange;
-  std::string tab;
+  /// To the screen, and back to it after leaving.
+  std::vector<std::string> taps;
   /// What the screen shows once the server gives the read again.
   std::string shows;
   std::string language;
+  /// A dialog asks again each time it opens: it is left by its close button once it has shown the read.
+  bool dialog = false;
 
   friend void PrintTo(const ReadRefusedForGood& read, std::ostream* out) {
     *out << read.what << "_" << read.language;
@@ -193,7 +196,7 @@ TEST_P(AReadRefusedForGood, IsSaidWhereItsScreenStands) {
     game.Server().traffic().Spoil(read.operation, local_server::Fault::Error("The server is busy"),
                                   local_server::Traffic::ALWAYS);
     const int before = game.Server().traffic().Count(read.operation);
-    game.Tap(read.tab);
+    for (const std::string& target : read.taps) game.Tap(target);
     for (int retry = 0;; ++retry) {
       game.WaitUntil([&] { return game.Sees("ConnectionPanel/Retry") || game.Sees("TryAgain"); },
                      "the panel or the word that it could not be loaded");
@@ -206,25 +209,38 @@ TEST_P(AReadRefusedForGood, IsSaidWhereItsScreenStands) {
     game.Shot(read.what + "_not_loaded_" + read.language);
     EXPECT_FALSE(game.Sees("ConnectionPanel/Retry"));
 
-    game.Tap("HomeTab");
-    game.Expect("GoSkiButton");
-    game.Tap(read.tab);
-    game.Expect("TryAgain");
+    if (!read.dialog) {
+      game.Tap("HomeTab");
+      game.Expect("GoSkiButton");
+      for (const std::string& target : read.taps) game.Tap(target);
+      game.Expect("TryAgain");
+    }
 
     game.Server().traffic().Mend();
     game.Tap("TryAgain");
     game.Expect(read.shows);
     game.ExpectNot("TryAgain");
     game.Shot(read.what + "_loaded_again_" + read.language);
+    if (read.dialog) {
+      game.Tap("Frame/Close");
+      game.Tap("HomeTab");
+      game.Expect("GoSkiButton");
+    }
   });
 }
 
 std::vector<ReadRefusedForGood> RefusedForGoodInEachLanguage() {
   std::vector<ReadRefusedForGood> reads;
   for (const std::string language : {"en", "de", "fr"}) {
-    reads.push_back({"Events", "get_events", [](Session&) {}, "EventsTab", "EntryButton", language});
-    reads.push_back({"EventStates", "events_dynamic_data", [](Session&) {}, "EventsTab", "EntryButton", language});
-    reads.push_back({"Club", "club", JoinFrostFoxes, "ClubsTab", "FROST FOXES", language});
+    reads.push_back({"Events", "get_events", [](Session&) {}, {"EventsTab"}, "EntryButton", language});
+    reads.push_back(
+        {"EventStates", "events_dynamic_data", [](Session&) {}, {"EventsTab"}, "EntryButton", language});
+    reads.push_back({"Club", "club", JoinFrostFoxes, {"ClubsTab"}, "FROST FOXES", language});
+    reads.push_back({"ClubChest", "club_chest", JoinFrostFoxes, {"ClubsTab"}, "ChestLevel", language});
+    reads.push_back({"ClubRoom", "club_donated_lounge", JoinFrostFoxes, {"ClubsTab", "RoomInfo"}, "MemberName",
+                     language, /*dialog=*/true});
+    reads.push_back({"ClubChestMembers", "club_chest_activity", JoinFrostFoxes, {"ClubsTab", "ChestInfo"},
+                     "MemberName", language, /*dialog=*/true});
   }
   return reads;
 }

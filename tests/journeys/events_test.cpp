@@ -205,7 +205,7 @@ TEST_F(Journey, RestartsUseUpAttemptsWhileTrainingIsFreeAndPaysNothing) {
     game.Tap("Watch");
     game.Tap("SimulatedAd/Continue");
     EXPECT_EQ(game.TextOf("TicketElement/Attempts"), "1");
-    EXPECT_EQ(game.Await(ServerApi::GetEventDetail(DataHolder::currentEvent.event_id)).player_attempt, 1);
+    EXPECT_EQ(game.Await(ServerApi::GetEventDetail(DataHolder::currentEvent.event_id)).value().player_attempt, 1);
   });
 }
 

@@ -34,10 +34,12 @@ engine::Task<bool> KickClubPlayerAsync(int userId);
 engine::Task<bool> ToggleCoLeaderAsync(int coLeaderId);
 
 engine::Task<bool> DonateClubAsync(int amount);
-engine::Task<ClubroomDonationsData> GetClubroomDonationsAsync();
+/// Nothing when they could not be loaded.
+engine::Task<std::optional<ClubroomDonationsData>> GetClubroomDonationsAsync();
 
-/// Fails when an answer without errors holds no status.
-engine::Task<ClubchestStatusData> GetClubChestInfoAsync();
+/// Fails when an answer without errors holds no status; nothing when it could not be loaded.
+engine::Task<std::optional<ClubchestStatusData>> GetClubChestInfoAsync();
+/// Nothing when it could not be loaded.
 engine::Task<std::optional<std::vector<ClubPlayerData>>> GetClubchestActivityAsync();
 /// Collects the club chest.
 engine::Task<std::optional<ChestRewards>> GetClubChestRewardsAsync(ActionKey key = {});

@@ -19,7 +19,8 @@ struct TimestampedData {
 std::optional<TimestampedData<int>> club_id;
 /// Nothing for a club that could not be loaded, until the cache is flushed.
 std::map<int, TimestampedData<std::optional<ClubInfoData>>> clubData;
-std::optional<TimestampedData<ClubchestStatusData>> clubChestData;
+/// Holds nothing when the status could not be loaded, until it is asked for again.
+std::optional<TimestampedData<std::optional<ClubchestStatusData>>> clubChestData;
 
 Task<> clubIdQueryTask;
 Task<> clubDataQueryTask;  ///< One for all clubs.
@@ -93,7 +94,7 @@ Task<std::optional<ClubInfoData>> GetClubById(int clubId) {
   }
 }
 
-Task<ClubchestStatusData> GetClubChestInfo(bool forceQuery) {
+Task<std::optional<ClubchestStatusData>> GetClubChestInfo(bool forceQuery) {
   while (true) {
     if (clubChestDataQueryTask.IsDone()) {
       if (!forceQuery && clubChestData && clubChestData->IsFresh()) co_return clubChestData->data;

@@ -23,7 +23,8 @@ void SetClubId(int clubId);
 engine::Task<int> GetClubId();
 /// Nothing when the club could not be loaded; that stands until the club data is flushed.
 engine::Task<std::optional<ClubInfoData>> GetClubById(int clubId);
-engine::Task<ClubchestStatusData> GetClubChestInfo(bool forceQuery);
+/// Nothing when it could not be loaded; that stands until it is forced or the chest is flushed.
+engine::Task<std::optional<ClubchestStatusData>> GetClubChestInfo(bool forceQuery);
 /// The player's club, if its member list confirms the membership. Nothing when the club could not be loaded.
 engine::Task<std::optional<ClubState>> RefreshClubState();
 

@@ -57,14 +57,15 @@ Task<std::optional<EventsDynamicData>> GetSingleDynamic(int id_event) {
   co_return states->front();
 }
 
-Task<EventDetail> GetEventDetail(int id_event) {
+Task<std::optional<EventDetail>> GetEventDetail(int id_event) {
   const QuerySubSection players{"players", {}, {"name", "finalTime"}};
   const QuerySubSection detail{
       "event_detail",
       OfEvent(id_event),
       {"player_attempt", "video_attempt", "video_modifier_attempt", OpponentSection(), players}};
-  co_return Read<std::optional<EventDetail>>(co_await MakeReadAsync(Query(detail)), "event_detail")
-      .value_or(EventDetail());
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(detail), Reads<std::optional<EventDetail>>("event_detail"));
+  co_return Read<std::optional<EventDetail>>(response, "event_detail");
 }
 
 Task<bool> JoinEvent(int id_event) {
@@ -104,9 +105,12 @@ Task<ChestRewards> SendEventResult(int idCard, int idEvent, int penaltyCount, De
   co_return ReadList<ChestReward>(co_await MakeRequestAsync(Mutation(report)), "event_modifiers_rewards");
 }
 
-Task<std::vector<Upgrade>> GetCurrentUpgrades() {
+Task<std::optional<std::vector<Upgrade>>> GetCurrentUpgrades() {
   const QuerySubSection upgrades{"ingame_upgrade", {User(), Token()}, {"id", "end_time", "value"}};
-  co_return ReadList<Upgrade>(co_await MakeReadAsync(Query(upgrades)), "ingame_upgrade");
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(upgrades), Reads<std::vector<Upgrade>>("ingame_upgrade"));
+  if (!Check(response)) co_return std::nullopt;
+  co_return ReadList<Upgrade>(response, "ingame_upgrade");
 }
 
 Task<bool> BuyUpgrade(int upgradeId) {

@@ -21,7 +21,8 @@ Task<std::optional<std::vector<EventsDynamicData>>> GetEventsDynamicData(std::st
 /// Nothing when the server holds no entry of the player's in it, such as once its reward is claimed, or when
 /// it could not be loaded.
 Task<std::optional<EventsDynamicData>> GetSingleDynamic(int id_event);
-Task<EventDetail> GetEventDetail(int id_event);
+/// Nothing when it could not be loaded.
+Task<std::optional<EventDetail>> GetEventDetail(int id_event);
 
 Task<bool> JoinEvent(int id_event);
 Task<bool> BuyEventAttempt(int id_event);
@@ -32,7 +33,8 @@ Task<EventResultData> GetEventReward(int id_event);
 /// What the modifiers of a run have paid.
 Task<ChestRewards> SendEventResult(int idCard, int idEvent, int penaltyCount, DefinitionEventModifier left,
                                    DefinitionEventModifier right, bool finishStatus);
-Task<std::vector<Upgrade>> GetCurrentUpgrades();
+/// Nothing when they could not be loaded.
+Task<std::optional<std::vector<Upgrade>>> GetCurrentUpgrades();
 Task<bool> BuyUpgrade(int upgradeId);
 Task<bool> BuyRerollModifiers(int eventID);
 
