@@ -158,6 +158,96 @@ INSTANTIATE_TEST_SUITE_P(
                                 "QuestPanel/CancelButton#3"}),
     [](const auto& read) { return read.param.what; });
 
+/// A screen whose read the server refuses for good, in a language.
+struct ReadRefusedForGood {
+  std::string what;
+  std::string operation;
+  std::function<void(Session&)> arrange;
+  /// To the screen, and back to it after leaving.
+  std::vector<std::string> taps;
+  /// What the screen shows once the server gives the read again.
+  std::string shows;
+  std::string language;
+  /// A dialog asks again each time it opens: it is left by its close button once it has shown the read.
+  bool dialog = false;
+
+  friend void PrintTo(const ReadRefusedForGood& read, std::ostream* out) {
+    *out << read.what << "_" << read.language;
+  }
+};
+
+class AReadRefusedForGood : public Journey, public testing::WithParamInterface<ReadRefusedForGood> {
+ protected:
+  AReadRefusedForGood() { settings.language = GetParam().language; }
+};
+
+// After its last ask the screen says in its own place that it could not be loaded, and nothing of what
+// there is; the rest of the game stays the player's, and TRY AGAIN brings the content once the server gives it.
+TEST_P(AReadRefusedForGood, IsSaidWhereItsScreenStands) {
+  const ReadRefusedForGood& read = GetParam();
+  Play([&](Session& game) {
+    game.StartAsPlayer({.level = 3});
+    read.arrange(game);
+  });
+  Play([&](Session& game) {
+    game.ExpectError("The server is busy");
+    game.AwaitMenu();
+    game.Wait(ClubData::DATA_LIFETIME + 5);
+    game.Server().traffic().Spoil(read.operation, local_server::Fault::Error("The server is busy"),
+                                  local_server::Traffic::ALWAYS);
+    const int before = game.Server().traffic().Count(read.operation);
+    for (const std::string& target : read.taps) game.Tap(target);
+    for (int retry = 0;; ++retry) {
+      game.WaitUntil([&] { return game.Sees("ConnectionPanel/Retry") || game.Sees("TryAgain"); },
+                     "the panel or the word that it could not be loaded");
+      if (game.Sees("TryAgain")) break;
+      ASSERT_LT(retry, ServerApi::MOST_ASKS);
+      game.Tap("ConnectionPanel/Retry");
+    }
+    EXPECT_EQ(game.Server().traffic().Count(read.operation) - before, ServerApi::MOST_ASKS);
+    if (read.language == "en") game.Expect("The * could not be loaded*");
+    game.Shot(read.what + "_not_loaded_" + read.language);
+    EXPECT_FALSE(game.Sees("ConnectionPanel/Retry"));
+
+    if (!read.dialog) {
+      game.Tap("HomeTab");
+      game.Expect("GoSkiButton");
+      for (const std::string& target : read.taps) game.Tap(target);
+      game.Expect("TryAgain");
+    }
+
+    game.Server().traffic().Mend();
+    game.Tap("TryAgain");
+    game.Expect(read.shows);
+    game.ExpectNot("TryAgain");
+    game.Shot(read.what + "_loaded_again_" + read.language);
+    if (read.dialog) {
+      game.Tap("Frame/Close");
+      game.Tap("HomeTab");
+      game.Expect("GoSkiButton");
+    }
+  });
+}
+
+std::vector<ReadRefusedForGood> RefusedForGoodInEachLanguage() {
+  std::vector<ReadRefusedForGood> reads;
+  for (const std::string language : {"en", "de", "fr"}) {
+    reads.push_back({"Events", "get_events", [](Session&) {}, {"EventsTab"}, "EntryButton", language});
+    reads.push_back(
+        {"EventStates", "events_dynamic_data", [](Session&) {}, {"EventsTab"}, "EntryButton", language});
+    reads.push_back({"Club", "club", JoinFrostFoxes, {"ClubsTab"}, "FROST FOXES", language});
+    reads.push_back({"ClubChest", "club_chest", JoinFrostFoxes, {"ClubsTab"}, "ChestLevel", language});
+    reads.push_back({"ClubRoom", "club_donated_lounge", JoinFrostFoxes, {"ClubsTab", "RoomInfo"}, "MemberName",
+                     language, /*dialog=*/true});
+    reads.push_back({"ClubChestMembers", "club_chest_activity", JoinFrostFoxes, {"ClubsTab", "ChestInfo"},
+                     "MemberName", language, /*dialog=*/true});
+  }
+  return reads;
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, AReadRefusedForGood, testing::ValuesIn(RefusedForGoodInEachLanguage()),
+                         [](const auto& read) { return read.param.what + "_" + read.param.language; });
+
 /// What any read at the home brings up when the server refuses it.
 void RefuseTheQuests(Session& game,
                      local_server::Fault fault = local_server::Fault::Error("The server is busy"),

@@ -116,7 +116,7 @@ TEST_F(Journey, AnEventIsJoinedRacedWithTwoModifiersAndClaimedOnce) {
     game.Tap("EventsTab");
     game.Expect("ClaimButton");
     game.Shot("events_completed");
-    const int event = game.Await(ServerApi::GetEventsDynamicData("")).front().id_event;
+    const int event = game.Await(ServerApi::GetEventsDynamicData("")).value().front().id_event;
     game.Tap("ClaimButton");
     game.Expect("Tap to open!");
     const int paid = OnServer(game).coins;
@@ -205,7 +205,7 @@ TEST_F(Journey, RestartsUseUpAttemptsWhileTrainingIsFreeAndPaysNothing) {
     game.Tap("Watch");
     game.Tap("SimulatedAd/Continue");
     EXPECT_EQ(game.TextOf("TicketElement/Attempts"), "1");
-    EXPECT_EQ(game.Await(ServerApi::GetEventDetail(DataHolder::currentEvent.event_id)).player_attempt, 1);
+    EXPECT_EQ(game.Await(ServerApi::GetEventDetail(DataHolder::currentEvent.event_id)).value().player_attempt, 1);
   });
 }
 

@@ -147,8 +147,8 @@ TEST_F(ProfileMirror, ClubReadersShareAQueryAndEndWhenItIsCancelled) {
     const auto queries = [&] { return traffic.Count("club") - before; };
 
     const auto first = ClubData::GetClubById(7);
-    EXPECT_EQ(game.Await(ClubData::GetClubById(7)).name, "Carvers");
-    EXPECT_EQ(game.Await(first).name, "Carvers");
+    EXPECT_EQ(game.Await(ClubData::GetClubById(7)).value().name, "Carvers");
+    EXPECT_EQ(game.Await(first).value().name, "Carvers");
     game.Wait(ClubData::DATA_LIFETIME - 5);
     game.Await(ClubData::GetClubById(7));
     EXPECT_EQ(queries(), 1);

@@ -67,14 +67,14 @@ Task<ClubsInfoData> OrderClubsByAsync(std::string orderKey) {
   return SearchClubAsync({{"order_by", orderKey}});
 }
 
-Task<ClubInfoData> GetClubInfoAsync(int clubId) {
+Task<std::optional<ClubInfoData>> GetClubInfoAsync(int clubId) {
   const QuerySubSection club =
       AsPlayer("club", {{"id_club", clubId}},
                {"id_club", "id_logo", "input_type", "min_activity", "name", "country", "description",
                 "num_players", "max_players", "lounge_level", "lounge_donated", "player_donate_time",
                 "activity_last_7days", "donated_cards_last_7days", Members()});
-  co_return ReadFirst<ClubInfoData>(co_await MakeReadAsync(Query(club), ReadsFirst<ClubInfoData>("club")),
-                                    "club");
+  const GraphQLResponse response = co_await TryReadAsync(Query(club), ReadsFirst<ClubInfoData>("club"));
+  co_return ReadFirst<std::optional<ClubInfoData>>(response, "club");
 }
 
 Task<ClubResultData> CreateClubAsync(std::string name, std::string description, int logoId, int type,
@@ -122,25 +122,26 @@ Task<bool> DonateClubAsync(int amount) {
   return Act("donate_lounge", {"amount", amount});
 }
 
-Task<ClubroomDonationsData> GetClubroomDonationsAsync() {
+Task<std::optional<ClubroomDonationsData>> GetClubroomDonationsAsync() {
   const QuerySubSection donors{
       "list_donated", {}, {"id_user", "username", "country", "status", "donated_lounge"}};
   const QuerySubSection donations = AsPlayer("club_donated_lounge", {}, {donors});
-  co_return ReadFirst<ClubroomDonationsData>(co_await MakeReadAsync(Query(donations)), "club_donated_lounge");
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(donations), ReadsFirst<ClubroomDonationsData>("club_donated_lounge"));
+  co_return ReadFirst<std::optional<ClubroomDonationsData>>(response, "club_donated_lounge");
 }
 
-Task<ClubchestStatusData> GetClubChestInfoAsync() {
+Task<std::optional<ClubchestStatusData>> GetClubChestInfoAsync() {
   const QuerySubSection chest = AsPlayer("club_chest", {}, {"rank", "time_end", "actual_progress"});
-  const GraphQLResponse response = co_await MakeReadAsync(Query(chest));
-  co_return Check(response) ? FromJson<ClubchestStatusData>(response.data["club_chest"])
-                            : ClubchestStatusData();
+  const GraphQLResponse response = co_await TryReadAsync(Query(chest));
+  if (!Check(response)) co_return std::nullopt;
+  co_return FromJson<ClubchestStatusData>(response.data["club_chest"]);
 }
 
 Task<std::optional<std::vector<ClubPlayerData>>> GetClubchestActivityAsync() {
   const QuerySubSection activity =
       AsPlayer("club_chest_activity", {}, {"id_user", "activity_points", "username", "country", "status"});
-  co_return ReadListUnlessFailed<ClubPlayerData>(co_await MakeReadAsync(Query(activity)),
-                                                 "club_chest_activity");
+  co_return ReadListUnlessFailed<ClubPlayerData>(co_await TryReadAsync(Query(activity)), "club_chest_activity");
 }
 
 Task<std::optional<ChestRewards>> GetClubChestRewardsAsync(ActionKey key) {

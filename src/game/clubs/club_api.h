@@ -11,8 +11,8 @@
 
 /// The club operations. They change nothing on the device: after a change, flush `ClubData` and reload the
 /// profile. An answer with errors is logged and gives the default record, false or none; the reads of a club,
-/// its room's donations and its chest ask again behind the connection panel instead, since their default
-/// would read as an empty club.
+/// its room's donations and its chest ask again behind the connection panel instead, a few times, since their
+/// default would read as an empty club.
 namespace game::ServerApi {
 
 engine::Task<ClubsInfoData> SearchClubDefault();
@@ -20,7 +20,8 @@ engine::Task<ClubsInfoData> SearchClubByNameAsync(std::string name);
 engine::Task<ClubsInfoData> SearchClubByFilterAsync(int minPlayers, int maxPlayers, int minActivity,
                                                     bool onlyAvailable, std::optional<std::string> country);
 engine::Task<ClubsInfoData> OrderClubsByAsync(std::string orderKey);
-engine::Task<ClubInfoData> GetClubInfoAsync(int clubId);
+/// Nothing when it could not be loaded.
+engine::Task<std::optional<ClubInfoData>> GetClubInfoAsync(int clubId);
 
 /// `transaction` is "MoneyForGem" when the fee was paid with gems, and empty otherwise.
 engine::Task<ClubResultData> CreateClubAsync(std::string name, std::string description, int logoId, int type,
@@ -33,10 +34,12 @@ engine::Task<bool> KickClubPlayerAsync(int userId);
 engine::Task<bool> ToggleCoLeaderAsync(int coLeaderId);
 
 engine::Task<bool> DonateClubAsync(int amount);
-engine::Task<ClubroomDonationsData> GetClubroomDonationsAsync();
+/// Nothing when they could not be loaded.
+engine::Task<std::optional<ClubroomDonationsData>> GetClubroomDonationsAsync();
 
-/// Fails when an answer without errors holds no status.
-engine::Task<ClubchestStatusData> GetClubChestInfoAsync();
+/// Fails when an answer without errors holds no status; nothing when it could not be loaded.
+engine::Task<std::optional<ClubchestStatusData>> GetClubChestInfoAsync();
+/// Nothing when it could not be loaded.
 engine::Task<std::optional<std::vector<ClubPlayerData>>> GetClubchestActivityAsync();
 /// Collects the club chest.
 engine::Task<std::optional<ChestRewards>> GetClubChestRewardsAsync(ActionKey key = {});

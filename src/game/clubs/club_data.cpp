@@ -17,8 +17,10 @@ struct TimestampedData {
 };
 
 std::optional<TimestampedData<int>> club_id;
-std::map<int, TimestampedData<ClubInfoData>> clubData;
-std::optional<TimestampedData<ClubchestStatusData>> clubChestData;
+/// Nothing for a club that could not be loaded, until the cache is flushed.
+std::map<int, TimestampedData<std::optional<ClubInfoData>>> clubData;
+/// Holds nothing when the status could not be loaded, until it is asked for again.
+std::optional<TimestampedData<std::optional<ClubchestStatusData>>> clubChestData;
 
 Task<> clubIdQueryTask;
 Task<> clubDataQueryTask;  ///< One for all clubs.
@@ -26,7 +28,7 @@ Task<> clubChestDataQueryTask;
 
 Task<> QueryClubById(int clubId) try {
   clubData.erase(clubId);
-  ClubInfoData info = co_await ServerApi::GetClubInfoAsync(clubId);
+  std::optional<ClubInfoData> info = co_await ServerApi::GetClubInfoAsync(clubId);
   clubData.insert_or_assign(clubId, TimestampedData{std::move(info)});
 } catch (const RequestCanceledException&) {
   LogCanceled("ClubData.QueryClubById");
@@ -40,10 +42,11 @@ Task<> QueryClubChestInfo() try {
   throw;
 }
 
-/// Renews a stale id from the club's member list, or drops it so that the profile is asked.
+/// Renews a stale id from the club's member list, or drops it so that the profile is asked. A club that could
+/// not be loaded says nothing of the membership: the id stands.
 Task<> ParseClubDataForClubId(int clubId) {
-  const ClubInfoData info = co_await GetClubById(clubId);
-  if (info.FindMember(Profile::Id)) {
+  const std::optional<ClubInfoData> info = co_await GetClubById(clubId);
+  if (!info || info->FindMember(Profile::Id)) {
     SetClubId(clubId);
   } else {
     club_id.reset();
@@ -80,7 +83,7 @@ Task<int> GetClubId() {
   }
 }
 
-Task<ClubInfoData> GetClubById(int clubId) {
+Task<std::optional<ClubInfoData>> GetClubById(int clubId) {
   while (true) {
     if (clubDataQueryTask.IsDone()) {
       const auto cached = clubData.find(clubId);
@@ -91,7 +94,7 @@ Task<ClubInfoData> GetClubById(int clubId) {
   }
 }
 
-Task<ClubchestStatusData> GetClubChestInfo(bool forceQuery) {
+Task<std::optional<ClubchestStatusData>> GetClubChestInfo(bool forceQuery) {
   while (true) {
     if (clubChestDataQueryTask.IsDone()) {
       if (!forceQuery && clubChestData && clubChestData->IsFresh()) co_return clubChestData->data;
@@ -102,12 +105,13 @@ Task<ClubchestStatusData> GetClubChestInfo(bool forceQuery) {
   }
 }
 
-Task<ClubState> RefreshClubState() {
+Task<std::optional<ClubState>> RefreshClubState() {
   const int clubId = co_await GetClubId();
   if (clubId < 1) co_return ClubState();
-  ClubInfoData info = co_await GetClubById(clubId);
-  if (!info.FindMember(Profile::Id)) co_return ClubState();
-  co_return ClubState{true, clubId, std::move(info)};
+  std::optional<ClubInfoData> info = co_await GetClubById(clubId);
+  if (!info) co_return std::nullopt;
+  if (!info->FindMember(Profile::Id)) co_return ClubState();
+  co_return ClubState{true, clubId, std::move(*info)};
 }
 
 Task<> FlushCache(bool keepClubId, bool keepClubData, bool keepClubChest) {

@@ -21,10 +21,12 @@ void SetClubId(int clubId);
 
 /// 0 for a player without a club.
 engine::Task<int> GetClubId();
-engine::Task<ClubInfoData> GetClubById(int clubId);
-engine::Task<ClubchestStatusData> GetClubChestInfo(bool forceQuery);
-/// The player's club, if its member list confirms the membership.
-engine::Task<ClubState> RefreshClubState();
+/// Nothing when the club could not be loaded; that stands until the club data is flushed.
+engine::Task<std::optional<ClubInfoData>> GetClubById(int clubId);
+/// Nothing when it could not be loaded; that stands until it is forced or the chest is flushed.
+engine::Task<std::optional<ClubchestStatusData>> GetClubChestInfo(bool forceQuery);
+/// The player's club, if its member list confirms the membership. Nothing when the club could not be loaded.
+engine::Task<std::optional<ClubState>> RefreshClubState();
 
 /// Drops the parts that are not kept, each after its running query has stored its answer.
 engine::Task<> FlushCache(bool keepClubId, bool keepClubData, bool keepClubChest);

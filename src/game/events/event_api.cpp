@@ -22,17 +22,20 @@ Arguments OfEvent(int id_event) {
 
 }  // namespace
 
-Task<std::optional<std::vector<EventData>>> GetEvents(std::string id_events) {
+Task<std::optional<EventList>> GetEvents(std::string id_events) {
   const QuerySubSection rules{"rules", {}, {"type", "value", "sign"}};
   const QuerySubSection events{"get_events",
                                {{"id_events", id_events}, User(), Token()},
                                {"id_event", "event_name", "end_time", "id_track", "type_event", "status",
                                 "is_joinable", "image_url", rules}};
-  const GraphQLResponse response = co_await MakeReadAsync(Query(events));
-  co_return Read<std::optional<std::vector<EventData>>>(response, "get_events", std::vector<EventData>());
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(events), Reads<std::optional<std::vector<EventData>>>("get_events"));
+  if (!Check(response)) co_return std::nullopt;
+  std::optional<std::vector<EventData>> listed = Read<std::optional<std::vector<EventData>>>(response, "get_events");
+  co_return listed ? EventList{std::move(*listed)} : EventList{.heldBack = true};
 }
 
-Task<std::vector<EventsDynamicData>> GetEventsDynamicData(std::string id_events) {
+Task<std::optional<std::vector<EventsDynamicData>>> GetEventsDynamicData(std::string id_events) {
   const QuerySubSection players{"players", {}, {"name", "finalTime", "country"}};
   const QuerySubSection detail{"event_detail",
                                {},
@@ -41,23 +44,28 @@ Task<std::vector<EventsDynamicData>> GetEventsDynamicData(std::string id_events)
   const QuerySubSection states{"events_dynamic_data",
                                {User(), {"id_events", id_events}, Token()},
                                {"id_event", "is_joinable", "position", "status", detail}};
-  co_return ReadList<EventsDynamicData>(co_await MakeReadAsync(Query(states)), "events_dynamic_data");
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(states), Reads<std::vector<EventsDynamicData>>("events_dynamic_data"));
+  if (!Check(response)) co_return std::nullopt;
+  co_return ReadList<EventsDynamicData>(response, "events_dynamic_data");
 }
 
 Task<std::optional<EventsDynamicData>> GetSingleDynamic(int id_event) {
-  const std::vector<EventsDynamicData> states = co_await GetEventsDynamicData(std::to_string(id_event));
-  if (states.empty()) co_return std::nullopt;
-  co_return states.front();
+  const std::optional<std::vector<EventsDynamicData>> states =
+      co_await GetEventsDynamicData(std::to_string(id_event));
+  if (!states || states->empty()) co_return std::nullopt;
+  co_return states->front();
 }
 
-Task<EventDetail> GetEventDetail(int id_event) {
+Task<std::optional<EventDetail>> GetEventDetail(int id_event) {
   const QuerySubSection players{"players", {}, {"name", "finalTime"}};
   const QuerySubSection detail{
       "event_detail",
       OfEvent(id_event),
       {"player_attempt", "video_attempt", "video_modifier_attempt", OpponentSection(), players}};
-  co_return Read<std::optional<EventDetail>>(co_await MakeReadAsync(Query(detail)), "event_detail")
-      .value_or(EventDetail());
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(detail), Reads<std::optional<EventDetail>>("event_detail"));
+  co_return Read<std::optional<EventDetail>>(response, "event_detail");
 }
 
 Task<bool> JoinEvent(int id_event) {
@@ -97,9 +105,12 @@ Task<ChestRewards> SendEventResult(int idCard, int idEvent, int penaltyCount, De
   co_return ReadList<ChestReward>(co_await MakeRequestAsync(Mutation(report)), "event_modifiers_rewards");
 }
 
-Task<std::vector<Upgrade>> GetCurrentUpgrades() {
+Task<std::optional<std::vector<Upgrade>>> GetCurrentUpgrades() {
   const QuerySubSection upgrades{"ingame_upgrade", {User(), Token()}, {"id", "end_time", "value"}};
-  co_return ReadList<Upgrade>(co_await MakeReadAsync(Query(upgrades)), "ingame_upgrade");
+  const GraphQLResponse response =
+      co_await TryReadAsync(Query(upgrades), Reads<std::vector<Upgrade>>("ingame_upgrade"));
+  if (!Check(response)) co_return std::nullopt;
+  co_return ReadList<Upgrade>(response, "ingame_upgrade");
 }
 
 Task<bool> BuyUpgrade(int upgradeId) {

@@ -63,17 +63,29 @@ inline constexpr int MOST_ASKS = 4;
 /// Whether an answer holds what its reader needs; an answer that cannot be read is no answer.
 using AnswerCheck = std::function<bool(const GraphQLResponse&)>;
 
-/// Whether `data.field[0]` reads as a T.
-template <class T>
-AnswerCheck ReadsFirst(std::string field) {
-  return [field = std::move(field)](const GraphQLResponse& response) {
+/// Whether `select(data.field)` reads as a T.
+template <class T, class Select>
+AnswerCheck ReadsAs(std::string field, Select select) {
+  return [field = std::move(field), select](const GraphQLResponse& response) {
     try {
-      engine::FromJson<T>(response.data[field].First());
+      engine::FromJson<T>(select(response.data[field]));
       return true;
     } catch (const engine::JsonError&) {
       return false;
     }
   };
+}
+
+/// Whether `data.field` reads as a T.
+template <class T>
+AnswerCheck Reads(std::string field) {
+  return ReadsAs<T>(std::move(field), [](const engine::JsonValue& value) { return value; });
+}
+
+/// Whether `data.field[0]` reads as a T.
+template <class T>
+AnswerCheck ReadsFirst(std::string field) {
+  return ReadsAs<T>(std::move(field), [](const engine::JsonValue& value) { return value.First(); });
 }
 
 /// For a read whose answer the game shows or decides by, where no fallback may stand in for what the server

@@ -88,8 +88,8 @@ void ChatTab::AddMessage(const MessageData& message) {
 
 Task<> ChatTab::LookUpAuthors() {
   co_await ClubData::FlushCache(true, false, true);
-  const ClubInfoData club = co_await ClubData::GetClubById(clubData.id_club);
-  if (IsAlive() && club.id_club != 0) SetInfoData(club);
+  const std::optional<ClubInfoData> club = co_await ClubData::GetClubById(clubData.id_club);
+  if (IsAlive() && club && club->id_club != 0) SetInfoData(*club);
 }
 
 Task<> ChatTab::CreateMessage() try {

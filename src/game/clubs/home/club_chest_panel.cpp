@@ -46,25 +46,35 @@ class ClubChest final : public IChest {
 }  // namespace
 
 DESCRIBE(ClubChestPanel) {
-  FIELDS(chestInfoPanel, currentLevelBg, collectReadyTxt, timeEndsTxt, chestCollectPanel, chestLevel,
+  FIELDS(chestInfoPanel, notLoaded, currentLevelBg, collectReadyTxt, timeEndsTxt, chestCollectPanel, chestLevel,
          chestProgressCurrentLevel, chestProgressNextLevel, chestCurrentActivity, chestSlider, countdownCtrl,
          dialog);
-  HANDLERS(OnClubChestClicked, CollectClubchestRewards);
+  HANDLERS(OnClubChestClicked, CollectClubchestRewards, AskAgain);
 }
 
-Task<> ClubChestPanel::SetClubchestInfo() try {
-  Task<ClubchestStatusData> status = ClubData::GetClubChestInfo(false);
+Task<> ClubChestPanel::SetClubchestInfo(bool forceQuery) try {
+  Task<std::optional<ClubchestStatusData>> status = ClubData::GetClubChestInfo(forceQuery);
   if (clubchestData.time_end == 0 && !status.IsDone()) {
     chestInfoPanel->SetActive(false);
     status = ShowLoading(status, &Owner(), CLEAR);
   }
-  clubchestData = co_await status;
+  const std::optional<ClubchestStatusData> read = co_await status;
   if (!IsAlive()) co_return;
-  chestInfoPanel->SetActive(true);
+  // A status that could not be loaded says nothing of the chest, least of all that it is empty.
+  notLoaded->SetActive(!read);
+  chestInfoPanel->SetActive(read.has_value());
+  if (!read) co_return;
+  clubchestData = *read;
   ShowProgress();
   SetClubchestReadiness(clubchestData.IsReady());
 } catch (const RequestCanceledException&) {
   LogCanceled("ClubChestPanel.SetClubchestInfo");
+}
+
+void ClubChestPanel::AskAgain() {
+  notLoaded->SetActive(false);
+  clubchestData = {};
+  SetClubchestInfo(/*forceQuery=*/true);
 }
 
 void ClubChestPanel::ShowProgress() {

@@ -16,13 +16,16 @@ class ClubChestPanel : public Component {
   void OnEnable() override { SetClubchestInfo(); }
 
  private:
-  Task<> SetClubchestInfo();
+  /// `forceQuery` asks the server again, as for a status that could not be loaded.
+  Task<> SetClubchestInfo(bool forceQuery = false);
+  /// From the word that the status could not be loaded.
+  void AskAgain();
   void ShowProgress();
   void SetClubchestReadiness(bool isReady);
   void OnClubChestClicked();
   Task<> CollectClubchestRewards();
 
-  Ref<Object> chestInfoPanel, currentLevelBg, collectReadyTxt, timeEndsTxt, chestCollectPanel;
+  Ref<Object> chestInfoPanel, notLoaded, currentLevelBg, collectReadyTxt, timeEndsTxt, chestCollectPanel;
   Ref<Text> chestLevel, chestProgressCurrentLevel, chestProgressNextLevel, chestCurrentActivity;
   Ref<Slider> chestSlider;
   Ref<UITextMeshCountdown> countdownCtrl;

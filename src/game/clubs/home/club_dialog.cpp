@@ -11,32 +11,48 @@
 namespace game {
 
 DESCRIBE(ClubDialog) {
-  FIELDS(contentTransform, collectReadyTxt, timeEndsTxt, countdownCtrl, tooltip, memberRow);
-  HANDLERS(OnInfoClick);
+  FIELDS(contentTransform, list, notLoaded, collectReadyTxt, timeEndsTxt, countdownCtrl, tooltip, memberRow);
+  HANDLERS(OnInfoClick, AskAgain);
 }
 
 Task<> ClubDialog::InitializeClubroom() try {
+  chest.reset();
   explanation = Translate("WeekContributionsDescription", {{"%s", "2-5"}});
-  const ClubroomDonationsData donations = co_await ServerApi::GetClubroomDonationsAsync();
-  if (!IsAlive()) co_return;
-  for (int place = 1; const ClubroomDonationData& donor : donations.list_donated)
+  const std::optional<ClubroomDonationsData> donations = co_await ServerApi::GetClubroomDonationsAsync();
+  if (!IsAlive() || !ShowLoaded(donations.has_value())) co_return;
+  for (int place = 1; const ClubroomDonationData& donor : donations->list_donated)
     Instantiate<SimpleClubMemberItem>(memberRow, contentTransform)->SetClubroomMemberData(place++, donor);
 } catch (const RequestCanceledException&) {
   LogCanceled("ClubDialog.InitializeClubroom");
 }
 
 Task<> ClubDialog::InitializeClubchest(ClubchestStatusData clubchestData) try {
+  chest = clubchestData;
   explanation = Translate("ActiveMembersDescription", {{"%s", "10"}, {"{2to4}", "3"}});
-  const auto members =
-      (co_await ServerApi::GetClubchestActivityAsync()).value_or(std::vector<ClubPlayerData>());
-  if (!IsAlive()) co_return;
-  for (int place = 1; const ClubPlayerData& member : members)
+  const std::optional<std::vector<ClubPlayerData>> members = co_await ServerApi::GetClubchestActivityAsync();
+  if (!IsAlive() || !ShowLoaded(members.has_value())) co_return;
+  for (int place = 1; const ClubPlayerData& member : *members)
     Instantiate<SimpleClubMemberItem>(memberRow, contentTransform)->SetChestMemberData(place++, member);
   collectReadyTxt->SetActive(clubchestData.IsReady());
   timeEndsTxt->SetActive(!clubchestData.IsReady());
   countdownCtrl->CountdownForDuration(clubchestData.SecondsLeft(), ClubchestStatusData::COUNTDOWN_FORMAT);
 } catch (const RequestCanceledException&) {
   LogCanceled("ClubDialog.InitializeClubchest");
+}
+
+bool ClubDialog::ShowLoaded(bool loaded) {
+  notLoaded->SetActive(!loaded);
+  list->SetActive(loaded);
+  return loaded;
+}
+
+void ClubDialog::AskAgain() {
+  ShowLoaded(true);
+  if (chest) {
+    InitializeClubchest(*chest);
+  } else {
+    InitializeClubroom();
+  }
 }
 
 void ClubDialog::OnInfoClick() {

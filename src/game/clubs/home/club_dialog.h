@@ -18,13 +18,19 @@ class ClubDialog : public Component {
 
  private:
   void OnInfoClick();
+  /// From the word that the list could not be loaded.
+  void AskAgain();
+  /// Shows the list, or the word that it could not be loaded in its place; gives `loaded`.
+  bool ShowLoaded(bool loaded);
 
-  Ref<Object> contentTransform, collectReadyTxt, timeEndsTxt;
+  Ref<Object> contentTransform, list, notLoaded, collectReadyTxt, timeEndsTxt;
   Ref<UITextMeshCountdown> countdownCtrl;
   Ref<ToolTipWindow> tooltip;
   Template memberRow;
   /// What the info button says about the figures.
   std::string explanation;
+  /// The status of the chest whose members are listed; nothing for the room.
+  std::optional<ClubchestStatusData> chest;
 };
 
 }  // namespace game

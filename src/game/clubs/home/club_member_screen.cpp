@@ -53,10 +53,11 @@ void ClubMemberScreen::Update() {
 }
 
 Task<> ClubMemberScreen::SetClubInfo() try {
-  const ClubData::ClubState club = co_await ClubData::RefreshClubState();
+  const std::optional<ClubData::ClubState> club = co_await ClubData::RefreshClubState();
   if (!IsAlive()) co_return;
-  if (!club.isMember) co_return UIClubsScreen::OnClubsUIRefresh.Raise();
-  clubInfo = club.info;
+  // The clubs screen tells a club that could not be loaded, as well as the end of a membership.
+  if (!club || !club->isMember) co_return UIClubsScreen::OnClubsUIRefresh.Raise();
+  clubInfo = club->info;
   logoImage->sprite = ClubLogos::GetByIdx(clubInfo.id_logo);
   clubName->text = RichText::Literal(clubInfo.name);
   membersCount->text = fmt::format("{}/{} {}", clubInfo.num_players, clubInfo.max_players, TmpIcons::club);
@@ -64,7 +65,7 @@ Task<> ClubMemberScreen::SetClubInfo() try {
     SetClubroomProgress();
     RefreshTimeToDonate();
   }
-  clubInfoTab->SetInfoData(club.clubId, clubInfo, [screen = Ref<ClubMemberScreen>(this)] {
+  clubInfoTab->SetInfoData(club->clubId, clubInfo, [screen = Ref<ClubMemberScreen>(this)] {
     if (screen) screen->SetClubInfo();
   });
   chatTab->SetInfoData(clubInfo);

@@ -47,9 +47,11 @@ void ClubInfoModal::ShowClub(int playersClubId, const ClubInfoData& clubData) {
 
 Task<> ClubInfoModal::RefreshClubData() try {
   Task<int> ownClubId = ClubData::GetClubId();
-  Task<ClubInfoData> club = ClubData::GetClubById(clubId);
+  Task<std::optional<ClubInfoData>> club = ClubData::GetClubById(clubId);
   co_await ShowLoading(WhenAll(std::vector<Task<>>{ownClubId, club}), &Owner());
-  if (IsAlive()) ShowClub(co_await ownClubId, co_await club);
+  // A club that could not be loaded again keeps what the modal showed.
+  const std::optional<ClubInfoData> read = co_await club;
+  if (IsAlive() && read) ShowClub(co_await ownClubId, *read);
 } catch (const RequestCanceledException&) {
   LogCanceled("ClubInfoModal.RefreshClubData");
 }

@@ -12,7 +12,8 @@
 namespace game {
 
 DESCRIBE(UIClubsScreen) {
-  FIELDS(lockedView, noClubView, memberView, views);
+  FIELDS(lockedView, noClubView, memberView, views, notLoaded);
+  HANDLERS(AskAgain);
 }
 
 bool UIClubsScreen::areClubsUnlocked() {
@@ -26,19 +27,28 @@ std::string UIClubsScreen::ClubStatusToText(const std::string& status, bool useL
 }
 
 Task<> UIClubsScreen::InitializeClubScreen() try {
-  const ClubData::ClubState club = co_await ShowLoading(ClubData::RefreshClubState(), &Owner());
+  const std::optional<ClubData::ClubState> club = co_await ShowLoading(ClubData::RefreshClubState(), &Owner());
   if (!IsAlive()) co_return;
   using enum ClubScreenState;
-  ShowClubScreen(!areClubsUnlocked() ? LOCKED : club.isMember ? CLUB_MEMBER : NO_CLUB);
+  ShowClubScreen(!areClubsUnlocked() ? LOCKED : !club ? NOT_LOADED : club->isMember ? CLUB_MEMBER : NO_CLUB);
 } catch (const RequestCanceledException&) {
   LogCanceled("UIClubsScreen.InitializeClubScreen");
 }
 
+Task<> UIClubsScreen::AskAgain() try {
+  co_await ClubData::FlushCache(/*keepClubId=*/true, /*keepClubData=*/false, /*keepClubChest=*/true);
+  if (IsAlive()) co_await InitializeClubScreen();
+} catch (const RequestCanceledException&) {
+  LogCanceled("UIClubsScreen.AskAgain");
+}
+
 void UIClubsScreen::ShowClubScreen(ClubScreenState next) {
-  if (next == currentScreenState && currentScreenObject) return;
+  using enum ClubScreenState;
+  if (next == currentScreenState && (currentScreenObject || next == NOT_LOADED)) return;
   if (currentScreenObject) currentScreenObject->Destroy();
   currentScreenState = next;
-  using enum ClubScreenState;
+  notLoaded->SetActive(next == NOT_LOADED);
+  if (next == NOT_LOADED) return;
   const Template& view = next == LOCKED ? lockedView : next == NO_CLUB ? noClubView : memberView;
   currentScreenObject = view.Instantiate(views, true);
 }

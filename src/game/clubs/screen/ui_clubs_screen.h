@@ -11,7 +11,8 @@ class UIClubsScreen : public UIMenuScreen {
   COMPONENT(UIClubsScreen, UIMenuScreen)
 
  public:
-  enum class ClubScreenState { LOCKED, NO_CLUB, CLUB_MEMBER };
+  /// NOT_LOADED: the server did not give the player's club, which tells nothing of the membership.
+  enum class ClubScreenState { LOCKED, NO_CLUB, CLUB_MEMBER, NOT_LOADED };
 
   /// The player's membership may have changed.
   static inline Event<> OnClubsUIRefresh;
@@ -28,11 +29,15 @@ class UIClubsScreen : public UIMenuScreen {
 
  private:
   Task<> InitializeClubScreen();
+  /// From the word that the club could not be loaded.
+  Task<> AskAgain();
   void ShowClubScreen(ClubScreenState next);
 
   Template lockedView, noClubView, memberView;
   /// The parent of the view, beneath any modal.
   Ref<Object> views;
+  /// Says that the server did not give the club, and stands in for a view until it does.
+  Ref<Object> notLoaded;
   ClubScreenState currentScreenState = ClubScreenState::LOCKED;
   Ref<Object> currentScreenObject;
 };

@@ -85,8 +85,9 @@ Task<> LeaderboardTab::OrderListBy(SortingKey key) {
 
 Task<> LeaderboardTab::ShowOwnClub(int clubId, int position, SortingKey key) {
   co_await EndOfFrame();
-  const ClubInfoData club = co_await ClubData::GetClubById(clubId);
-  if (!IsAlive()) co_return;
+  const std::optional<ClubInfoData> read = co_await ClubData::GetClubById(clubId);
+  if (!IsAlive() || !read) co_return;
+  const ClubInfoData& club = *read;
   clubInfoPanel->SetActive(true);
   clubInfoPosition->text = fmt::format("{}. {}", position, RichText::Literal(club.name));
   clubInfoActivity->Owner().SetActive(key != SortingKey::CARDS);

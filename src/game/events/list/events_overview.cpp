@@ -41,10 +41,10 @@ bool IsJoinable(const EventData& event) {
 }  // namespace
 
 DESCRIBE(EventsOverview) {
-  FIELDS(openRow, joinedRow, completedRow, joinDialog, maintenance, eventsHolder, loadingHolder, headerRibbon,
-         championshipBanner, championshipText, scrollRect, eventDataTimer, dynamicDataTimer,
+  FIELDS(openRow, joinedRow, completedRow, joinDialog, maintenance, eventsHolder, loadingHolder, notLoaded,
+         headerRibbon, championshipBanner, championshipText, scrollRect, eventDataTimer, dynamicDataTimer,
          scrollUpdateTimer);
-  HANDLERS(OnScrollUpdate, OpenLink);
+  HANDLERS(OnScrollUpdate, OpenLink, AskAgain);
 }
 
 void EventsOverview::OnEnable() {
@@ -80,18 +80,34 @@ void EventsOverview::OpenLink() {
   Device::OpenUrl(Config().pages.championship);
 }
 
+void EventsOverview::AskAgain() {
+  ShowNotLoaded(false);
+  lastCheckEventData = lastCheckDynamicData = WallClock::Seconds();
+  UpdateEvents(/*mayReset=*/true);
+}
+
+// The rows that were there stay hidden meanwhile: what the server did not give may have changed them.
+void EventsOverview::ShowNotLoaded(bool shown) {
+  notLoaded->SetActive(shown);
+  loadingHolder->SetActive(!shown);
+}
+
 Task<> EventsOverview::UpdateEvents(bool mayReset) try {
   Log::Warning("Events update");
   const auto events = co_await ShowLoading(ServerApi::GetEvents(GetJoinedEvents()), loadingHolder);
   if (!IsAlive()) co_return;
-  if (const Ref<UIBottomPanel> bar = UIBottomPanel::Singleton()) bar->SetEventsHeldBack(!events);
   if (!events) {
+    ShowNotLoaded(true);
+    co_return;
+  }
+  if (const Ref<UIBottomPanel> bar = UIBottomPanel::Singleton()) bar->SetEventsHeldBack(events->heldBack);
+  if (events->heldBack) {
     Instantiate(maintenance, Owner().Parent());
     DestroyObject();
     co_return;
   }
 
-  for (EventData event : *events) {
+  for (EventData event : events->events) {
     if (FindRow(event.id_event)) continue;
     event.CompleteData();
     rows.push_back(CreateEventRow(std::make_shared<EventData>(std::move(event))));
@@ -115,8 +131,13 @@ Task<> EventsOverview::UpdateDynamicData(bool mayReset) try {
     if (row->Owner().IsActive()) waiting.emplace_back(row->Owner());
   }
   if (waiting.empty()) waiting.push_back(loadingHolder);
-  const auto states = co_await ShowLoading(ServerApi::GetEventsDynamicData(""), waiting);
+  const auto read = co_await ShowLoading(ServerApi::GetEventsDynamicData(""), waiting);
   if (!IsAlive()) co_return;
+  if (!read) {
+    ShowNotLoaded(true);
+    co_return;
+  }
+  const std::vector<EventsDynamicData>& states = *read;
 
   const auto lacksRow = [this](const EventsDynamicData& state) { return !FindRow(state.id_event); };
   if (std::ranges::any_of(states, lacksRow)) {

@@ -27,6 +27,9 @@ class EventsOverview : public Component {
  private:
   void OnScrollUpdate();
   void OpenLink();
+  /// From the word that the events could not be loaded.
+  void AskAgain();
+  void ShowNotLoaded(bool shown);
 
   /// `mayReset` lets a state without a row start the list anew, which happens once in a refresh.
   Task<> UpdateEvents(bool mayReset);
@@ -49,6 +52,8 @@ class EventsOverview : public Component {
 
   Template openRow, joinedRow, completedRow, joinDialog, maintenance;
   Ref<Object> eventsHolder, loadingHolder, headerRibbon, championshipBanner;
+  /// Says that the server did not give the events, and stands in for the list until it does.
+  Ref<Object> notLoaded;
   Ref<Text> championshipText;
   Ref<ScrollView> scrollRect;
   /// The least seconds between two fetches of the events, of their states, and of the states by pulling.

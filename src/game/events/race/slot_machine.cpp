@@ -98,7 +98,7 @@ Task<> SlotMachine::Set() try {
   Draw();
   UpdateButtons();
 
-  co_await Upgrades::GetInitialData();
+  upgradesLoaded = co_await Upgrades::GetInitialData();
   if (!IsAlive()) co_return;
   if (const auto upgrade = Upgrades::GetUpgradeById(UpgradeIDs::AdditionalSlotMachine))
     OpenAdditionalSlot(upgrade->end_time);
@@ -139,7 +139,7 @@ void SlotMachine::UpdateButtons() {
   rerollForGemsButton->interactable = !isRolling;
   rerollForVideoAdButton->interactable = !isRolling && currentEvent.detailData->video_modifier_attempt > 0;
   startButton->interactable = !isRolling && !awaitsUpgrade;
-  unlockAdditionalSlotButton->interactable = !awaitsUpgrade;
+  unlockAdditionalSlotButton->interactable = !awaitsUpgrade && upgradesLoaded;
 }
 
 void SlotMachine::StartSkiing() {

@@ -68,6 +68,9 @@ class SlotMachine : public Component {
   bool isRolling = true;
   /// The server has yet to say whether the second slot is open.
   bool awaitsUpgrade = true;
+  /// Without the upgrades the second reel may be paid for already: it is not offered, and the race goes on
+  /// with the reels known.
+  bool upgradesLoaded = false;
 };
 
 }  // namespace game

@@ -10,8 +10,10 @@ std::vector<Upgrade> currentUpgrades;
 
 }  // namespace
 
-Task<> GetInitialData() {
-  currentUpgrades = co_await ServerApi::GetCurrentUpgrades();
+Task<bool> GetInitialData() {
+  std::optional<std::vector<Upgrade>> read = co_await ServerApi::GetCurrentUpgrades();
+  if (read) currentUpgrades = std::move(*read);
+  co_return read.has_value();
 }
 
 std::optional<Upgrade> GetUpgradeById(int id) {

@@ -13,7 +13,8 @@ inline constexpr int AdditionalSlotMachine = 2;
 /// The mirror of the player's timed upgrades.
 namespace Upgrades {
 
-Task<> GetInitialData();
+/// False when they could not be loaded: those read before stand.
+Task<bool> GetInitialData();
 /// Nothing unless it is active.
 std::optional<Upgrade> GetUpgradeById(int id);
 /// All zero for an id without a row.

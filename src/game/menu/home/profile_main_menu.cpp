@@ -42,10 +42,10 @@ Task<> ProfileMainMenu::SetClubInfo() try {
     clubIcon->sprite = ClubLogos::GetByIdx(NO_CLUB_LOGO);
     co_return;
   }
-  const ClubInfoData club = co_await ClubData::GetClubById(clubId);
-  if (!IsAlive()) co_return;
-  ClubName->text = RichText::Literal(club.name);
-  clubIcon->sprite = ClubLogos::GetByIdx(club.id_logo);
+  const std::optional<ClubInfoData> club = co_await ClubData::GetClubById(clubId);
+  if (!IsAlive() || !club) co_return;
+  ClubName->text = RichText::Literal(club->name);
+  clubIcon->sprite = ClubLogos::GetByIdx(club->id_logo);
 } catch (const RequestCanceledException&) {
   LogCanceled("ProfileMainMenu.SetClubInfo");
 }
