@@ -205,7 +205,8 @@ TEST_F(Journey, RestartsUseUpAttemptsWhileTrainingIsFreeAndPaysNothing) {
     game.Tap("Watch");
     game.Tap("SimulatedAd/Continue");
     EXPECT_EQ(game.TextOf("TicketElement/Attempts"), "1");
-    EXPECT_EQ(game.Await(ServerApi::GetEventDetail(DataHolder::currentEvent.event_id)).value().player_attempt, 1);
+    EXPECT_EQ(game.Await(ServerApi::GetEventDetail(DataHolder::currentEvent.event_id)).value().player_attempt,
+              1);
   });
 }
 
@@ -296,14 +297,15 @@ TEST_F(Journey, TheListRecoversFromMaintenanceAndStrayStatesAndKeepsAJoinWhoseDi
     game.Shot("events_maintenance");
 
     game.Tap("HomeTab");
-    // A list that is empty, or missing, is no maintenance. A missing one is logged.
-    game.AllowError("There is no member 'get_events'");
+    // A list that is empty is no maintenance, and one that is missing is no answer: it is asked again.
     traffic.Spoil("get_events", {.body = R"({"data": {"get_events": []}})"});
     traffic.Spoil("get_events", {.body = R"({"data": {}})"});
     game.Tap("EventsTab");
+    game.Tap("ConnectionPanel/Retry");
     game.Wait(5);
+    EXPECT_FALSE(game.Sees("ConnectionPanel/Retry"));
     EXPECT_FALSE(game.Sees("The courses are being prepared*"));
-    EXPECT_EQ(traffic.Count("get_events"), 3);
+    EXPECT_EQ(traffic.Count("get_events"), 4);
 
     game.Tap("HomeTab");
     game.Wait(20);

@@ -17,6 +17,8 @@ constexpr const char* PANEL_RETRY = "ConnectionPanel/Retry";
 constexpr const char* START_AGAIN = "Failure/Retry";
 /// What closes the word that an action did not go through, or could not be confirmed.
 constexpr const char* UNDERSTOOD = "ModalWindow/OK";
+/// A race stands still in its pause menu while the panel is up, and goes on from there once it is answered.
+constexpr const char* RACE_GOES_ON = "PauseMenuUI/Continue";
 constexpr int DEFAULT_SEED = 1;
 constexpr int DEFAULT_PERCENT = 20;
 /// In a row, for one step. Each costs the step's wait for its target.
@@ -131,19 +133,19 @@ class FaultyServer : public Journey {
       try {
         return step();
       } catch (const driver::Failure&) {
-        if (failures == MOST_OUTAGES ||
-            !(repeatable || game.Sees(PANEL_RETRY) || game.Sees(START_AGAIN) || game.Sees(UNDERSTOOD)))
+        if (failures == MOST_OUTAGES || !(repeatable || game.Sees(PANEL_RETRY) || game.Sees(START_AGAIN) ||
+                                          game.Sees(UNDERSTOOD) || game.Sees(RACE_GOES_ON)))
           throw;
       }
       AnswerThePanel(game);
     }
   }
 
-  /// Asks again, where the game offers it. The panel may also close by itself, when a silent retry gets
-  /// through.
+  /// Asks again, where the game offers it, and then goes on with a race that stood still. The panel may also
+  /// close by itself, when a silent retry gets through.
   static void AnswerThePanel(Session& game) {
-    for (const char* retry : {PANEL_RETRY, START_AGAIN, UNDERSTOOD}) {
-      if (!game.Sees(retry)) continue;
+    for (const char* retry : {PANEL_RETRY, START_AGAIN, UNDERSTOOD, RACE_GOES_ON}) {
+      if (!game.Sees(retry) || (retry == RACE_GOES_ON && game.Sees(PANEL_RETRY))) continue;
       try {
         game.Tap(retry);
       } catch (const driver::Failure&) {
