@@ -182,7 +182,8 @@ class AReadRefusedForGood : public Journey, public testing::WithParamInterface<R
 };
 
 // After its last ask the screen says in its own place that it could not be loaded, and nothing of what
-// there is; the rest of the game stays the player's, and TRY AGAIN brings the content once the server gives it.
+// there is; the rest of the game stays the player's, and TRY AGAIN brings the content once the server gives
+// it.
 TEST_P(AReadRefusedForGood, IsSaidWhereItsScreenStands) {
   const ReadRefusedForGood& read = GetParam();
   Play([&](Session& game) {
@@ -237,10 +238,20 @@ std::vector<ReadRefusedForGood> RefusedForGoodInEachLanguage() {
         {"EventStates", "events_dynamic_data", [](Session&) {}, {"EventsTab"}, "EntryButton", language});
     reads.push_back({"Club", "club", JoinFrostFoxes, {"ClubsTab"}, "FROST FOXES", language});
     reads.push_back({"ClubChest", "club_chest", JoinFrostFoxes, {"ClubsTab"}, "ChestLevel", language});
-    reads.push_back({"ClubRoom", "club_donated_lounge", JoinFrostFoxes, {"ClubsTab", "RoomInfo"}, "MemberName",
-                     language, /*dialog=*/true});
-    reads.push_back({"ClubChestMembers", "club_chest_activity", JoinFrostFoxes, {"ClubsTab", "ChestInfo"},
-                     "MemberName", language, /*dialog=*/true});
+    reads.push_back({"ClubRoom",
+                     "club_donated_lounge",
+                     JoinFrostFoxes,
+                     {"ClubsTab", "RoomInfo"},
+                     "MemberName",
+                     language,
+                     /*dialog=*/true});
+    reads.push_back({"ClubChestMembers",
+                     "club_chest_activity",
+                     JoinFrostFoxes,
+                     {"ClubsTab", "ChestInfo"},
+                     "MemberName",
+                     language,
+                     /*dialog=*/true});
   }
   return reads;
 }

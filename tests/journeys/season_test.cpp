@@ -183,8 +183,8 @@ TEST_F(Journey, ASeasonEndsAndItsChestIsClaimedOnce) {
 TEST_F(Journey, SeasonRewardsAreAskedForEveryTenMinutesAtMost) {
   Play([&](Session& game) {
     local_server::Traffic& traffic = game.Server().traffic();
-    // The home screen asks once when it opens, and the track menu, opened while that answer is held, waits for
-    // it rather than asking again.
+    // The home screen asks once when it opens, and the track menu, opened while that answer is held, waits
+    // for it rather than asking again.
     traffic.Spoil("league_reward", {.hold = true});
     game.StartAsPlayer({.level = 3});
     game.patience = 20ms;

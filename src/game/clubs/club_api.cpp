@@ -141,7 +141,8 @@ Task<std::optional<ClubchestStatusData>> GetClubChestInfoAsync() {
 Task<std::optional<std::vector<ClubPlayerData>>> GetClubchestActivityAsync() {
   const QuerySubSection activity =
       AsPlayer("club_chest_activity", {}, {"id_user", "activity_points", "username", "country", "status"});
-  co_return ReadListUnlessFailed<ClubPlayerData>(co_await TryReadAsync(Query(activity)), "club_chest_activity");
+  co_return ReadListUnlessFailed<ClubPlayerData>(co_await TryReadAsync(Query(activity)),
+                                                 "club_chest_activity");
 }
 
 Task<std::optional<ChestRewards>> GetClubChestRewardsAsync(ActionKey key) {

@@ -31,7 +31,8 @@ Task<std::optional<EventList>> GetEvents(std::string id_events) {
   const GraphQLResponse response =
       co_await TryReadAsync(Query(events), Reads<std::optional<std::vector<EventData>>>("get_events"));
   if (!Check(response)) co_return std::nullopt;
-  std::optional<std::vector<EventData>> listed = Read<std::optional<std::vector<EventData>>>(response, "get_events");
+  std::optional<std::vector<EventData>> listed =
+      Read<std::optional<std::vector<EventData>>>(response, "get_events");
   co_return listed ? EventList{std::move(*listed)} : EventList{.heldBack = true};
 }
 

@@ -46,9 +46,9 @@ class ClubChest final : public IChest {
 }  // namespace
 
 DESCRIBE(ClubChestPanel) {
-  FIELDS(chestInfoPanel, notLoaded, currentLevelBg, collectReadyTxt, timeEndsTxt, chestCollectPanel, chestLevel,
-         chestProgressCurrentLevel, chestProgressNextLevel, chestCurrentActivity, chestSlider, countdownCtrl,
-         dialog);
+  FIELDS(chestInfoPanel, notLoaded, currentLevelBg, collectReadyTxt, timeEndsTxt, chestCollectPanel,
+         chestLevel, chestProgressCurrentLevel, chestProgressNextLevel, chestCurrentActivity, chestSlider,
+         countdownCtrl, dialog);
   HANDLERS(OnClubChestClicked, CollectClubchestRewards, AskAgain);
 }
 

@@ -27,7 +27,8 @@ std::string UIClubsScreen::ClubStatusToText(const std::string& status, bool useL
 }
 
 Task<> UIClubsScreen::InitializeClubScreen() try {
-  const std::optional<ClubData::ClubState> club = co_await ShowLoading(ClubData::RefreshClubState(), &Owner());
+  const std::optional<ClubData::ClubState> club =
+      co_await ShowLoading(ClubData::RefreshClubState(), &Owner());
   if (!IsAlive()) co_return;
   using enum ClubScreenState;
   ShowClubScreen(!areClubsUnlocked() ? LOCKED : !club ? NOT_LOADED : club->isMember ? CLUB_MEMBER : NO_CLUB);

@@ -21,8 +21,8 @@ DESCRIBE(RewardStatue) {
 }
 
 Task<> RewardStatue::UpdateRewardData(bool forceUpdate) {
-  // A forced refresh asks at once; any other shares the one that is under way, so that screens opened together
-  // send one request.
+  // A forced refresh asks at once; any other shares the one that is under way, so that screens opened
+  // together send one request.
   if (!forceUpdate && !rewardRefresh.IsDone()) return rewardRefresh;
   if (!forceUpdate && lastRewardCheck && WallClock::Now() - *lastRewardCheck <= REWARDS_STAY_FRESH) return {};
   rewardRefresh = RefreshRewardData();
